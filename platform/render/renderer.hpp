@@ -1,0 +1,97 @@
+// The drawing interface the view's draw pass talks to, and the texture handle it hands out.
+//
+// Index
+//   Texture          a picture the renderer can draw (size in pixels); made by Renderer::LoadTexture
+//   ImageSource      which part of a texture to draw, and nine-slice borders
+//   Renderer         frame begin/end, rectangles, rounded rectangles, ellipses, pictures,
+//                    text and its measurement, a clip stack, texture loading
+// Coordinates are window pixels with the origin at the top-left of the drawing area (the
+// letterboxed 9:16 view in a window); the view converts canvas units before calling.
+#pragma once
+
+#include "platform/render/draw_types.hpp"
+#include "platform/render/text_style.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace zs::platform {
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+protected:
+    Texture() = default;
+};
+
+struct ImageSource {
+    RectF source{};  // in texture pixels; empty means the whole texture
+    // Nine-slice borders in texture pixels (left, top, right, bottom): corners keep their size,
+    // edges stretch along one axis, the middle along both. All zero draws the picture stretched.
+    float sliceLeft = 0.0F;
+    float sliceTop = 0.0F;
+    float sliceRight = 0.0F;
+    float sliceBottom = 0.0F;
+    float sliceScale = 1.0F; // window pixels per texture pixel for the borders
+
+    constexpr bool Sliced() const { return sliceLeft > 0 || sliceTop > 0 || sliceRight > 0 || sliceBottom > 0; }
+    friend constexpr bool operator==(const ImageSource&, const ImageSource&) = default;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Size of the drawing area in pixels.
+    virtual Vec2 OutputSize() const = 0;
+
+    // Starts a frame by clearing the drawing area; the clip stack starts empty.
+    virtual void BeginFrame(Color clear) = 0;
+    // Ends the frame (presents it on a window backend).
+    virtual void EndFrame() = 0;
+
+    // Solid shapes; edges of rounded rectangles and ellipses are anti-aliased.
+    virtual void FillRect(const RectF& rect, const Paint& paint) = 0;
+    virtual void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) = 0;
+    virtual void FillEllipse(const RectF& rect, const Paint& paint) = 0;
+    // A picture tinted by paint.color (alpha included), partly shown by paint.fill.
+    virtual void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint,
+                           const ImageSource& source) = 0;
+
+    // Text laid out inside box by its style (alignment, wrapping to box.w).
+    virtual void DrawText(const TextBlock& text, const RectF& box) = 0;
+    // The size the text takes; maxWidth applies when the style wraps (<= 0: no limit).
+    virtual TextMetrics MeasureText(const TextBlock& text, float maxWidth) = 0;
+    virtual FontMetrics MeasureFont(float size, bool bold) = 0;
+
+    // Clip rectangles nest: each push intersects with the one below.
+    virtual void PushClip(const RectF& rect) = 0;
+    virtual void PopClip() = 0;
+
+    // Decodes PNG/JPEG/BMP bytes; nullptr when they are not a picture.
+    virtual std::shared_ptr<Texture> LoadTexture(std::span<const std::uint8_t> bytes) = 0;
+
+    // Shorthands for the common cases.
+    void FillRect(const RectF& rect, Color color) { FillRect(rect, Paint{color}); }
+    void FillRoundedRect(const RectF& rect, float radius, Color color) { FillRoundedRect(rect, radius, Paint{color}); }
+    void FillEllipse(const RectF& rect, Color color) { FillEllipse(rect, Paint{color}); }
+    void DrawImage(const Texture& texture, const RectF& dst, Color tint = {})
+    {
+        DrawImage(texture, dst, Paint{tint}, ImageSource{});
+    }
+
+protected:
+    Renderer() = default;
+};
+
+} // namespace zs::platform

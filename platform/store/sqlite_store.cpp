@@ -1,0 +1,202 @@
+// SqliteStore: one table of (key, value) texts; every write is its own autocommit transaction.
+#include "platform/store/sqlite_store.hpp"
+
+#include <sqlite3.h>
+
+namespace zs::platform::store {
+namespace {
+
+Error FromSqlite(int code, sqlite3* db, const std::string& what)
+{
+    Errc kind = Errc::Internal;
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: kind = Errc::Locked; break;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: kind = Errc::Corrupt; break;
+    case SQLITE_CANTOPEN: kind = Errc::NotFound; break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: kind = Errc::AccessDenied; break;
+    case SQLITE_FULL:
+    case SQLITE_IOERR: kind = Errc::Io; break;
+    case SQLITE_TOOBIG: kind = Errc::TooLarge; break;
+    default: break;
+    }
+    const char* detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return Fail(kind, what + ": " + detail);
+}
+
+// A prepared statement, finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Prepared() const { return code_ == SQLITE_OK; }
+    int Code() const { return code_; }
+    void Bind(int index, std::string_view text)
+    {
+        if (code_ == SQLITE_OK) {
+            code_ = sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step()
+    {
+        if (code_ != SQLITE_OK && code_ != SQLITE_ROW) {
+            return code_;
+        }
+        code_ = sqlite3_step(stmt_);
+        return code_;
+    }
+    std::string Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(stmt_, column));
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int code_ = SQLITE_OK;
+};
+
+// Runs one statement that returns at most one text row; returns that text (empty without a row).
+Result<std::string> RunForText(sqlite3* db, const char* sql, const std::string& what)
+{
+    Statement statement(db, sql);
+    int code = statement.Step();
+    if (code == SQLITE_ROW) {
+        return statement.Text(0);
+    }
+    if (code == SQLITE_DONE) {
+        return std::string();
+    }
+    return FromSqlite(code, db, what);
+}
+
+Status Run(sqlite3* db, const char* sql, const std::string& what)
+{
+    auto result = RunForText(db, sql, what);
+    if (!result) {
+        return result.GetError();
+    }
+    return {};
+}
+
+// Settings first, then a check that the file is a sound database, then the table.
+Status Prepare(sqlite3* db, const std::string& path)
+{
+    // Exclusive locking before the first access: the lock is then held for the whole session and
+    // WAL needs no shared-memory file.
+    for (const char* pragma : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA synchronous=FULL"}) {
+        if (Status status = Run(db, pragma, "cannot configure " + path); !status) {
+            return status;
+        }
+    }
+    auto mode = RunForText(db, "PRAGMA journal_mode=WAL", "cannot open " + path);
+    if (!mode) {
+        return mode.GetError();
+    }
+    if (mode.Value() != "wal") {
+        return Fail(Errc::Internal, "cannot switch " + path + " to write-ahead logging");
+    }
+    for (const char* step : {"BEGIN EXCLUSIVE", "COMMIT"}) {
+        if (Status status = Run(db, step, "cannot lock " + path); !status) {
+            return status;
+        }
+    }
+    auto check = RunForText(db, "PRAGMA quick_check", "cannot check " + path);
+    if (!check) {
+        return check.GetError();
+    }
+    if (check.Value() != "ok") {
+        return Fail(Errc::Corrupt, path + " is damaged: " + check.Value());
+    }
+    return Run(db,
+               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+               "WITHOUT ROWID",
+               "cannot create the table in " + path);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::path& path)
+{
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        Error error = FromSqlite(code, db, "cannot open " + path.string());
+        sqlite3_close_v2(db);
+        return error;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 200);
+    if (Status status = Prepare(db, path.string()); !status) {
+        sqlite3_close_v2(db);
+        return status.GetError();
+    }
+    return std::unique_ptr<SqliteStore>(new SqliteStore(db));
+}
+
+SqliteStore::~SqliteStore() { sqlite3_close_v2(db_); }
+
+Result<std::optional<std::string>> SqliteStore::Get(std::string_view key)
+{
+    Statement statement(db_, "SELECT value FROM kv WHERE key = ?1");
+    statement.Bind(1, key);
+    int code = statement.Step();
+    if (code == SQLITE_ROW) {
+        return std::optional<std::string>(statement.Text(0));
+    }
+    if (code == SQLITE_DONE) {
+        return std::optional<std::string>();
+    }
+    return FromSqlite(code, db_, "cannot read '" + std::string(key) + "'");
+}
+
+Status SqliteStore::Set(std::string_view key, std::string_view value)
+{
+    Statement statement(db_,
+                        "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    statement.Bind(1, key);
+    statement.Bind(2, value);
+    int code = statement.Step();
+    if (code != SQLITE_DONE) {
+        return FromSqlite(code, db_, "cannot write '" + std::string(key) + "'");
+    }
+    return {};
+}
+
+Status SqliteStore::Delete(std::string_view key)
+{
+    Statement statement(db_, "DELETE FROM kv WHERE key = ?1");
+    statement.Bind(1, key);
+    int code = statement.Step();
+    if (code != SQLITE_DONE) {
+        return FromSqlite(code, db_, "cannot delete '" + std::string(key) + "'");
+    }
+    return {};
+}
+
+Result<std::vector<std::string>> SqliteStore::Keys()
+{
+    Statement statement(db_, "SELECT key FROM kv ORDER BY key");
+    std::vector<std::string> keys;
+    int code;
+    while ((code = statement.Step()) == SQLITE_ROW) {
+        keys.push_back(statement.Text(0));
+    }
+    if (code != SQLITE_DONE) {
+        return FromSqlite(code, db_, "cannot list the keys");
+    }
+    return keys;
+}
+
+}  // namespace zs::platform::store

@@ -1,0 +1,10 @@
+// The persistent key-value store of texts: the index of the store service.
+//
+//   KeyValueStore      - the interface: Get (missing keys say so), Set, Delete, Keys
+//   SqliteStore::Open  - the store kept in one SQLite file (WAL, synchronous=FULL, one transaction per write)
+//   MemoryStore        - the same interface in memory, for runs that must not touch the disk
+#pragma once
+
+#include "platform/store/key_value_store.hpp"
+#include "platform/store/memory_store.hpp"
+#include "platform/store/sqlite_store.hpp"

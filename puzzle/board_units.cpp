@@ -1,0 +1,44 @@
+// Builds the unit tables once, at first use.
+#include "puzzle/board_units.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+BoardUnits MakeUnits(const BoardShape& shape) {
+    BoardUnits u;
+    u.shape = shape;
+    const int n = shape.number;
+    std::array<int, kMaxSide> filled{};
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const auto cell = static_cast<std::uint8_t>(r * n + c);
+            const int b = shape.BlockOf(r, c);
+            u.rows[r][c] = cell;
+            u.cols[c][r] = cell;
+            u.blocks[b][filled[b]++] = cell;
+            u.block_of[cell] = static_cast<std::uint8_t>(b);
+        }
+    }
+    for (int cell = 0; cell < n * n; ++cell) {
+        int count = 0;
+        for (int other = 0; other < n * n; ++other) {
+            const bool same_row = other / n == cell / n;
+            const bool same_col = other % n == cell % n;
+            if (other != cell && (same_row || same_col || u.block_of[other] == u.block_of[cell])) {
+                u.peers[cell][count++] = static_cast<std::uint8_t>(other);
+            }
+        }
+        u.peer_count = count;
+    }
+    return u;
+}
+
+}  // namespace
+
+const BoardUnits& UnitsFor(const BoardShape& shape) {
+    static const BoardUnits nine = MakeUnits(kNineShape);
+    static const BoardUnits six = MakeUnits(kSixShape);
+    return shape.number == 6 ? six : nine;
+}
+
+}  // namespace Zelto::Sudoku

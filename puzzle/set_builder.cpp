@@ -1,0 +1,164 @@
+// Batches of jobs keep every worker busy while the set grows in a fixed order: job i always
+// draws from the stream DeriveSeed(seed, i), whichever thread runs it.
+#include "puzzle/set_builder.hpp"
+
+#include <chrono>
+#include <exception>
+#include <system_error>
+#include <vector>
+
+#include "puzzle/builder_jobs.hpp"
+#include "puzzle/puzzle_log.hpp"
+#include "puzzle/text_file.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+constexpr std::size_t kBatch = 256;
+constexpr std::string_view kNineFile = "NineSudokuData.json";
+constexpr std::string_view kSpecialFile = "SpecialSudokuData.json";
+constexpr std::string_view kSixFile = "SixSudokuData.json";
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Runs jobs first..first+count-1; a job whose body fails counts as one without a puzzle.
+std::vector<std::optional<SudoData>> RunBatch(std::size_t first, std::size_t count, std::uint64_t seed, const PuzzleJob& job,
+                                              const ParallelFor& parallel) {
+    std::vector<std::optional<SudoData>> results(count);
+    parallel(count, [&](std::size_t i) {
+        SeededRandom random(DeriveSeed(seed, first + i));
+        try {
+            results[i] = job(first + i, random);
+        } catch (const std::exception& failure) {
+            PuzzleLog(std::string("builder job failed: ") + failure.what());
+        }
+    });
+    return results;
+}
+
+void LogOutcome(bool success, std::size_t count) {
+    PuzzleLog(success ? "成功 获取列表个数:" + std::to_string(count) : std::string("获取 失败"));
+}
+
+bool WriteSet(const std::filesystem::path& folder, std::string_view name, const SudokuData& set) {
+    const bool written = WriteTextFile(folder / name, set.ToJson());
+    if (!written) PuzzleLog("builder: cannot write " + (folder / name).string());
+    return written;
+}
+
+// Walks the classic set once, appending each deeper puzzle the second pass finds.
+void SecondPassCycle(const SudokuData& classic, std::size_t cycle, std::uint64_t seed, const BuilderOptions& options,
+                     SudokuData& special, PassReport& report, Clock::time_point start) {
+    const std::size_t total = classic.sudoDatas.size();
+    const PuzzleJob job = [&](std::size_t index, RandomSource& random) {
+        return SecondPassJob(classic.sudoDatas[index % total], random);
+    };
+    for (std::size_t k = 0; k < total; k += kBatch) {
+        const std::size_t count = std::min(kBatch, total - k);
+        for (auto& result : RunBatch(cycle * total + k, count, seed, job, options.parallel)) {
+            if (result) special.sudoDatas.push_back(std::move(*result));
+            LogOutcome(result.has_value(), special.sudoDatas.size());
+        }
+        report.jobs += count;
+        report.written = WriteSet(options.folder, kSpecialFile, special) && report.written;
+        if (options.progress) options.progress({"special", special.sudoDatas.size(), options.special_count, report.jobs, SecondsSince(start)});
+    }
+}
+
+PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options) {
+    PassReport report;
+    const Clock::time_point start = Clock::now();
+    SudokuData special = SpecialSudokuData::Init(ReadTextFile(options.folder / kSpecialFile).value_or(""), 9);
+    const std::uint64_t seed = DeriveSeed(options.seed, 2);
+    while (!classic.sudoDatas.empty() && special.sudoDatas.size() < options.special_count && report.cycles < options.max_cycles) {
+        SecondPassCycle(classic, report.cycles++, seed, options, special, report, start);
+        report.written = JudgeSudokuData(options.folder).has_value() && report.written;
+        PuzzleLog("当前已完成:" + std::to_string(special.sudoDatas.size()));
+    }
+    PuzzleLog("结束:" + std::to_string(special.sudoDatas.size()));
+    report.puzzles = special.sudoDatas.size();
+    report.reached_target = report.puzzles >= options.special_count;
+    report.seconds = SecondsSince(start);
+    return report;
+}
+
+PassReport BuildAndWrite(std::string_view pass, std::string_view file, std::size_t target, std::uint64_t seed, const PuzzleJob& job,
+                         const BuilderOptions& options, SudokuData& set) {
+    const Clock::time_point start = Clock::now();
+    bool written = true;
+    PassReport report = RunUntil(target, seed, job, options.parallel, [&](const SudokuData& so_far, const PassReport& progress) {
+        written = WriteSet(options.folder, file, so_far) && written;
+        if (options.progress) options.progress({pass, so_far.sudoDatas.size(), target, progress.jobs, SecondsSince(start)});
+    }, set);
+    report.written = written;
+    return report;
+}
+
+}  // namespace
+
+PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel,
+                    const std::function<void(const SudokuData&, const PassReport&)>& on_batch, SudokuData& set) {
+    PassReport report;
+    const Clock::time_point start = Clock::now();
+    while (set.sudoDatas.size() < target) {
+        for (auto& result : RunBatch(report.jobs, kBatch, seed, job, parallel)) {
+            if (result && set.sudoDatas.size() < target) {
+                set.sudoDatas.push_back(std::move(*result));
+                LogOutcome(true, set.sudoDatas.size());
+            } else if (!result) {
+                LogOutcome(false, set.sudoDatas.size());
+            }
+        }
+        report.jobs += kBatch;
+        if (on_batch) on_batch(set, report);
+    }
+    report.puzzles = set.sudoDatas.size();
+    report.reached_target = true;
+    report.seconds = SecondsSince(start);
+    return report;
+}
+
+std::size_t RemoveMismatchedEntries(SudokuData& set) {
+    std::size_t removed = 0;
+    for (std::size_t i = set.sudoDatas.size(); i-- > 0;) {
+        if (!HasMatchingTables(set.sudoDatas[i])) {
+            set.sudoDatas.erase(set.sudoDatas.begin() + static_cast<std::ptrdiff_t>(i));
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::optional<std::size_t> JudgeSudokuData(const std::filesystem::path& folder) {
+    SudokuData special = SpecialSudokuData::Init(ReadTextFile(folder / kSpecialFile).value_or(""), 9);
+    RemoveMismatchedEntries(special);
+    if (!WriteSet(folder, kSpecialFile, special)) return std::nullopt;
+    return special.sudoDatas.size();
+}
+
+BuildReport TryGetAnswer(const BuilderOptions& options) {
+    BuildReport report;
+    SudokuData classic;
+    if (options.nine_count > 0) {
+        std::error_code ignored;
+        std::filesystem::remove(options.folder / kNineFile, ignored);
+        report.nine = BuildAndWrite("nine", kNineFile, options.nine_count, DeriveSeed(options.seed, 1),
+                                    [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, options, classic);
+        PuzzleLog("获取51解列表完成");
+    } else {
+        // No new classic set: the second pass digs deeper into the one already in the folder.
+        classic = SudokuData::Init(ReadTextFile(options.folder / kNineFile).value_or(""), 9);
+    }
+    if (options.special_count > 0) report.special = SecondPass(classic, options);
+    PuzzleLog("获取列表完成");
+    if (options.six_count > 0) {
+        SudokuData six;
+        report.six = BuildAndWrite("six", kSixFile, options.six_count, DeriveSeed(options.seed, 3),
+                                   [](std::size_t, RandomSource& random) { return SixPuzzleJob(random); }, options, six);
+    }
+    return report;
+}
+
+}  // namespace Zelto::Sudoku

@@ -1,0 +1,41 @@
+// The set is read and parsed again for every game, so a changed bundle takes effect at once.
+#include "puzzle/sudoku_data_helper.hpp"
+
+#include "puzzle/board_preparation.hpp"
+#include "puzzle/grid_generator.hpp"
+#include "puzzle/puzzle_log.hpp"
+
+namespace Zelto::Sudoku {
+
+SudokuDataHelper::SudokuDataHelper(RandomSource& random, SudokuDataSources sources)
+    : random_(random), sources_(std::move(sources)) {}
+
+void SudokuDataHelper::ChangeDiffToInfo(SudoDifficulty difficulty) {
+    const bool reduced = sources_.reduce_difficulty && sources_.reduce_difficulty(difficulty);
+    sudo_info_ = DifficultyInfo(difficulty, reduced);
+}
+
+BoardResult SudokuDataHelper::GetSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table) {
+    ChangeDiffToInfo(difficulty);
+    const std::string_view name = SetAssetName(difficulty);
+    const std::optional<std::string> text = sources_.read_text_asset ? sources_.read_text_asset(name) : std::nullopt;
+    if (!text) {
+        PuzzleLog("puzzle set " + std::string(name) + " is missing");
+        instance_ = {};
+        return BoardResult::MissingSet;
+    }
+    instance_ = SudokuData::Init(*text, sudo_info_.number);
+    const SudoData* data = instance_.RandomOne(random_);
+    if (!data || !PrepareBoard(*data, sudo_info_, random_, resource_table, right_table)) {
+        PuzzleLog("puzzle set " + std::string(name) + " holds no puzzle");
+        return BoardResult::EmptySet;
+    }
+    return BoardResult::Ready;
+}
+
+void SudokuDataHelper::Creat(SudoDifficulty difficulty, Grid& right_table) {
+    ChangeDiffToInfo(difficulty);
+    right_table = CreatGrid(sudo_info_.Shape(), random_);
+}
+
+}  // namespace Zelto::Sudoku

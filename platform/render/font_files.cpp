@@ -1,0 +1,55 @@
+// Font lookup: the build's copy first, then Debian's font packages.
+#include "platform/render/font_files.hpp"
+
+#include <array>
+#include <system_error>
+
+namespace zs::platform::render {
+namespace {
+
+struct KnownFont {
+    const char* name;
+    const char* systemDir;
+};
+
+constexpr std::array<KnownFont, 4> kFonts{{
+    {"NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto"},
+    {"NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto"},
+    {"DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/droid"},
+    {"MaterialIcons-Regular.ttf", "/usr/share/fonts/truetype/material-design-icons-iconfont"},
+}};
+
+std::filesystem::path Pick(const std::filesystem::path& dir, const KnownFont& font)
+{
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::is_regular_file(dir / font.name, ec)) {
+        return dir / font.name;
+    }
+    return std::filesystem::path(font.systemDir) / font.name;
+}
+
+} // namespace
+
+std::filesystem::path DefaultFontDir()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = exe.parent_path() / "builtin" / "Fonts";
+        if (std::filesystem::is_directory(beside, ec)) {
+            return beside;
+        }
+    }
+#ifdef ZS_BINARY_DIR
+    return std::filesystem::path(ZS_BINARY_DIR) / "builtin" / "Fonts";
+#else
+    return {};
+#endif
+}
+
+FontFiles LocateFontFiles(const std::filesystem::path& fontDir)
+{
+    return {Pick(fontDir, kFonts[0]), Pick(fontDir, kFonts[1]), Pick(fontDir, kFonts[2]), Pick(fontDir, kFonts[3])};
+}
+
+} // namespace zs::platform::render

@@ -1,0 +1,253 @@
+// SdlRenderer: frames, clip stack, shapes, pictures and text on an SDL_Renderer.
+#include "platform/render/sdl_renderer.hpp"
+
+#include "platform/render/sdl_texture.hpp"
+#include "platform/render/shape_textures.hpp"
+#include "platform/render/text_renderer.hpp"
+#include "platform/render/texture_draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zs::platform::render {
+namespace {
+
+Uint8 Channel(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0F, 1.0F) * 255.0F)); }
+
+SDL_FRect WholeTexture(const Texture& texture, const ImageSource& source)
+{
+    if (source.source.Empty()) {
+        return {0.0F, 0.0F, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    }
+    return {source.source.x, source.source.y, source.source.w, source.source.h};
+}
+
+RectF ToRectF(const SDL_Rect& r)
+{
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl)
+    : sdl_(sdl), shapes_(std::make_unique<ShapeTextures>(sdl)), alive_(std::make_shared<int>(0))
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    area_ = {0, 0, w, h};
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* sdl, const FontFiles& fonts, std::string& fontError)
+{
+    if (sdl == nullptr) {
+        fontError = "no SDL renderer";
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(sdl));
+    std::unique_ptr<FontSet> set = FontSet::Load(fonts, fontError);
+    if (set) {
+        renderer->fontWarnings_ = set->Warnings();
+    }
+    renderer->text_ = std::make_unique<TextRenderer>(sdl, std::move(set));
+    return renderer;
+}
+
+std::vector<std::string> SdlRenderer::FontWarnings() const { return fontWarnings_; }
+
+void SdlRenderer::SetDrawArea(const SDL_Rect& area) { area_ = area; }
+
+Vec2 SdlRenderer::OutputSize() const { return {static_cast<float>(area_.w), static_cast<float>(area_.h)}; }
+
+void SdlRenderer::BeginFrame(Color clear)
+{
+    clips_.clear();
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, Channel(bars_.r), Channel(bars_.g), Channel(bars_.b), 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderSetViewport(sdl_, &area_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    const SDL_Rect all{0, 0, area_.w, area_.h};
+    SDL_RenderFillRect(sdl_, &all);
+}
+
+void SdlRenderer::EndFrame()
+{
+    clips_.clear();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderPresent(sdl_);
+}
+
+bool SdlRenderer::ClippedAway() const
+{
+    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+}
+
+void SdlRenderer::ApplyClip()
+{
+    SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+void SdlRenderer::PushClip(const RectF& rect)
+{
+    SDL_Rect r = PixelRect(rect);
+    if (!clips_.empty()) {
+        SDL_Rect both{0, 0, 0, 0};
+        if (SDL_IntersectRect(&clips_.back(), &r, &both) == SDL_FALSE) {
+            both = {0, 0, 0, 0};
+        }
+        r = both;
+    }
+    clips_.push_back(r);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip()
+{
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    ApplyClip();
+}
+
+template <typename Draw>
+void SdlRenderer::WithBandFill(const RectF& rect, const FillSpec& fill, Draw draw)
+{
+    if (fill.method != FillMethod::Horizontal && fill.method != FillMethod::Vertical) {
+        draw();
+        return;
+    }
+    const FillFraction f = FillCrop(fill);
+    if (f.w <= 0.0F || f.h <= 0.0F) {
+        return;
+    }
+    PushClip({rect.x + f.x * rect.w, rect.y + f.y * rect.h, rect.w * f.w, rect.h * f.h});
+    if (!ClippedAway()) {
+        draw();
+    }
+    PopClip();
+}
+
+void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
+{
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRect(sdl_, &rect);
+}
+
+void SdlRenderer::FillRect(const RectF& rect, const Paint& paint)
+{
+    if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
+        return;
+    }
+    if (paint.rotation != 0.0F || paint.fill.method == FillMethod::Radial360) {
+        const SDL_Rect px = PixelRect(rect);
+        SDL_Texture* shape = shapes_->Shape(px.w, px.h, 0.0F, false);
+        DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, rect, paint);
+        return;
+    }
+    WithBandFill(rect, paint.fill, [&] { FillPixels(PixelRect(rect), paint.color); });
+}
+
+void SdlRenderer::DrawRoundedSlices(const SDL_Rect& r, int radius, Color color)
+{
+    SDL_Texture* corner = shapes_->Corner(radius);
+    if (corner == nullptr) {
+        return;
+    }
+    SetTint(corner, color);
+    const int x1 = r.x + r.w - radius;
+    const int y1 = r.y + r.h - radius;
+    const SDL_Rect quarters[4] = {{0, 0, radius, radius}, {radius, 0, radius, radius}, {0, radius, radius, radius},
+                                  {radius, radius, radius, radius}};
+    const SDL_Rect places[4] = {{r.x, r.y, radius, radius}, {x1, r.y, radius, radius}, {r.x, y1, radius, radius},
+                                {x1, y1, radius, radius}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_RenderCopy(sdl_, corner, &quarters[i], &places[i]);
+    }
+    FillPixels({r.x + radius, r.y, r.w - 2 * radius, radius}, color);
+    FillPixels({r.x, r.y + radius, r.w, r.h - 2 * radius}, color);
+    FillPixels({r.x + radius, y1, r.w - 2 * radius, radius}, color);
+}
+
+void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& paint)
+{
+    if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
+        return;
+    }
+    const SDL_Rect px = PixelRect(rect);
+    const int r = std::min(static_cast<int>(std::lround(radius)), std::min(px.w, px.h) / 2);
+    if (r < 1) {
+        FillRect(rect, paint);
+        return;
+    }
+    if (paint.rotation != 0.0F || paint.fill.method == FillMethod::Radial360) {
+        SDL_Texture* shape = shapes_->Shape(px.w, px.h, static_cast<float>(r), false);
+        DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px), paint);
+        return;
+    }
+    WithBandFill(rect, paint.fill, [&] { DrawRoundedSlices(px, r, paint.color); });
+}
+
+void SdlRenderer::FillEllipse(const RectF& rect, const Paint& paint)
+{
+    if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
+        return;
+    }
+    const SDL_Rect px = PixelRect(rect);
+    if (px.w <= 0 || px.h <= 0) {
+        return;
+    }
+    SDL_Texture* shape = shapes_->Shape(px.w, px.h, 0.0F, true);
+    DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px), paint);
+}
+
+void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source)
+{
+    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
+    if (sdlTexture == nullptr || ClippedAway() || dst.Empty() || paint.color.a <= 0.0F) {
+        return;
+    }
+    const SDL_FRect src = WholeTexture(texture, source);
+    if (!source.Sliced()) {
+        DrawTexture(sdl_, sdlTexture->Handle(), src, dst, paint);
+        return;
+    }
+    SetTint(sdlTexture->Handle(), paint.color);
+    WithBandFill(dst, paint.fill, [&] { DrawSliced(sdl_, sdlTexture->Handle(), src, dst, source); });
+}
+
+void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
+{
+    if (!ClippedAway()) {
+        text_->Draw(text, box);
+    }
+}
+
+TextMetrics SdlRenderer::MeasureText(const TextBlock& text, float maxWidth) { return text_->Measure(text, maxWidth); }
+
+FontMetrics SdlRenderer::MeasureFont(float size, bool bold) { return text_->FontMetrics(size, bold); }
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::span<const std::uint8_t> bytes)
+{
+    SurfacePtr surface = DecodeImage(bytes);
+    if (!surface) {
+        return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(std::move(texture), surface->w, surface->h, alive_);
+}
+
+} // namespace zs::platform::render

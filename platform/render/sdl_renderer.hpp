@@ -1,0 +1,83 @@
+// The Renderer on an SDL_Renderer (a window's or a software one on a surface).
+//
+// Implements: solid rectangles; anti-aliased rounded rectangles (nine-slice of a cached disc) and
+// ellipses (cached whole-shape coverage textures); pictures with tint, source part, nine-slice,
+// horizontal/vertical/radial fill and rotation; text with per-code-point font fallback; a clip
+// stack; pictures decoded from bytes. Lacks: rotated text and rotated nine-slice pictures (drawn
+// unrotated), anti-aliased edges of rotated plain rectangles beyond linear filtering.
+//
+// Index
+//   SdlRenderer::Create       wraps a borrowed SDL_Renderer; fonts from the given files
+//   SdlRenderer::SetDrawArea  the part of the output drawn on (letterbox); bars outside it
+//   SdlRenderer::SetBarColor  colour of the letterbox bars
+//   SdlRenderer::FontWarnings fallback fonts that could not be read, for the log
+//   SdlRenderer::Handle       the SDL renderer, for screenshots
+#pragma once
+
+#include "platform/render/font_files.hpp"
+#include "platform/render/renderer.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zs::platform::render {
+
+class ShapeTextures;
+class TextRenderer;
+
+class SdlRenderer final : public Renderer {
+public:
+    // sdl must outlive this object; textures handed out may outlive both. A font error leaves
+    // text undrawn but the renderer usable: fontError says why.
+    static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* sdl, const FontFiles& fonts, std::string& fontError);
+    ~SdlRenderer() override;
+
+    void SetDrawArea(const SDL_Rect& area);
+    const SDL_Rect& DrawArea() const { return area_; }
+    void SetBarColor(Color color) { bars_ = color; }
+    std::vector<std::string> FontWarnings() const;
+    SDL_Renderer* Handle() const { return sdl_; }
+
+    Vec2 OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void FillRect(const RectF& rect, const Paint& paint) override;
+    void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) override;
+    void FillEllipse(const RectF& rect, const Paint& paint) override;
+    void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source) override;
+    void DrawText(const TextBlock& text, const RectF& box) override;
+    TextMetrics MeasureText(const TextBlock& text, float maxWidth) override;
+    FontMetrics MeasureFont(float size, bool bold) override;
+    void PushClip(const RectF& rect) override;
+    void PopClip() override;
+    std::shared_ptr<Texture> LoadTexture(std::span<const std::uint8_t> bytes) override;
+
+    using Renderer::DrawImage;
+    using Renderer::FillEllipse;
+    using Renderer::FillRect;
+    using Renderer::FillRoundedRect;
+
+private:
+    explicit SdlRenderer(SDL_Renderer* sdl);
+    bool ClippedAway() const;
+    void ApplyClip();
+    void FillPixels(const SDL_Rect& rect, Color color);
+    void DrawRoundedSlices(const SDL_Rect& r, int radius, Color color);
+    // Fill methods that only cut a band: drawn through a temporary clip.
+    template <typename Draw>
+    void WithBandFill(const RectF& rect, const FillSpec& fill, Draw draw);
+
+    SDL_Renderer* sdl_;
+    SDL_Rect area_{0, 0, 0, 0};
+    Color bars_{0.0F, 0.0F, 0.0F, 1.0F};
+    std::vector<SDL_Rect> clips_;
+    std::unique_ptr<ShapeTextures> shapes_;
+    std::unique_ptr<TextRenderer> text_;
+    std::vector<std::string> fontWarnings_;
+    std::shared_ptr<const void> alive_; // expires with this object: see SdlTexture
+};
+
+} // namespace zs::platform::render

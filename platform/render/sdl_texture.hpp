@@ -1,0 +1,35 @@
+// A picture living on an SDL_Renderer, as handed out by SdlRenderer::LoadTexture.
+//
+// Index
+//   SdlTexture          the Texture of the SDL renderer; safe to outlive it (then it frees nothing)
+//   DecodeImage         bytes (PNG, JPEG, BMP, ...) -> a surface; nullptr when not a picture
+#pragma once
+
+#include "platform/render/renderer.hpp"
+#include "platform/render/sdl_handles.hpp"
+
+#include <memory>
+#include <span>
+
+namespace zs::platform::render {
+
+class SdlTexture final : public Texture {
+public:
+    // owner expires when the SDL renderer is destroyed, which frees its textures itself.
+    SdlTexture(TexturePtr texture, int width, int height, std::weak_ptr<const void> owner);
+    ~SdlTexture() override;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    SDL_Texture* Handle() const { return texture_.get(); }
+
+private:
+    TexturePtr texture_;
+    int width_;
+    int height_;
+    std::weak_ptr<const void> owner_;
+};
+
+SurfacePtr DecodeImage(std::span<const std::uint8_t> bytes);
+
+} // namespace zs::platform::render

@@ -1,0 +1,42 @@
+// Drawing one texture with a tint, a partial fill, a rotation or nine-slice borders.
+//
+// Index
+//   PixelRect        a rectangle snapped to whole pixels (edges rounded, so neighbours never overlap)
+//   FillCrop         the part of a rectangle a horizontal or vertical fill shows, as a fraction
+//   DrawTexture      a texture (or its source part) into dst, honouring paint's fill and rotation
+//   DrawSliced       a nine-slice picture; its fill is applied through the clip rectangle
+//   RadialFan        the triangle fan of a 360-degree fill (points on the rectangle, centre first)
+#pragma once
+
+#include "platform/render/draw_types.hpp"
+#include "platform/render/renderer.hpp"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace zs::platform::render {
+
+SDL_Rect PixelRect(const RectF& rect);
+
+// Fractions (0..1) of width and height left and top of the shown part, and its share of each.
+struct FillFraction {
+    float x = 0.0F;
+    float y = 0.0F;
+    float w = 1.0F;
+    float h = 1.0F;
+};
+FillFraction FillCrop(const FillSpec& fill);
+
+void SetTint(SDL_Texture* texture, Color color);
+
+// src is in texture pixels; texture size is needed for the radial fill's coordinates.
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, const RectF& dst, const Paint& paint);
+void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, const RectF& dst,
+                const ImageSource& slices);
+
+// Positions of a fan covering amount x 360 degrees of rect, centre first, then the boundary
+// points in sweep order (including the corners passed); empty when nothing shows.
+std::vector<Vec2> RadialFan(const RectF& rect, const FillSpec& fill);
+
+} // namespace zs::platform::render

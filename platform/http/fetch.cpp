@@ -1,0 +1,207 @@
+// Fetch: one curl easy handle per GET; the body is capped in the write callback.
+#include "platform/http/fetch.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace zs::platform::http {
+namespace {
+
+struct Transfer {
+    const HttpRequest* request;
+    const std::atomic<bool>* cancel;
+    HttpResponse response;
+    bool tooLarge = false;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    auto& body = transfer->response.body;
+    if (body.size() + bytes > transfer->request->maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;  // anything but `bytes` makes curl abort the transfer
+    }
+    body.insert(body.end(), data, data + bytes);
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* transfer = static_cast<Transfer*>(user);
+    return transfer->cancel != nullptr && transfer->cancel->load() ? 1 : 0;
+}
+
+HttpFailure FailureOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OK: return HttpFailure::None;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL: return HttpFailure::InvalidRequest;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return HttpFailure::HostNotFound;
+    case CURLE_COULDNT_CONNECT: return HttpFailure::ConnectFailed;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_USE_SSL_FAILED: return HttpFailure::Tls;
+    case CURLE_FILESIZE_EXCEEDED: return HttpFailure::BodyTooLarge;
+    case CURLE_ABORTED_BY_CALLBACK: return HttpFailure::Cancelled;
+    default: return HttpFailure::Network;
+    }
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
+}
+
+bool IsTokenChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+bool HasControl(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Headers in curl's form; Expect is cleared as a GET has no body to announce.
+HeaderList BuildHeaders(const HttpRequest& request)
+{
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : request.headers) {
+        list = curl_slist_append(list, (name + ": " + value).c_str());
+    }
+    return HeaderList(list, &curl_slist_free_all);
+}
+
+void Configure(CURL* easy, Transfer& transfer, curl_slist* headers)
+{
+    const HttpRequest& request = *transfer.request;
+    const bool secure = StartsWithNoCase(request.url, "https://");
+    const long total = static_cast<long>(std::max<long long>(1, request.timeout.count()));
+    const long connect = std::min(total, static_cast<long>(std::max<long long>(1, request.connectTimeout.count())));
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A secure request is never redirected to a plain one.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connect);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "ZeltoSudoku/" ZS_VERSION);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+}
+
+HttpResponse Failed(HttpFailure failure, std::string message)
+{
+    HttpResponse response;
+    response.failure = failure;
+    response.message = std::move(message);
+    return response;
+}
+
+}  // namespace
+
+const char* HttpFailureName(HttpFailure failure)
+{
+    switch (failure) {
+    case HttpFailure::None: return "None";
+    case HttpFailure::InvalidRequest: return "InvalidRequest";
+    case HttpFailure::HostNotFound: return "HostNotFound";
+    case HttpFailure::ConnectFailed: return "ConnectFailed";
+    case HttpFailure::Timeout: return "Timeout";
+    case HttpFailure::Tls: return "Tls";
+    case HttpFailure::BodyTooLarge: return "BodyTooLarge";
+    case HttpFailure::Cancelled: return "Cancelled";
+    case HttpFailure::Network: return "Network";
+    }
+    return "Unknown";
+}
+
+std::string ValidateRequest(const HttpRequest& request)
+{
+    if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {
+        return "only http and https addresses are fetched";
+    }
+    if (HasControl(request.url) || request.url.find(' ') != std::string::npos) {
+        return "the address holds spaces or control characters";
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !std::all_of(name.begin(), name.end(), IsTokenChar)) {
+            return "bad header name '" + name + "'";
+        }
+        // A CR or LF in a value would smuggle extra header lines into the request.
+        if (std::any_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; })) {
+            return "the value of header '" + name + "' holds a line break";
+        }
+    }
+    return {};
+}
+
+HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
+{
+    if (std::string problem = ValidateRequest(request); !problem.empty()) {
+        return Failed(HttpFailure::InvalidRequest, problem);
+    }
+    if (cancel != nullptr && cancel->load()) {
+        return Failed(HttpFailure::Cancelled, "cancelled before it started");
+    }
+    GlobalInit();
+    Easy easy(curl_easy_init(), &curl_easy_cleanup);
+    if (!easy) {
+        return Failed(HttpFailure::Network, "cannot start a transfer");
+    }
+    Transfer transfer{&request, cancel, {}};
+    HeaderList headers = BuildHeaders(request);
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail);
+    Configure(easy.get(), transfer, headers.get());
+    const CURLcode code = curl_easy_perform(easy.get());
+    HttpResponse& response = transfer.response;
+    if (code != CURLE_OK) {
+        response.failure = transfer.tooLarge ? HttpFailure::BodyTooLarge : FailureOf(code);
+        response.message = *detail != '\0' ? detail : curl_easy_strerror(code);
+        response.body.clear();
+        return std::move(response);
+    }
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    return std::move(response);
+}
+
+}  // namespace zs::platform::http

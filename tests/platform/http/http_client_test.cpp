@@ -1,0 +1,154 @@
+// HTTP GETs against a local server: answers, HTTP errors and the transport failures told apart.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/http/http.hpp"
+#include "tests/platform/support/http_test_server.hpp"
+
+namespace zs::platform::http {
+namespace {
+
+using namespace std::chrono_literals;
+using zs::platform::testing::HttpAnswer;
+using zs::platform::testing::HttpTestServer;
+using zs::platform::testing::Route;
+
+const std::string kBig(300 * 1024, 'b');
+
+std::map<std::string, Route> Routes()
+{
+    return {
+        {"/moregames/list.json", {HttpAnswer("200 OK", "{\"Url\":\"x\"}"), 0ms}},
+        {"/bytes", {HttpAnswer("200 OK", std::string("\0\xff\x01", 3)), 0ms}},
+        {"/gone", {HttpAnswer("404 Not Found", "no such file"), 0ms}},
+        {"/broken", {HttpAnswer("500 Internal Server Error", ""), 0ms}},
+        {"/big", {HttpAnswer("200 OK", kBig), 0ms}},
+        // No Content-Length: the size is only known while the body streams in.
+        {"/big-stream", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kBig, 0ms}},
+        {"/slow", {HttpAnswer("200 OK", "late"), 3000ms}},
+    };
+}
+
+class HttpTest : public ::testing::Test {
+protected:
+    HttpRequest Request(const std::string& path) const
+    {
+        HttpRequest request;
+        request.url = server_.Url(path);
+        return request;
+    }
+
+    HttpTestServer server_{Routes()};
+};
+
+TEST_F(HttpTest, SuccessCarriesStatusBodyAndSendsTheHeaders)
+{
+    HttpRequest request = Request("/moregames/list.json");
+    request.headers = {{"___did", "device-1"}, {"___pf", "Android"}};
+    HttpResponse response = Fetch(request);
+    EXPECT_TRUE(response.Succeeded()) << response.message;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.Text(), "{\"Url\":\"x\"}");
+    const std::string head = server_.LastRequest();
+    EXPECT_NE(head.find("\r\n___did: device-1"), std::string::npos) << head;
+    EXPECT_NE(head.find("\r\n___pf: Android"), std::string::npos) << head;
+
+    HttpResponse bytes = Fetch(Request("/bytes"));
+    EXPECT_EQ(bytes.body, (std::vector<std::uint8_t>{0x00, 0xff, 0x01}));
+}
+
+TEST_F(HttpTest, ErrorStatusesAreAnswersNotNetworkErrors)
+{
+    for (const auto& [path, status] : {std::pair{"/gone", 404L}, std::pair{"/broken", 500L}}) {
+        SCOPED_TRACE(path);
+        HttpResponse response = Fetch(Request(path));
+        EXPECT_FALSE(response.IsNetworkError()) << response.message;
+        EXPECT_TRUE(response.IsHttpError());
+        EXPECT_EQ(response.status, status);
+    }
+    EXPECT_EQ(Fetch(Request("/gone")).Text(), "no such file");
+}
+
+TEST_F(HttpTest, TransportFailuresAreToldApart)
+{
+    struct Case {
+        const char* name;
+        HttpRequest request;
+        HttpFailure expected;
+    };
+    HttpRequest refused;
+    refused.url = "http://127.0.0.1:" + std::to_string(zs::platform::testing::UnusedPort()) + "/";
+    HttpRequest small = Request("/big");
+    small.maxBodyBytes = 64 * 1024;
+    HttpRequest smallStream = Request("/big-stream");
+    smallStream.maxBodyBytes = 64 * 1024;
+    HttpRequest slow = Request("/slow");
+    slow.timeout = 300ms;
+    HttpRequest tls = Request("/moregames/list.json");
+    tls.url.replace(0, 4, "https");
+    HttpRequest file;
+    file.url = "file:///etc/passwd";
+    HttpRequest injected = Request("/bytes");
+    injected.headers = {{"___tag", "a\r\nX-Evil: 1"}};
+    HttpRequest badName = Request("/bytes");
+    badName.headers = {{"Bad Name", "v"}};
+
+    const Case cases[] = {
+        {"refused", refused, HttpFailure::ConnectFailed},
+        {"too large", small, HttpFailure::BodyTooLarge},
+        {"too large while streaming", smallStream, HttpFailure::BodyTooLarge},
+        {"timeout", slow, HttpFailure::Timeout},
+        {"tls to a plain server", tls, HttpFailure::Tls},
+        {"not http", file, HttpFailure::InvalidRequest},
+        {"line break in a header", injected, HttpFailure::InvalidRequest},
+        {"bad header name", badName, HttpFailure::InvalidRequest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpResponse response = Fetch(c.request);
+        EXPECT_EQ(HttpFailureName(response.failure), std::string(HttpFailureName(c.expected))) << response.message;
+        EXPECT_TRUE(response.IsNetworkError());
+        EXPECT_FALSE(response.IsHttpError());
+        EXPECT_TRUE(response.body.empty());
+    }
+}
+
+TEST_F(HttpTest, ClientAnswersOnTheThreadThatDrainsTheQueue)
+{
+    pool::CompletionQueue mainThread;
+    CurlHttpClient client(mainThread);
+    std::optional<HttpResponse> answer;
+    std::thread::id answeredOn;
+    client.Get(Request("/moregames/list.json"), [&](HttpResponse response) {
+        answer = std::move(response);
+        answeredOn = std::this_thread::get_id();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        mainThread.Drain();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->Succeeded()) << answer->message;
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(HttpTest, ClosingTheClientAbortsTransfersWithoutAnswering)
+{
+    pool::CompletionQueue mainThread;
+    bool answered = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CurlHttpClient client(mainThread, 1);
+        client.Get(Request("/slow"), [&](HttpResponse) { answered = true; });
+        client.Get(Request("/slow"), [&](HttpResponse) { answered = true; });
+        std::this_thread::sleep_for(100ms);
+    }
+    mainThread.Drain();
+    EXPECT_FALSE(answered);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
+}
+
+}  // namespace
+}  // namespace zs::platform::http

@@ -1,0 +1,66 @@
+// Coverage masks: full inside, empty outside, a smooth ramp across the edge.
+#include "platform/render/coverage_mask.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zs::platform::render {
+namespace {
+
+TEST(CoverageMask, RoundedRectIsSolidInsideAndRampsAtTheCorner)
+{
+    const CoverageMask m = RoundedRectCoverage(40, 30, 10.0F);
+    ASSERT_EQ(m.width, 40);
+    ASSERT_EQ(m.height, 30);
+    EXPECT_EQ(m.At(20, 15), 255);
+    EXPECT_EQ(m.At(20, 0), 255) << "straight edges lie on pixel boundaries";
+    EXPECT_EQ(m.At(0, 0), 0) << "the corner pixel is outside the arc";
+    int partial = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int a = m.At(i, i);
+        partial += (a > 0 && a < 255) ? 1 : 0;
+    }
+    EXPECT_GE(partial, 1) << "the diagonal crosses the arc through intermediate coverage";
+}
+
+TEST(CoverageMask, RadiusIsClampedToHalfTheShorterSide)
+{
+    const CoverageMask pill = RoundedRectCoverage(60, 20, 500.0F);
+    EXPECT_EQ(pill.At(30, 10), 255);
+    EXPECT_EQ(pill.At(0, 0), 0);
+    EXPECT_GT(pill.At(1, 10), 0) << "the cap reaches the left edge at mid-height";
+}
+
+TEST(CoverageMask, ZeroRadiusIsAPlainRectangle)
+{
+    const CoverageMask m = RoundedRectCoverage(5, 4, 0.0F);
+    for (const std::uint8_t a : m.alpha) {
+        EXPECT_EQ(a, 255);
+    }
+}
+
+TEST(CoverageMask, EllipseIsSymmetricWithSoftEdges)
+{
+    const CoverageMask m = EllipseCoverage(31, 21);
+    EXPECT_EQ(m.At(15, 10), 255);
+    EXPECT_EQ(m.At(0, 0), 0);
+    for (int y = 0; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) {
+            ASSERT_EQ(m.At(x, y), m.At(m.width - 1 - x, y));
+            ASSERT_EQ(m.At(x, y), m.At(x, m.height - 1 - y));
+        }
+    }
+    int partial = 0;
+    for (const std::uint8_t a : m.alpha) {
+        partial += (a > 0 && a < 255) ? 1 : 0;
+    }
+    EXPECT_GT(partial, 20);
+}
+
+TEST(CoverageMask, EmptySizesGiveEmptyMasks)
+{
+    EXPECT_TRUE(RoundedRectCoverage(0, 10, 2.0F).alpha.empty());
+    EXPECT_TRUE(EllipseCoverage(-3, 4).alpha.empty());
+}
+
+} // namespace
+} // namespace zs::platform::render

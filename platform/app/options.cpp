@@ -1,0 +1,138 @@
+// The option table and the parser that walks it.
+#include "platform/app/options.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace zs::platform::app {
+namespace {
+
+using Apply = Status (*)(Options&, std::string_view value);
+
+struct OptionSpec {
+    std::string_view name;       // without the leading "--"
+    std::string_view valueName;  // empty for a flag
+    std::string_view help;
+    Apply apply;
+};
+
+Status SetFolder(std::optional<std::filesystem::path>& target, std::string_view value, std::string_view option)
+{
+    if (value.empty()) {
+        return Fail(Errc::InvalidArgument, "--" + std::string(option) + " needs a folder");
+    }
+    target = std::filesystem::path(value);
+    return {};
+}
+
+Status SetLang(Options& options, std::string_view value)
+{
+    auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.' || c == '@';
+    };
+    if (value.empty() || value.size() > 64 || !std::all_of(value.begin(), value.end(), allowed)) {
+        return Fail(Errc::InvalidArgument, "--lang needs a language name such as English or a locale such as de_DE");
+    }
+    options.lang = std::string(value);
+    return {};
+}
+
+Status SetSeed(Options& options, std::string_view value)
+{
+    std::uint64_t seed = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        return Fail(Errc::InvalidArgument, "--seed needs a whole number from 0 to 18446744073709551615, not '" +
+                                               std::string(value) + "'");
+    }
+    options.seed = seed;
+    return {};
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"help", "", "show this list and exit", [](Options& o, std::string_view) -> Status { o.help = true; return {}; }},
+    {"headless", "", "run without a window (tests, screenshots)",
+     [](Options& o, std::string_view) -> Status { o.headless = true; return {}; }},
+    {"data-dir", "FOLDER", "keep the player's data in FOLDER instead of $XDG_DATA_HOME/zelto-sudoku",
+     [](Options& o, std::string_view v) { return SetFolder(o.dataDir, v, "data-dir"); }},
+    {"assets-dir", "FOLDER", "read the content bundles from FOLDER instead of StreamingAssets",
+     [](Options& o, std::string_view v) { return SetFolder(o.assetsDir, v, "assets-dir"); }},
+    {"lang", "LANGUAGE", "use LANGUAGE (English, Japanese, de_DE, ...) instead of the system's", &SetLang},
+    {"seed", "N", "seed the random numbers with N, to repeat a run", &SetSeed},
+};
+
+const OptionSpec* Find(std::string_view name)
+{
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Result<Options> ParseOptions(const std::vector<std::string_view>& args)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg.size() < 3 || arg.substr(0, 2) != "--") {
+            return Fail(Errc::InvalidArgument, "unexpected argument '" + std::string(arg) + "' (see --help)");
+        }
+        std::string_view name = arg.substr(2);
+        std::optional<std::string_view> inlineValue;
+        if (auto equals = name.find('='); equals != std::string_view::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const OptionSpec* spec = Find(name);
+        if (spec == nullptr) {
+            return Fail(Errc::InvalidArgument, "unknown option '--" + std::string(name) + "' (see --help)");
+        }
+        std::string_view value;
+        if (spec->valueName.empty()) {
+            if (inlineValue) {
+                return Fail(Errc::InvalidArgument, "--" + std::string(name) + " takes no value");
+            }
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return Fail(Errc::InvalidArgument, "--" + std::string(name) + " needs a value (" +
+                                                   std::string(spec->valueName) + ")");
+        }
+        if (Status applied = spec->apply(options, value); !applied) {
+            return applied.GetError();
+        }
+    }
+    return options;
+}
+
+Result<Options> ParseOptions(int argc, const char* const* argv)
+{
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return ParseOptions(args);
+}
+
+std::string OptionsHelp(std::string_view program)
+{
+    std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string left = "  --" + std::string(spec.name);
+        if (!spec.valueName.empty()) {
+            left += " " + std::string(spec.valueName);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        text += left + std::string(spec.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace zs::platform::app

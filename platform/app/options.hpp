@@ -1,0 +1,37 @@
+// The command line of zelto-sudoku: the options struct and its parser.
+//
+//   Options        - every option's value after parsing (unset optionals keep the defaults)
+//   ParseOptions   - argv to Options, or an error naming the bad argument
+//   OptionsHelp    - the --help text, one line per option
+//
+// Options are "--name value" or "--name=value"; a flag takes no value. To add an option, add a
+// field here and one row to the table in options.cpp: --help lists it from there.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/result.hpp"
+
+namespace zs::platform::app {
+
+struct Options {
+    bool help = false;                                // --help
+    bool headless = false;                            // --headless: no window, deterministic clock
+    std::optional<std::filesystem::path> dataDir;     // --data-dir: the persistent data folder
+    std::optional<std::filesystem::path> assetsDir;   // --assets-dir: the streaming assets folder
+    std::optional<std::string> lang;                  // --lang: a language name ("Japanese") or a locale ("ja_JP")
+    std::optional<std::uint64_t> seed;                // --seed: the random source's seed
+};
+
+// Parses the arguments after the program name.
+Result<Options> ParseOptions(const std::vector<std::string_view>& args);
+Result<Options> ParseOptions(int argc, const char* const* argv);
+
+std::string OptionsHelp(std::string_view program);
+
+}  // namespace zs::platform::app

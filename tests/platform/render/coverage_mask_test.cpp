@@ -15,11 +15,13 @@ TEST(CoverageMask, RoundedRectIsSolidInsideAndRampsAtTheCorner)
     EXPECT_EQ(m.At(20, 0), 255) << "straight edges lie on pixel boundaries";
     EXPECT_EQ(m.At(0, 0), 0) << "the corner pixel is outside the arc";
     int partial = 0;
-    for (int i = 0; i < 10; ++i) {
-        const int a = m.At(i, i);
-        partial += (a > 0 && a < 255) ? 1 : 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const int a = m.At(x, y);
+            partial += (a > 0 && a < 255) ? 1 : 0;
+        }
     }
-    EXPECT_GE(partial, 1) << "the diagonal crosses the arc through intermediate coverage";
+    EXPECT_GE(partial, 10) << "the arc is drawn through intermediate coverage";
 }
 
 TEST(CoverageMask, RadiusIsClampedToHalfTheShorterSide)

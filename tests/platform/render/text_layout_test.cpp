@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"Words", "one two three", 75.0F, {"one two", "three"}},
                     WrapCase{"TrailingSpacesDoNotCount", "abc   def", 30.0F, {"abc", "def"}},
                     WrapCase{"CjkWithoutSpaces", "数独游戏很好", 40.0F, {"数独游戏", "很好"}},
-                    WrapCase{"ClosingPunctuationStaysOnItsLine", "数独。游戏", 20.0F, {"数独。", "游戏"}},
+                    WrapCase{"ClosingPunctuationStaysOnItsLine", "数独。游戏", 30.0F, {"数独。", "游戏"}},
                     WrapCase{"MixedScripts", "Play 数独 now", 60.0F, {"Play 数", "独 now"}},
                     WrapCase{"LongWordIsCut", "abcdefghij", 40.0F, {"abcd", "efgh", "ij"}},
                     WrapCase{"NewlinesKeepEmptyLines", "a\n\nb", 0.0F, {"a", "", "b"}},

@@ -1,0 +1,104 @@
+// One stored record per class, loaded from the key-value store on first use and saved on demand.
+//
+//   BaseData<T>::DataKey        "Zelto_" + T::kClassName + "_Key"
+//   BaseData<T>::UnreadableKey  where an unreadable stored text is kept aside
+//   BaseData<T>::UseStore       the store to load from and save to (forgets the loaded record)
+//   BaseData<T>::Instance       the record: read from the store on first use, else a fresh one
+//   BaseData<T>::LastLoad       what the first use found (for the diagnostic log)
+//   BaseData<T>::SaveData       writes the record under DataKey
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/records/key_value_store.hpp"
+#include "core/records/record_json.hpp"
+
+namespace Zelto::Sudoku {
+
+// What the first use of a record found in the store.
+enum class LoadOutcome {
+    NotLoaded,      // the record has not been used since the store was chosen
+    Fresh,          // no stored text (a first start) or no store: constructor defaults
+    Loaded,         // the stored text was read
+    KeptAside,      // the stored text was unreadable; it is kept under `kept_under`, the record is fresh
+    NotKeptAside,   // unreadable and the copy could not be written: saving is refused, so the
+                    // stored text is never replaced by the fresh record
+};
+
+struct LoadReport {
+    LoadOutcome outcome = LoadOutcome::NotLoaded;
+    std::string kept_under;   // the key of the kept copy (KeptAside)
+    int repaired_games = 0;   // games that could not be continued and were set back to be dealt anew
+};
+
+// Keeps an unreadable stored text under `base_key` (or base_key + ".2", ".3", ... when an
+// earlier, different copy is already there: no copy is ever overwritten). The key used, or none
+// when the store refused every write.
+std::optional<std::string> KeepUnreadableText(KeyValueStore& store, const std::string& base_key,
+                                              const std::string& text);
+
+template <class T>
+class BaseData {
+public:
+    static std::string DataKey() { return std::string("Zelto_") + T::kClassName + "_Key"; }
+    static std::string UnreadableKey() { return DataKey() + ".unreadable"; }
+
+    // Chooses the store (none: records live only in memory) and forgets the loaded record, so
+    // the next Instance reads again. The application calls it once at start-up.
+    static void UseStore(KeyValueStore* store) {
+        Held() = Holder{};
+        Held().store = store;
+    }
+
+    static T& Instance() {
+        Holder& held = Held();
+        if (!held.instance) held.instance = Load(held);
+        return *held.instance;
+    }
+
+    static const LoadReport& LastLoad() { return Held().report; }
+
+    // Writes this record under DataKey, replacing what was there. False when no store is chosen,
+    // the store refused the write, or an unreadable stored text could not be kept aside.
+    bool SaveData() const {
+        Holder& held = Held();
+        if (held.store == nullptr || held.report.outcome == LoadOutcome::NotKeptAside) return false;
+        return held.store->Set(DataKey(), WriteRecordText(static_cast<const T&>(*this)));
+    }
+
+protected:
+    BaseData() = default;
+
+private:
+    struct Holder {
+        KeyValueStore* store = nullptr;
+        std::unique_ptr<T> instance;
+        LoadReport report;
+    };
+
+    static Holder& Held() {
+        static Holder held;
+        return held;
+    }
+
+    static std::unique_ptr<T> Load(Holder& held) {
+        held.report = LoadReport{LoadOutcome::Fresh, {}, 0};
+        const std::optional<std::string> text = held.store ? held.store->Get(DataKey()) : std::nullopt;
+        if (!text) return std::make_unique<T>();
+        // Read into a temporary and check it; only a complete record replaces the fresh one.
+        std::optional<T> read = ReadRecordText<T>(*text);
+        if (!read) {
+            const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), *text);
+            held.report.outcome = kept ? LoadOutcome::KeptAside : LoadOutcome::NotKeptAside;
+            held.report.kept_under = kept.value_or("");
+            return std::make_unique<T>();
+        }
+        held.report.outcome = LoadOutcome::Loaded;
+        held.report.repaired_games = read->RepairAfterRead();
+        return std::make_unique<T>(std::move(*read));
+    }
+};
+
+}  // namespace Zelto::Sudoku

@@ -1,0 +1,25 @@
+// Keeping an unreadable stored record beside the fresh one.
+#include "core/records/base_data.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+// Enough for every start of years of play with a damaged store; beyond it nothing more is kept.
+constexpr int kMostCopies = 100;
+
+}  // namespace
+
+std::optional<std::string> KeepUnreadableText(KeyValueStore& store, const std::string& base_key,
+                                              const std::string& text) {
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const std::string key = copy == 1 ? base_key : base_key + "." + std::to_string(copy);
+        const std::optional<std::string> existing = store.Get(key);
+        if (existing && *existing == text) return key;
+        if (existing) continue;
+        if (!store.Set(key, text)) return std::nullopt;
+        return key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Zelto::Sudoku

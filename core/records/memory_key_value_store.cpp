@@ -1,0 +1,18 @@
+// A key-value store held in memory.
+#include "core/records/key_value_store.hpp"
+
+namespace Zelto::Sudoku {
+
+std::optional<std::string> MemoryKeyValueStore::Get(const std::string& key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool MemoryKeyValueStore::Set(const std::string& key, const std::string& value) {
+    if (fail_writes) return false;
+    values_[key] = value;
+    return true;
+}
+
+}  // namespace Zelto::Sudoku

@@ -1,0 +1,20 @@
+// The stored field list of the shared cell record: {"row","col","number","note_numbers"}.
+#pragma once
+
+#include "core/records/record_json.hpp"
+#include "puzzle/sudo.hpp"
+
+namespace Zelto::Sudoku {
+
+template <>
+struct RecordFields<Sudo> {
+    template <class Self, class Visitor>
+    static void Visit(Self& self, Visitor&& visit) {
+        visit("row", self.row);
+        visit("col", self.col);
+        visit("number", self.number);
+        visit("note_numbers", self.note_numbers);
+    }
+};
+
+}  // namespace Zelto::Sudoku

@@ -7,6 +7,8 @@
 //                    text and its measurement, a clip stack, texture loading
 // Coordinates are window pixels with the origin at the top-left of the drawing area (the
 // letterboxed 9:16 view in a window); the view converts canvas units before calling.
+// Frames: whoever draws a frame (the frame loop, a screenshot, a test) brackets World::Draw with
+// BeginFrame(world.ClearColor()) and EndFrame(); the view's draw pass never calls them itself.
 #pragma once
 
 #include "platform/render/draw_types.hpp"

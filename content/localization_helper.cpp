@@ -1,0 +1,186 @@
+// LocalizationHelper: language resolution at every use, one parse per language, English as the fallback.
+#include "content/localization_helper.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "content/culture_table.hpp"
+#include "content/loader_helper.hpp"
+#include "platform/log.hpp"
+
+namespace GameFrame::Common {
+namespace {
+
+namespace log = zs::platform::log;
+
+class LoaderLanguageFiles final : public LanguageFiles {
+public:
+    bool Has(std::string_view fileName) const override
+    {
+        return LoaderHelper::Instance().IsAssetInMemory(fileName);
+    }
+    std::optional<std::string> Read(std::string_view fileName) const override
+    {
+        auto asset = LoaderHelper::Instance().GetAsset<TextAsset>(fileName);
+        return asset ? std::optional<std::string>(asset->text) : std::nullopt;
+    }
+};
+
+SystemLanguage EnglishOnly() { return SystemLanguage::English; }
+
+struct Registry {
+    LocalizationHelper::LanguageSource language = EnglishOnly;
+    std::shared_ptr<LanguageFiles> files = MakeLoaderLanguageFiles();
+    // Null marks a file that exists but cannot be read, so it is reported once, not at every text.
+    std::map<std::string, std::unique_ptr<LocalizationHelper>, std::less<>> instances;
+};
+
+Registry& State()
+{
+    static Registry registry;
+    return registry;
+}
+
+std::string LanguageKey(SystemLanguage language)
+{
+    return "Localizations_" + std::string(SystemLanguageName(language));
+}
+
+std::unique_ptr<LocalizationHelper> Parse(std::string_view fileName, const std::string& text)
+{
+    auto root = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        log::Error("the language file '" + std::string(fileName) + "' is not a JSON object; it is not used");
+        return nullptr;
+    }
+    std::map<std::string, std::string, std::less<>> dictionarys;
+    for (const auto& [key, value] : root.items()) {
+        dictionarys.try_emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    return std::make_unique<LocalizationHelper>(std::move(dictionarys));
+}
+
+// The helper of one language, loading it on first use; null when its file is missing or broken.
+const LocalizationHelper* Load(SystemLanguage language)
+{
+    Registry& state = State();
+    const std::string key = LanguageKey(language);
+    if (auto cached = state.instances.find(key); cached != state.instances.end()) {
+        return cached->second.get();
+    }
+    const std::string fileName = LanguageFileName(language);
+    auto text = state.files->Read(fileName);
+    if (!text) {
+        log::Warning("Missing '" + std::string(SystemLanguageName(language)) +
+                     ".json', error in 'LocalizationHelper'");
+        return nullptr;
+    }
+    return state.instances.emplace(key, Parse(fileName, *text)).first->second.get();
+}
+
+}  // namespace
+
+std::shared_ptr<LanguageFiles> MakeLoaderLanguageFiles()
+{
+    return std::make_shared<LoaderLanguageFiles>();
+}
+
+std::string LanguageFileName(SystemLanguage language)
+{
+    return "Localizations/" + std::string(SystemLanguageName(language)) + ".json";
+}
+
+std::string FormatPlaceholders(std::string_view pattern, const std::vector<std::string>& args)
+{
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        const std::size_t close = c == '{' ? pattern.find('}', i) : std::string_view::npos;
+        std::size_t index = 0;
+        bool numeric = close != std::string_view::npos && close > i + 1;
+        for (std::size_t j = i + 1; numeric && j < close; ++j) {
+            numeric = pattern[j] >= '0' && pattern[j] <= '9';
+            index = index * 10 + static_cast<std::size_t>(pattern[j] - '0');
+        }
+        // A placeholder without an argument stays visible rather than vanishing.
+        if (numeric && index < args.size()) {
+            out += args[index];
+            i = close;
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+LocalizationHelper::LocalizationHelper(std::map<std::string, std::string, std::less<>> dictionarys)
+    : dictionarys_(std::move(dictionarys))
+{
+}
+
+void LocalizationHelper::Configure(LanguageSource language, std::shared_ptr<LanguageFiles> files)
+{
+    Registry& state = State();
+    state.language = language ? std::move(language) : EnglishOnly;
+    state.files = files ? std::move(files) : MakeLoaderLanguageFiles();
+    state.instances.clear();
+}
+
+const LocalizationHelper* LocalizationHelper::Instance()
+{
+    Registry& state = State();
+    const SystemLanguage device = state.language();
+    if (device != SystemLanguage::English && state.files->Has(LanguageFileName(device))) {
+        if (const LocalizationHelper* helper = Load(device)) {
+            return helper;
+        }
+    }
+    return Load(SystemLanguage::English);
+}
+
+void LocalizationHelper::Clear()
+{
+    State().instances.clear();
+}
+
+std::string LocalizationHelper::GetString(std::string_view key, std::string_view defaultVault) const
+{
+    if (key.empty()) {
+        return std::string(defaultVault);
+    }
+    if (auto found = dictionarys_.find(key); found != dictionarys_.end()) {
+        return found->second;
+    }
+    return std::string(defaultVault.empty() ? key : defaultVault);
+}
+
+std::string LocalizationHelper::GetCultureInfo() const
+{
+    return std::string(CultureNameFor(State().language()));
+}
+
+std::vector<std::string> LocalizationHelper::GetKeys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(dictionarys_.size());
+    for (const auto& entry : dictionarys_) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+std::string LocalizationHelper::Text(std::string_view key, std::string_view defaultVault)
+{
+    if (const LocalizationHelper* helper = Instance()) {
+        return helper->GetString(key, defaultVault);
+    }
+    // Without even English the rules for a missing key still apply.
+    return LocalizationHelper({}).GetString(key, defaultVault);
+}
+
+}  // namespace GameFrame::Common

@@ -1,0 +1,43 @@
+// Reads arbitrary bytes as the stored root record; a readable one must write back stably.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/records/game_data.hpp"
+#include "core/records/key_value_store.hpp"
+
+using namespace Zelto::Sudoku;
+
+namespace {
+
+// Touches what the screens read from a loaded game, so a bad value shows up as a sanitizer report.
+void UseGame(const PlayData& play) {
+    const Grid shown = play.GetFullPlayingTable();
+    volatile std::int32_t sink = shown.At(shown.side - 1, shown.side - 1) + play.CountedMistakes();
+    (void)sink;
+    (void)play.HasCompleteBoard();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MemoryKeyValueStore store;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    store.Set(GameData::DataKey(), text);
+    GameData::UseStore(&store);
+    GameData& record = GameData::Instance();
+    const LoadOutcome outcome = GameData::LastLoad().outcome;
+    if (outcome == LoadOutcome::KeptAside && store.Get(GameData::UnreadableKey()) != text) std::abort();
+
+    UseGame(record.currentPlayData);
+    for (const DateChallengeData& day : record.challengeData.challenge_list) UseGame(day.playData);
+
+    // What is read writes a text that reads back to the same text.
+    if (!record.SaveData()) std::abort();
+    const std::string written = *store.Get(GameData::DataKey());
+    const auto again = ReadRecordText<GameData>(written);
+    if (!again || WriteRecordText(*again) != written) std::abort();
+    GameData::UseStore(nullptr);
+    return 0;
+}

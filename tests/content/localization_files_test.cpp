@@ -1,5 +1,7 @@
 // Checks the shipped language files: their format, that every language has every English key with
 // the same placeholders, and that the key table of docs/localization.md lists exactly the English keys.
+#include "content/system_language.hpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -21,16 +23,6 @@ using nlohmann::json;
 
 const fs::path kFolder = fs::path(ZS_SOURCE_DIR) / "assets" / "local" / "Localizations";
 const fs::path kKeyTable = fs::path(ZS_SOURCE_DIR) / "docs" / "localization.md";
-
-// The languages a player can have, by the names the language files must carry.
-const std::set<std::string> kDeviceLanguages = {
-    "Afrikaans", "Arabic",     "Basque",    "Belarusian", "Bulgarian",     "Catalan",
-    "Chinese",   "Czech",      "Danish",    "Dutch",      "English",       "Estonian",
-    "Faroese",   "Finnish",    "French",    "German",     "Greek",         "Hebrew",
-    "Hungarian", "Icelandic",  "Indonesian", "Italian",   "Japanese",      "Korean",
-    "Latvian",   "Lithuanian", "Norwegian", "Polish",     "Portuguese",    "Romanian",
-    "Russian",   "SerboCroatian", "Slovak", "Slovenian",  "Spanish",       "Swedish",
-    "Thai",      "Turkish",    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional"};
 
 // Languages the game promises to ship; dropping one must be a deliberate change here.
 const std::vector<std::string> kShippedLanguages = {
@@ -202,7 +194,8 @@ TEST_F(LocalizationFiles, EveryFileIsOneObjectOfTextsWithoutDuplicateKeys) {
 
 TEST_F(LocalizationFiles, FileNamesAreDeviceLanguageNames) {
   for (const LanguageFile& file : *files_) {
-    EXPECT_TRUE(kDeviceLanguages.count(file.language) == 1)
+    const auto language = GameFrame::Common::ParseSystemLanguage(file.language);
+    EXPECT_TRUE(language.has_value() && *language != GameFrame::Common::SystemLanguage::Unknown)
         << file.language << ".json is named after no device language and would never be loaded";
   }
 }

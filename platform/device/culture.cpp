@@ -1,0 +1,185 @@
+// CultureFormat on ICU: skeleton patterns give each culture its own order and words.
+#include "platform/device/culture.hpp"
+
+#include <unicode/calendar.h>
+#include <unicode/decimfmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zs::platform::device {
+
+struct CultureFormat::Formats {
+    std::unique_ptr<icu::SimpleDateFormat> monthDay;
+    std::unique_ptr<icu::SimpleDateFormat> yearMonth;
+    std::unique_ptr<icu::NumberFormat> oneDecimal;
+    std::unique_ptr<icu::Calendar> calendar;
+};
+
+namespace {
+
+bool IsWellFormedName(std::string_view name)
+{
+    // language (2-3 letters), then subtags of 2-8 letters or digits, joined by '-' or '_'.
+    if (name.size() < 2 || name.size() > 35) {
+        return false;
+    }
+    std::size_t part = 0;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const bool end = i == name.size() || name[i] == '-' || name[i] == '_';
+        if (end) {
+            if ((part == 0 && (length < 2 || length > 3)) || (part > 0 && (length < 2 || length > 8))) {
+                return false;
+            }
+            ++part;
+            length = 0;
+            continue;
+        }
+        const char c = name[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !(digit && part > 0)) {
+            return false;
+        }
+        ++length;
+    }
+    return true;
+}
+
+bool IcuKnowsLanguage(const char* language)
+{
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    return std::any_of(locales, locales + count,
+                       [&](const icu::Locale& l) { return std::string_view(l.getLanguage()) == language; });
+}
+
+std::unique_ptr<icu::SimpleDateFormat> DateFormat(icu::DateTimePatternGenerator& generator, const char* skeleton,
+                                                  const icu::Locale& locale, UErrorCode& status)
+{
+    icu::UnicodeString pattern = generator.getBestPattern(icu::UnicodeString(skeleton), status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    return U_SUCCESS(status) ? std::move(format) : nullptr;
+}
+
+std::unique_ptr<icu::NumberFormat> DecimalFormat(const icu::Locale& locale, UErrorCode& status)
+{
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    format->setMinimumFractionDigits(1);
+    format->setMaximumFractionDigits(1);
+    format->setGroupingUsed(false);
+    // Halves round away from zero (22.25 -> 22.3), as people round by hand.
+    format->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
+    return format;
+}
+
+std::string ToUtf8(const icu::UnicodeString& text)
+{
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return utf8;
+}
+
+}  // namespace
+
+CultureFormat::CultureFormat(std::string name, std::unique_ptr<Formats> formats)
+    : name_(std::move(name)), formats_(std::move(formats))
+{
+}
+
+CultureFormat::~CultureFormat() = default;
+
+Result<std::unique_ptr<CultureFormat>> CultureFormat::Create(std::string_view cultureName)
+{
+    if (!IsWellFormedName(cultureName)) {
+        return Fail(Errc::InvalidArgument, "malformed culture name '" + std::string(cultureName) + "'");
+    }
+    std::string tag(cultureName);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale base = icu::Locale::forLanguageTag(tag, status);
+    if (U_FAILURE(status) || base.isBogus() || !IcuKnowsLanguage(base.getLanguage())) {
+        return Fail(Errc::NotFound, "no culture data for '" + tag + "'");
+    }
+    icu::Locale locale = base;
+    locale.setKeywordValue("calendar", "gregorian", status);
+    locale.setKeywordValue("numbers", "latn", status);
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    auto formats = std::make_unique<Formats>();
+    if (U_SUCCESS(status)) {
+        formats->monthDay = DateFormat(*generator, "MMMMd", locale, status);
+        formats->yearMonth = DateFormat(*generator, "yMMMM", locale, status);
+        formats->oneDecimal = DecimalFormat(locale, status);
+        formats->calendar.reset(new icu::GregorianCalendar(*icu::TimeZone::getGMT(), locale, status));
+    }
+    if (U_FAILURE(status)) {
+        return Fail(Errc::Internal, "cannot build the formats of '" + tag + "': " + u_errorName(status));
+    }
+    for (auto* format : {formats->monthDay.get(), formats->yearMonth.get()}) {
+        format->setTimeZone(*icu::TimeZone::getGMT());
+    }
+    formats->calendar->setLenient(false);
+    return std::unique_ptr<CultureFormat>(new CultureFormat(std::string(cultureName), std::move(formats)));
+}
+
+namespace {
+
+Result<UDate> DateOf(icu::Calendar& calendar, int year, int month, int day)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    calendar.clear();
+    calendar.set(year, month - 1, day);
+    UDate date = calendar.getTime(status);
+    if (U_FAILURE(status) || month < 1 || month > 12) {
+        return Fail(Errc::InvalidArgument, "no such date " + std::to_string(year) + "-" + std::to_string(month) +
+                                               "-" + std::to_string(day));
+    }
+    return date;
+}
+
+}  // namespace
+
+Result<std::string> CultureFormat::MonthDay(int year, int month, int day) const
+{
+    auto date = DateOf(*formats_->calendar, year, month, day);
+    if (!date) {
+        return date.GetError();
+    }
+    icu::UnicodeString text;
+    formats_->monthDay->format(date.Value(), text);
+    return ToUtf8(text);
+}
+
+Result<std::string> CultureFormat::YearMonth(int year, int month) const
+{
+    auto date = DateOf(*formats_->calendar, year, month, 1);
+    if (!date) {
+        return date.GetError();
+    }
+    icu::UnicodeString text;
+    formats_->yearMonth->format(date.Value(), text);
+    return ToUtf8(text);
+}
+
+std::string CultureFormat::OneDecimal(double value) const
+{
+    if (!std::isfinite(value)) {
+        value = 0.0;
+    }
+    icu::UnicodeString text;
+    formats_->oneDecimal->format(value, text);
+    return ToUtf8(text);
+}
+
+}  // namespace zs::platform::device

@@ -104,7 +104,7 @@ function(zs_bundle name)
     COMMENT "Packing ${name}")
 endfunction()
 
-zs_bundle(local.assetbundle SOURCES ${ZS_ASSETS}/local ${ZS_GENERATED}/local)
+zs_bundle(local.assetbundle SOURCES ${ZS_ASSETS}/local)
 zs_bundle(data.assetbundle
   SOURCES ${ZS_ASSETS}/data ${ZS_GENERATED}/art/data ${ZS_GENERATED}/sound/data
   DEPENDS ${ZS_GENERATED}/art.stamp ${ZS_GENERATED}/sound.stamp)

@@ -1,8 +1,8 @@
 // Icons: the play screen's four tools drawn as shapes on a 24-unit design grid.
 #pragma once
 
-#include "tools/art/canvas.h"
-#include "tools/art/shapes.h"
+#include "tools/art/canvas.hpp"
+#include "tools/art/shapes.hpp"
 
 namespace zs::art {
 

@@ -13,9 +13,10 @@ using Track = std::vector<float>;
 // A struck tone: partials at `ratios` of `freq` with `levels`, each dying away at its own
 // `decays` (1/s), after a raised-cosine attack of `attack` seconds. Adds into `out` at `start`.
 struct Partials {
-  std::vector<float> ratios, levels, decays;
+    std::vector<float> ratios, levels, decays;
 };
-void AddStruck(Track& out, float start, float freq, float length, float gain, float attack, const Partials& voice);
+void AddStruck(Track& out, float start, float freq, float length, float gain, float attack,
+               const Partials& voice);
 
 // A sine whose pitch glides exponentially from `f0` to `f1`, shaped by a quick attack and an
 // exponential decay of time constant `tau` seconds.

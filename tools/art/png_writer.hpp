@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/art/canvas.h"
+#include "tools/art/canvas.hpp"
 
 namespace zs::art {
 

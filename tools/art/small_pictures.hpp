@@ -1,8 +1,8 @@
 // Small pictures: the pause dialog's tool tips and the touch ripple's circle.
 #pragma once
 
-#include "tools/art/canvas.h"
-#include "tools/art/icons.h"
+#include "tools/art/canvas.hpp"
+#include "tools/art/icons.hpp"
 
 namespace zs::art {
 

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "tools/art/canvas.h"
+#include "tools/art/canvas.hpp"
 
 namespace zs::art {
 
 struct Point {
-  float x, y;
+    float x, y;
 };
 
 Distance Circle(float cx, float cy, float r);

@@ -1,8 +1,8 @@
 // Backgrounds: the full-screen theme pictures and the home screen's ripple picture.
 #pragma once
 
-#include "tools/art/canvas.h"
-#include "tools/art/palette.h"
+#include "tools/art/canvas.hpp"
+#include "tools/art/palette.hpp"
 
 namespace zs::art {
 

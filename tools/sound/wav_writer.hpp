@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sound/synth.h"
+#include "tools/sound/synth.hpp"
 
 namespace zs::sound {
 

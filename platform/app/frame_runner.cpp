@@ -1,0 +1,107 @@
+// The frame: inputs, a World step, a draw only when the World says something changed.
+#include "platform/app/frame_runner.hpp"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace zs::platform::app {
+
+FrameRunner::FrameRunner(World& world, Renderer& renderer, LifecycleSignals& signals, FrameClock& clock)
+    : world_(world), renderer_(renderer), signals_(signals), clock_(clock)
+{
+    world_.SetTextMeasure(&renderer_);
+    world_.SetScreenSize(renderer_.OutputSize());
+    subscription_ = signals_.Subscribe({[this](bool paused) { world_.NotifyPause(paused); },
+                                        [this](bool focused) { world_.NotifyFocus(focused); },
+                                        [this] { world_.NotifyQuit(); }});
+}
+
+FrameRunner::~FrameRunner()
+{
+    signals_.Unsubscribe(subscription_);
+    world_.SetTextMeasure(nullptr);
+}
+
+void FrameRunner::Apply(const AppInput& input)
+{
+    Note();
+    std::visit(
+        [this](const auto& in) {
+            using T = std::decay_t<decltype(in)>;
+            if constexpr (std::is_same_v<T, PointerInput>) {
+                switch (in.phase) {
+                case PointerPhase::Down: world_.HandlePointerDown(in.id, in.position); break;
+                case PointerPhase::Move: world_.HandlePointerMove(in.id, in.position); break;
+                case PointerPhase::Up: world_.HandlePointerUp(in.id, in.position); break;
+                case PointerPhase::Cancel: world_.HandlePointerCancel(in.id); break;
+                }
+            } else if constexpr (std::is_same_v<T, KeyEvent>) {
+                world_.HandleKey(in);
+            } else if constexpr (std::is_same_v<T, BackInput>) {
+                world_.HandleBack();
+            } else if constexpr (std::is_same_v<T, LifecycleEvent>) {
+                signals_.Emit(in);
+            } else {
+                if (in.resized && onResize_) {
+                    onResize_();
+                    world_.SetScreenSize(renderer_.OutputSize());
+                }
+                world_.MarkRedraw();
+            }
+        },
+        input);
+}
+
+bool FrameRunner::Frame()
+{
+    const FrameDeltas d = clock_.Tick();
+    world_.Step(d.deltaTime, d.unscaledDeltaTime);
+    bool drew = false;
+    if (world_.NeedsRedraw()) {
+        DrawNow();
+        drew = true;
+    }
+    RunEndOfFrame();
+    return drew;
+}
+
+void FrameRunner::DrawNow()
+{
+    renderer_.BeginFrame(world_.ClearColor());
+    world_.Draw(renderer_);
+    renderer_.EndFrame();
+    ++drawn_;
+    Note();
+}
+
+bool FrameRunner::Busy() const
+{
+    return world_.NeedsRedraw() || world_.Tweens().ActiveCount() > 0 ||
+           clock_.RealtimeSinceStartup() - lastActivity_ < kActiveLingerSeconds;
+}
+
+std::uint64_t FrameRunner::AddEndOfFrame(std::function<void()> call)
+{
+    const std::uint64_t id = nextEndOfFrame_++;
+    endOfFrame_.emplace_back(id, std::move(call));
+    return id;
+}
+
+void FrameRunner::RemoveEndOfFrame(std::uint64_t id)
+{
+    std::erase_if(endOfFrame_, [id](const auto& e) { return e.first == id; });
+}
+
+void FrameRunner::RunEndOfFrame()
+{
+    // A copy: a callback may add or remove callbacks; those apply from the next frame.
+    const auto calls = endOfFrame_;
+    for (const auto& [id, call] : calls) {
+        const bool still = std::any_of(endOfFrame_.begin(), endOfFrame_.end(), [id](const auto& e) { return e.first == id; });
+        if (still && call) {
+            call();
+        }
+    }
+}
+
+} // namespace zs::platform::app

@@ -1,0 +1,63 @@
+// One frame of the app, shared by the window loop and the headless harness: inputs handed to the
+// World and the lifecycle signals, a World step on the frame clock, a draw when something
+// changed, then the end-of-frame callbacks.
+//
+// Index
+//   FrameRunner::Apply           one input: pointer, key, back, lifecycle signal, window change
+//   FrameRunner::Frame           tick, step, draw if needed, end of frame; returns whether it drew
+//   FrameRunner::DrawNow         draws the present state whatever changed (screenshots)
+//   FrameRunner::Busy            whether the next frame should come at full rate (something is
+//                                redrawing or animating, or input came within the last second)
+//   FrameRunner::AddEndOfFrame / RemoveEndOfFrame   callbacks after every frame
+//   FrameRunner::SetWindowHandler  called on a window resize (the backend re-fits its letterbox)
+#pragma once
+
+#include "platform/app/event_translator.hpp"
+#include "platform/app/frame_clock.hpp"
+#include "platform/app/lifecycle_signals.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/view/world.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace zs::platform::app {
+
+// After input or a drawn frame the loop stays at full rate this long, so that short delayed
+// calls (a click after its sound) run on time rather than at the idle wake-up.
+inline constexpr double kActiveLingerSeconds = 1.0;
+
+class FrameRunner {
+public:
+    FrameRunner(World& world, Renderer& renderer, LifecycleSignals& signals, FrameClock& clock);
+    ~FrameRunner();
+    FrameRunner(const FrameRunner&) = delete;
+    FrameRunner& operator=(const FrameRunner&) = delete;
+
+    void Apply(const AppInput& input);
+    bool Frame();
+    void DrawNow();
+    bool Busy() const;
+    std::uint64_t AddEndOfFrame(std::function<void()> call);
+    void RemoveEndOfFrame(std::uint64_t id);
+    void SetWindowHandler(std::function<void()> onResize) { onResize_ = std::move(onResize); }
+    std::uint64_t FramesDrawn() const { return drawn_; }
+
+private:
+    void Note() { lastActivity_ = clock_.RealtimeSinceStartup(); }
+    void RunEndOfFrame();
+
+    World& world_;
+    Renderer& renderer_;
+    LifecycleSignals& signals_;
+    FrameClock& clock_;
+    LifecycleSignals::SubscriptionId subscription_;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> endOfFrame_;
+    std::uint64_t nextEndOfFrame_ = 1;
+    std::function<void()> onResize_;
+    double lastActivity_ = 0.0;
+    std::uint64_t drawn_ = 0;
+};
+
+} // namespace zs::platform::app

@@ -1,0 +1,70 @@
+// Opening the window and its renderer, and fitting the 9:16 drawing area into it.
+#include "platform/app/window_backend.hpp"
+
+#include "platform/log.hpp"
+
+namespace zs::platform::app {
+
+Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
+{
+    // The phone's back button arrives as a key instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    auto session = SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!session) {
+        return Fail(Errc::Unavailable, "cannot open a window (" + session.GetError().message +
+                                           "); without a display, run with --headless");
+    }
+    std::unique_ptr<WindowBackend> backend(new WindowBackend());
+    backend->session_ = std::move(session).Value();
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (backend->window_ == nullptr) {
+        return Fail(Errc::Unavailable, std::string("cannot open a window (") + SDL_GetError() +
+                                           "); without a display, run with --headless");
+    }
+    SDL_SetWindowMinimumSize(backend->window_, kAspectWidth * 20, kAspectHeight * 20);
+    backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (backend->sdl_ == nullptr) {
+        backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (backend->sdl_ == nullptr) {
+        return Fail(Errc::Unavailable, std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    std::string fontError;
+    backend->renderer_ = render::SdlRenderer::Create(backend->sdl_, config.fonts, fontError);
+    if (!fontError.empty()) {
+        log::Error("text will not be drawn: " + fontError);
+    }
+    for (const std::string& warning : backend->renderer_->FontWarnings()) {
+        log::Warning(warning);
+    }
+    backend->Refit();
+    return backend;
+}
+
+WindowBackend::~WindowBackend()
+{
+    renderer_.reset();
+    if (sdl_ != nullptr) {
+        SDL_DestroyRenderer(sdl_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+Letterbox WindowBackend::Refit()
+{
+    int pw = 0;
+    int ph = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Letterbox box = Letterbox::Fit(pw, ph, ww, wh);
+    renderer_->SetDrawArea({box.area.x, box.area.y, box.area.w, box.area.h});
+    return box;
+}
+
+} // namespace zs::platform::app

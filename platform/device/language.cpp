@@ -104,9 +104,8 @@ std::string_view LanguageName(SystemLanguage language)
 
 std::optional<SystemLanguage> ParseLanguageName(std::string_view name)
 {
-    const std::string wanted = Lower(name);
     for (const LanguageRow& row : kLanguages) {
-        if (Lower(row.name) == wanted) {
+        if (row.name == name) {
             return row.language;
         }
     }
@@ -149,8 +148,12 @@ Result<SystemLanguage> ResolveLanguage(const std::optional<std::string>& overrid
     if (!override) {
         return SystemLanguageFrom(env);
     }
-    if (auto named = ParseLanguageName(*override)) {
-        return *named;
+    // People type "japanese" as readily as "Japanese" on a command line.
+    const std::string wanted = Lower(*override);
+    for (const LanguageRow& row : kLanguages) {
+        if (Lower(row.name) == wanted) {
+            return row.language;
+        }
     }
     SystemLanguage fromLocale = LanguageFromLocale(*override);
     if (fromLocale == SystemLanguage::Unknown) {

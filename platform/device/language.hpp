@@ -2,11 +2,11 @@
 //
 //   SystemLanguage        - the language values, numbered as stored and as used for file names
 //   LanguageName          - "English", "ChineseSimplified", ... (the name of a language file)
-//   ParseLanguageName     - the value of a name, ignoring letter case
+//   ParseLanguageName     - the value of an exact name ("English"), or none
 //   LanguageFromLocale    - "de_DE.UTF-8" -> German, "zh_TW" -> ChineseTraditional, unknown -> Unknown
 //   LocaleEnvironment     - LC_ALL, LC_MESSAGES and LANG as read from the process
 //   SystemLanguageFrom    - the language of the first set variable of LC_ALL, LC_MESSAGES, LANG
-//   ResolveLanguage       - the --lang override (a name or a locale) when given, else the environment's
+//   ResolveLanguage       - the --lang override (a name in any letter case, or a locale), else the environment's
 #pragma once
 
 #include <optional>

@@ -54,6 +54,7 @@ TEST(LanguageTest, NamesRoundTripWithTheirNumbers)
         EXPECT_EQ(static_cast<int>(*parsed), value);
     }
     EXPECT_EQ(LanguageName(SystemLanguage::ChineseSimplified), "ChineseSimplified");
+    EXPECT_FALSE(ParseLanguageName("english").has_value());
     EXPECT_EQ(static_cast<int>(SystemLanguage::English), 10);
 }
 

@@ -28,6 +28,8 @@ struct Color {
                 static_cast<float>((rgba >> 8U) & 0xFFU) / 255.0F,
                 static_cast<float>(rgba & 0xFFU) / 255.0F};
     }
+    // The same colour with another alpha.
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     // The same colour with its alpha multiplied (group opacity).
     constexpr Color WithAlphaScaled(float factor) const { return {r, g, b, a * factor}; }
 

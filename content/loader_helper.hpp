@@ -12,7 +12,7 @@
 //   LoaderHelper::IsAtLocal       - whether a file exists under the data folder or the streaming assets
 //   LoaderHelper::LocalFilePath   - that file's path, the data folder winning
 //   LoaderHelper::IsSafeAssetName - names with ".." or an absolute start find nothing
-//   LoaderHelper::LoadBundles     - load bundles one at a time (declared in loader_bundles.hpp)
+//   LoaderHelper::LoadBundles     - load named bundles one at a time; done once all are loaded, or told which failed
 #pragma once
 
 #include <functional>
@@ -56,6 +56,16 @@ public:
     std::shared_ptr<T> GetAsset(std::string_view fileName);
     template <class T>
     std::vector<std::shared_ptr<T>> GetAssets(const std::vector<std::string>& fileNames);
+
+    // `callback` runs once, when every bundle is loaded (at once when they all are already);
+    // `failed` runs for each bundle that cannot be loaded, and then `callback` never runs.
+    // Needs the game World (GameWorld) for the loading tasks; use it on Instance().
+    void LoadBundles(const std::vector<std::string>& bundles, std::function<void()> callback,
+                     std::function<void(const BundleFailure&)> failed = {});
+    // `progress` gets the loaded fraction of `bundles` after each load.
+    void LoadBundles(const std::vector<std::string>& bundles, std::function<void(float)> progress,
+                     std::function<void(const BundleFailure&)> failed = {});
+    bool AreLoaded(const std::vector<std::string>& bundles) const;
 
     std::optional<AssetData> FindAsset(std::string_view fileName);
     bool IsAssetInMemory(std::string_view fileName) const;

@@ -135,7 +135,7 @@ TEST(SystemLanguageTest, NamesRoundTrip)
         const auto language = static_cast<SystemLanguage>(i);
         EXPECT_EQ(ParseSystemLanguage(SystemLanguageName(language)), language);
     }
-    EXPECT_EQ(ParseSystemLanguage("english"), std::nullopt);
+    EXPECT_EQ(ParseSystemLanguage("Klingon"), std::nullopt);
     EXPECT_EQ(LanguageFileName(SystemLanguage::ChineseTraditional), "Localizations/ChineseTraditional.json");
 }
 

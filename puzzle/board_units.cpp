@@ -17,6 +17,11 @@ BoardUnits MakeUnits(const BoardShape& shape) {
             u.cols[c][r] = cell;
             u.blocks[b][filled[b]++] = cell;
             u.block_of[cell] = static_cast<std::uint8_t>(b);
+            u.row_of[cell] = static_cast<std::uint8_t>(r);
+            u.col_of[cell] = static_cast<std::uint8_t>(c);
+            u.row_cells[static_cast<std::size_t>(r)].Add(cell);
+            u.col_cells[static_cast<std::size_t>(c)].Add(cell);
+            u.block_cells[static_cast<std::size_t>(b)].Add(cell);
         }
     }
     for (int cell = 0; cell < n * n; ++cell) {
@@ -26,6 +31,7 @@ BoardUnits MakeUnits(const BoardShape& shape) {
             const bool same_col = other % n == cell % n;
             if (other != cell && (same_row || same_col || u.block_of[other] == u.block_of[cell])) {
                 u.peers[cell][count++] = static_cast<std::uint8_t>(other);
+                u.peer_cells[cell].Add(other);
             }
         }
         u.peer_count = count;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "puzzle/cell_set.hpp"
 #include "puzzle/grid.hpp"
 
 namespace Zelto::Sudoku {
@@ -15,8 +16,12 @@ struct BoardUnits {
     std::array<std::array<std::uint8_t, kMaxSide>, kMaxSide> rows{};    // rows[r][k]: k-th cell of row r
     std::array<std::array<std::uint8_t, kMaxSide>, kMaxSide> cols{};    // cols[c][k]: k-th cell of column c
     std::array<std::array<std::uint8_t, kMaxSide>, kMaxSide> blocks{};  // blocks[b][k]: k-th cell of block b
+    std::array<std::uint8_t, kMaxCells> row_of{};                       // row of each cell
+    std::array<std::uint8_t, kMaxCells> col_of{};                       // column of each cell
     std::array<std::uint8_t, kMaxCells> block_of{};                     // block of each cell
     std::array<std::array<std::uint8_t, 20>, kMaxCells> peers{};        // the other cells of its row, column, block
+    std::array<CellSet, kMaxSide> row_cells{}, col_cells{}, block_cells{};  // the same units as cell sets
+    std::array<CellSet, kMaxCells> peer_cells{};                         // the peers as a cell set
     int peer_count = 0;                                                 // 20 on 9 x 9, 12 on 6 x 6
 };
 

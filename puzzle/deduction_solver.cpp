@@ -6,12 +6,30 @@
 
 #include <bit>
 
+#include "puzzle/bit_count.hpp"
 #include "puzzle/board_units.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
 
-using UnitTable = std::array<std::array<std::uint8_t, kMaxSide>, kMaxSide>;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kOther = 0;   // four or more candidates
+constexpr int kList = 1;    // two or three: may be part of a naked pair or triple
+constexpr int kNearly = 2;  // one or none: decides the cell, or contradicts
+
+constexpr std::array<std::uint8_t, 512> kKinds = [] {
+    std::array<std::uint8_t, 512> kinds{};
+    for (unsigned set = 0; set < kinds.size(); ++set) {
+        const int count = CountBits(static_cast<std::uint16_t>(set));
+        kinds[set] = static_cast<std::uint8_t>(count <= 1 ? kNearly : count <= 3 ? kList : kOther);
+    }
+    return kinds;
+}();
+
+int KindOf(std::uint16_t set) { return kKinds[set & 511u]; }
+
 
 // Cells of one unit that carry 2 or 3 candidates, gathered before any of them is judged.
 struct UnitList {
@@ -20,33 +38,29 @@ struct UnitList {
     int size = 0;
 };
 
-bool IsPairOrTripleCell(const CandidateGrid& grid, int cell) {
-    if (!grid.Unsolved(cell)) return false;
-    const int count = std::popcount(grid.candidates[static_cast<std::size_t>(cell)]);
-    return count == 2 || count == 3;
-}
+using UnitSets = std::array<CellSet, kMaxSide>;
 
-void GatherLists(const CandidateGrid& grid, const UnitTable& units, std::array<UnitList, kMaxSide>& lists) {
-    const int n = grid.shape.number;
-    for (int u = 0; u < n; ++u) {
-        UnitList& list = lists[static_cast<std::size_t>(u)];
-        list.size = 0;
-        for (int k = 0; k < n; ++k) {
-            const int cell = units[static_cast<std::size_t>(u)][static_cast<std::size_t>(k)];
-            if (IsPairOrTripleCell(grid, cell)) list.cells[static_cast<std::size_t>(list.size++)] = static_cast<std::uint8_t>(cell);
-        }
-    }
+constexpr int kRows = 0;
+constexpr int kCols = 1;
+constexpr int kBlocks = 2;
+
+// A unit's list: its cells that carried 2 or 3 candidates when the rule began. A unit with more
+// or fewer of them could never pass JudgeSameCandidates and gets an empty list.
+void GatherUnit(CellSet members, UnitList& list) {
+    list.size = 0;
+    while (!members.Empty() && list.size <= 3) list.cells[At(list.size++)] = static_cast<std::uint8_t>(members.TakeFirst());
+    if (list.size > 3) list.size = 0;
 }
 
 // Judges a gathered list on the cells' current candidates.
 bool JudgeLive(const CandidateGrid& grid, UnitList& list) {
-    for (int k = 0; k < list.size; ++k) list.sets[static_cast<std::size_t>(k)] = grid.candidates[list.cells[static_cast<std::size_t>(k)]];
-    return JudgeSameCandidates({list.sets.data(), static_cast<std::size_t>(list.size)});
+    for (int k = 0; k < list.size; ++k) list.sets[At(k)] = grid.Candidates(list.cells[At(k)]);
+    return JudgeSameCandidates({list.sets.data(), At(list.size)});
 }
 
 bool InList(const UnitList& list, int cell) {
     for (int k = 0; k < list.size; ++k) {
-        if (list.cells[static_cast<std::size_t>(k)] == cell) return true;
+        if (list.cells[At(k)] == cell) return true;
     }
     return false;
 }
@@ -54,76 +68,142 @@ bool InList(const UnitList& list, int cell) {
 // Clears `mask` from the unsolved cells of `unit` outside the list; true when a bit went.
 bool ClearFromUnit(CandidateGrid& grid, const std::array<std::uint8_t, kMaxSide>& unit, const UnitList& list, std::uint16_t mask) {
     bool changed = false;
-    for (int k = 0; k < grid.shape.number; ++k) {
-        const int cell = unit[static_cast<std::size_t>(k)];
-        std::uint16_t& set = grid.candidates[static_cast<std::size_t>(cell)];
+    for (int k = 0; k < grid.Shape().number; ++k) {
+        const int cell = unit[At(k)];
+        const std::uint16_t set = grid.Candidates(cell);
         if (grid.Unsolved(cell) && (set & mask) && !InList(list, cell)) {
-            set = static_cast<std::uint16_t>(set & ~mask);
+            grid.SetCandidates(cell, static_cast<std::uint16_t>(set & ~mask));
             changed = true;
         }
     }
     return changed;
 }
 
-// A line's pair or triple inside one block clears the rest of the block.
-bool LineRule(CandidateGrid& grid, const UnitTable& lines) {
-    const BoardUnits& units = UnitsFor(grid.shape);
-    std::array<UnitList, kMaxSide> lists;
-    GatherLists(grid, lines, lists);
+// Runs one rule over the units of `kind` in order. The lists are those of the rule's start,
+// judged on the live candidates; a unit untouched since the rule last took it is skipped, as
+// judging it again could remove nothing.
+template <typename OnPair>
+bool RunRule(CandidateGrid& grid, int kind, const UnitSets& units, OnPair on_pair) {
+    const CellSet snapshot = grid.ListCells();
+    const std::uint16_t taken = grid.TakeTouched(kind);
     bool changed = false;
-    for (int u = 0; u < grid.shape.number; ++u) {
-        UnitList& list = lists[static_cast<std::size_t>(u)];
-        if (list.size == 0 || !JudgeLive(grid, list)) continue;
-        const int block = units.block_of[list.cells[0]];
-        bool one_block = true;
-        for (int k = 1; k < list.size; ++k) one_block = one_block && units.block_of[list.cells[static_cast<std::size_t>(k)]] == block;
-        if (one_block) changed |= ClearFromUnit(grid, units.blocks[static_cast<std::size_t>(block)], list, list.sets[0]);
+    for (int u = 0; u < grid.Shape().number; ++u) {
+        if (!((taken | grid.Touched(kind)) & (1u << u))) continue;
+        UnitList list;
+        GatherUnit(snapshot & units[At(u)], list);
+        if (list.size != 0 && JudgeLive(grid, list)) changed |= on_pair(list);
     }
     return changed;
 }
 
-}  // namespace
-
-CandidateGrid MakeCandidateGrid(const Grid& S) {
-    CandidateGrid grid;
-    grid.shape = ShapeForSide(S.side).value_or(kNineShape);
-    const auto full = static_cast<std::uint16_t>((1u << S.side) - 1u);
-    for (int i = 0; i < S.CellCount(); ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        grid.number[index] = S.cells[index];
-        grid.candidates[index] = S.cells[index] == 0 ? full : 0;
-    }
-    return grid;
+// A line's pair or triple inside one block clears the rest of the block.
+bool LineRule(CandidateGrid& grid, int kind, const UnitSets& lines) {
+    const BoardUnits& units = grid.Units();
+    return RunRule(grid, kind, lines, [&](const UnitList& list) {
+        const int block = units.block_of[list.cells[0]];
+        for (int k = 1; k < list.size; ++k) {
+            if (units.block_of[list.cells[At(k)]] != block) return false;
+        }
+        return ClearFromUnit(grid, units.blocks[At(block)], list, list.sets[0]);
+    });
 }
 
+}  // namespace
+
+CandidateGrid::CandidateGrid(const Grid& S) : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_)) {
+    const auto full = static_cast<std::uint16_t>((1u << shape_.number) - 1u);
+    for (int i = 0; i < shape_.CellCount(); ++i) {
+        number_[Index(i)] = S.cells[Index(i)];
+        candidates_[Index(i)] = S.cells[Index(i)] == 0 ? full : 0;
+        if (Unsolved(i)) {
+            Place(i, KindOf(candidates_[Index(i)]), true);
+            PlaceValues(i, candidates_[Index(i)], true);
+        }
+    }
+}
+
+
+// Puts the unsolved cell into (or takes it out of) the cell set of its kind; a list cell also
+// marks its row, column and block as touched.
+void CandidateGrid::Place(int cell, int kind, bool add) {
+    if (kind == kOther) return;
+    CellSet& target = kind == kList ? list_cells_ : nearly_decided_;
+    if (add) target.Add(cell);
+    else target.Remove(cell);
+}
+
+void CandidateGrid::PlaceValues(int cell, std::uint16_t values, bool add) {
+    for (unsigned rest = values; rest != 0; rest &= rest - 1) {
+        CellSet& target = value_cells_[Index(std::countr_zero(rest))];
+        if (add) target.Add(cell);
+        else target.Remove(cell);
+    }
+}
+
+void CandidateGrid::Retrack(int cell, std::uint16_t old_set, std::uint16_t new_set) {
+    PlaceValues(cell, static_cast<std::uint16_t>(old_set & ~new_set), false);
+    PlaceValues(cell, static_cast<std::uint16_t>(new_set & ~old_set), true);
+    const int old_kind = KindOf(old_set);
+    const int new_kind = KindOf(new_set);
+    if (old_kind == kList || new_kind == kList) {
+        const auto index = Index(cell);
+        touched_[0] = static_cast<std::uint16_t>(touched_[0] | (1u << units_->row_of[index]));
+        touched_[1] = static_cast<std::uint16_t>(touched_[1] | (1u << units_->col_of[index]));
+        touched_[2] = static_cast<std::uint16_t>(touched_[2] | (1u << units_->block_of[index]));
+    }
+    if (old_kind == new_kind) return;
+    Place(cell, old_kind, false);
+    Place(cell, new_kind, true);
+}
+
+void CandidateGrid::Solve(int cell, std::int32_t value) {
+    const bool was_unsolved = Unsolved(cell);
+    number_[Index(cell)] = value;
+    if (was_unsolved == Unsolved(cell)) return;
+    Place(cell, KindOf(candidates_[Index(cell)]), !was_unsolved);
+    PlaceValues(cell, candidates_[Index(cell)], !was_unsolved);
+}
+
+int CandidateGrid::FirstNearlyDecided() const { return nearly_decided_.First(); }
+
 void RemoveCandidate(CandidateGrid& grid, int cell) {
-    const BoardUnits& units = UnitsFor(grid.shape);
-    const auto index = static_cast<std::size_t>(cell);
-    const auto bit = static_cast<std::uint16_t>(1u << (grid.number[index] - 1));
-    for (int k = 0; k < units.peer_count; ++k) {
-        const std::uint8_t peer = units.peers[index][static_cast<std::size_t>(k)];
-        if (grid.number[peer] == 0) grid.candidates[peer] = static_cast<std::uint16_t>(grid.candidates[peer] & ~bit);
+    const int value = grid.Number(cell);
+    const auto bit = static_cast<std::uint16_t>(1u << (value - 1));
+    for (CellSet peers = grid.CellsWith(value) & grid.Units().peer_cells[At(cell)]; !peers.Empty();) {
+        const int peer = peers.TakeFirst();
+        grid.SetCandidates(peer, static_cast<std::uint16_t>(grid.Candidates(peer) & ~bit));
+    }
+}
+
+void RemoveGivens(CandidateGrid& grid) {
+    // Each unsolved cell loses exactly the givens among its peers, whatever the order.
+    const BoardUnits& units = grid.Units();
+    std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
+    for (int cell = 0; cell < grid.Shape().CellCount(); ++cell) {
+        if (grid.Unsolved(cell)) continue;
+        const auto bit = static_cast<std::uint16_t>(1u << (grid.Number(cell) - 1));
+        rows[units.row_of[At(cell)]] |= bit;
+        cols[units.col_of[At(cell)]] |= bit;
+        blocks[units.block_of[At(cell)]] |= bit;
+    }
+    for (int cell = 0; cell < grid.Shape().CellCount(); ++cell) {
+        if (!grid.Unsolved(cell)) continue;
+        const auto used = static_cast<std::uint16_t>(rows[units.row_of[At(cell)]] | cols[units.col_of[At(cell)]] | blocks[units.block_of[At(cell)]]);
+        grid.SetCandidates(cell, static_cast<std::uint16_t>(grid.Candidates(cell) & ~used));
     }
 }
 
 int FindCandidate(CandidateGrid& grid) {
-    const int count = grid.shape.CellCount();
-    for (int cell = 0; cell < count; ++cell) {
-        const auto index = static_cast<std::size_t>(cell);
-        if (grid.number[index] != 0) continue;
-        const std::uint16_t set = grid.candidates[index];
-        if (set == 0) return -1;
-        if (std::has_single_bit(set)) {
-            grid.number[index] = std::countr_zero(set) + 1;
-            return cell;
-        }
-    }
-    return -1;
+    // The first unsolved cell with no candidate or with one decides: a contradiction or a single.
+    const int cell = grid.FirstNearlyDecided();
+    if (cell < 0 || grid.Candidates(cell) == 0) return -1;
+    grid.Solve(cell, std::countr_zero(grid.Candidates(cell)) + 1);
+    return cell;
 }
 
 int CountBlank(const CandidateGrid& grid) {
     int blank = 0;
-    for (int i = 0; i < grid.shape.CellCount(); ++i) blank += grid.number[static_cast<std::size_t>(i)] == 0;
+    for (int i = 0; i < grid.Shape().CellCount(); ++i) blank += grid.Number(i) == 0;
     return blank;
 }
 
@@ -131,7 +211,7 @@ bool JudgeSameCandidates(std::span<const std::uint16_t> candidate_sets) {
     const std::size_t size = candidate_sets.size();
     if (size != 2 && size != 3) return false;
     const std::uint16_t first = candidate_sets[0];
-    if (static_cast<std::size_t>(std::popcount(first)) != size) return false;
+    if (static_cast<std::size_t>(CountBits(first)) != size) return false;
     // Same count and containing the first set means the very same set.
     for (std::size_t k = 1; k < size; ++k) {
         if (candidate_sets[k] != first) return false;
@@ -139,31 +219,26 @@ bool JudgeSameCandidates(std::span<const std::uint16_t> candidate_sets) {
     return true;
 }
 
-bool RemoveCandidateByRow(CandidateGrid& grid) { return LineRule(grid, UnitsFor(grid.shape).rows); }
+bool RemoveCandidateByRow(CandidateGrid& grid) { return LineRule(grid, kRows, grid.Units().row_cells); }
 
-bool RemoveCandidateByCol(CandidateGrid& grid) { return LineRule(grid, UnitsFor(grid.shape).cols); }
+bool RemoveCandidateByCol(CandidateGrid& grid) { return LineRule(grid, kCols, grid.Units().col_cells); }
 
 bool RemoveCandidateByBlock(CandidateGrid& grid) {
-    const BoardUnits& units = UnitsFor(grid.shape);
-    const int n = grid.shape.number;
-    std::array<UnitList, kMaxSide> lists;
-    GatherLists(grid, units.blocks, lists);
-    bool changed = false;
-    for (int b = 0; b < n; ++b) {
-        UnitList& list = lists[static_cast<std::size_t>(b)];
-        if (list.size == 0 || !JudgeLive(grid, list)) continue;
-        const int row = list.cells[0] / n;
-        const int col = list.cells[0] % n;
+    const BoardUnits& units = grid.Units();
+    return RunRule(grid, kBlocks, units.block_cells, [&](const UnitList& list) {
+        const int row = units.row_of[list.cells[0]];
+        const int col = units.col_of[list.cells[0]];
         bool one_row = true;
         bool one_col = true;
         for (int k = 1; k < list.size; ++k) {
-            one_row = one_row && list.cells[static_cast<std::size_t>(k)] / n == row;
-            one_col = one_col && list.cells[static_cast<std::size_t>(k)] % n == col;
+            one_row = one_row && units.row_of[list.cells[At(k)]] == row;
+            one_col = one_col && units.col_of[list.cells[At(k)]] == col;
         }
-        if (one_row) changed |= ClearFromUnit(grid, units.rows[static_cast<std::size_t>(row)], list, list.sets[0]);
-        if (one_col) changed |= ClearFromUnit(grid, units.cols[static_cast<std::size_t>(col)], list, list.sets[0]);
-    }
-    return changed;
+        bool changed = false;
+        if (one_row) changed |= ClearFromUnit(grid, units.rows[At(row)], list, list.sets[0]);
+        if (one_col) changed |= ClearFromUnit(grid, units.cols[At(col)], list, list.sets[0]);
+        return changed;
+    });
 }
 
 void SecondRemoveCandidate(CandidateGrid& grid) {
@@ -174,30 +249,28 @@ void SecondRemoveCandidate(CandidateGrid& grid) {
 bool GivensAreConsistent(const Grid& grid) {
     const auto shape = ShapeForSide(grid.side);
     if (!shape) return false;
-    const int n = grid.side;
+    const BoardUnits& units = UnitsFor(*shape);
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            const int v = grid.At(r, c);
-            if (v == 0) continue;
-            if (v < 0 || v > n) return false;
-            const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
-            const auto b = static_cast<std::size_t>(shape->BlockOf(r, c));
-            if ((rows[static_cast<std::size_t>(r)] | cols[static_cast<std::size_t>(c)] | blocks[b]) & bit) return false;
-            rows[static_cast<std::size_t>(r)] |= bit;
-            cols[static_cast<std::size_t>(c)] |= bit;
-            blocks[b] |= bit;
-        }
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        const int v = grid.cells[At(cell)];
+        if (v == 0) continue;
+        if (v < 0 || v > grid.side) return false;
+        const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
+        std::uint16_t& row = rows[units.row_of[At(cell)]];
+        std::uint16_t& col = cols[units.col_of[At(cell)]];
+        std::uint16_t& block = blocks[units.block_of[At(cell)]];
+        if ((row | col | block) & bit) return false;
+        row |= bit;
+        col |= bit;
+        block |= bit;
     }
     return true;
 }
 
 State SolveSoduku(const Grid& S, int n, Grid* worked) {
     if (S.side != n || !GivensAreConsistent(S)) return State::FAIL;
-    CandidateGrid grid = MakeCandidateGrid(S);
-    for (int cell = 0; cell < S.CellCount(); ++cell) {
-        if (!grid.Unsolved(cell)) RemoveCandidate(grid, cell);
-    }
+    CandidateGrid grid(S);
+    RemoveGivens(grid);
     for (;;) {
         SecondRemoveCandidate(grid);
         const int cell = FindCandidate(grid);
@@ -206,7 +279,7 @@ State SolveSoduku(const Grid& S, int n, Grid* worked) {
     }
     if (worked) {
         *worked = Grid(n);
-        for (int i = 0; i < S.CellCount(); ++i) worked->cells[static_cast<std::size_t>(i)] = grid.number[static_cast<std::size_t>(i)];
+        for (int i = 0; i < S.CellCount(); ++i) worked->cells[At(i)] = grid.Number(i);
     }
     return CountBlank(grid) == 0 ? State::SUCCESS : State::FAIL;
 }

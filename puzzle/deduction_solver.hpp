@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
+#include "puzzle/board_units.hpp"
+#include "puzzle/cell_set.hpp"
 #include "puzzle/grid.hpp"
 
 namespace Zelto::Sudoku {
@@ -15,21 +18,67 @@ enum class State : std::int32_t { UNFINISH = 0, SUCCESS = 1, FAIL = 2 };
 
 // The solver's working grid. Candidates are bits: bit v-1 set when value v is still possible.
 //
-//   candidates[i]  = 0b0'0001'0110  ->  values 2, 3 and 5 remain for cell i
-//   number[i]      = 0 while cell i is unsolved
-struct CandidateGrid {
-    BoardShape shape;
-    std::array<std::int32_t, kMaxCells> number{};
-    std::array<std::uint16_t, kMaxCells> candidates{};
+//   Candidates(i) = 0b0'0001'0110  ->  values 2, 3 and 5 remain for cell i
+//   Number(i)     = 0 while cell i is unsolved
+//
+// Beside the cells it keeps two cell sets, so that neither needs a scan of the board: the
+// unsolved cells with 2 or 3 candidates (the only ones a naked pair or triple is made of) and
+// the unsolved cells with at most one candidate; and, per rule, the units touched since the
+// rule last looked at them.
+class CandidateGrid {
+public:
+    // The givens of `S` with no candidates, every empty cell with 1..side.
+    explicit CandidateGrid(const Grid& S);
 
-    bool Unsolved(int cell) const { return number[static_cast<std::size_t>(cell)] == 0; }
+    const BoardShape& Shape() const { return shape_; }
+    std::int32_t Number(int cell) const { return number_[Index(cell)]; }
+    bool Unsolved(int cell) const { return number_[Index(cell)] == 0; }
+    std::uint16_t Candidates(int cell) const { return candidates_[Index(cell)]; }
+
+    const BoardUnits& Units() const { return *units_; }
+
+    void SetCandidates(int cell, std::uint16_t set) {
+        const std::uint16_t old = candidates_[Index(cell)];
+        candidates_[Index(cell)] = set;
+        if (Unsolved(cell)) Retrack(cell, old, set);
+    }
+
+    // The unsolved cells that still have value v (1..side) as a candidate.
+    const CellSet& CellsWith(int v) const { return value_cells_[Index(v - 1)]; }
+    void Solve(int cell, std::int32_t value);
+
+    const CellSet& ListCells() const { return list_cells_; }
+
+    // The units of a kind (0 rows, 1 columns, 2 blocks; bit u for unit u) in which a cell joined
+    // or left ListCells, or one of them lost a candidate, since the rule of that kind last took
+    // them. Candidates only shrink, so a rule that judges an untouched unit again finds nothing.
+    std::uint16_t Touched(int kind) const { return touched_[Index(kind)]; }
+    std::uint16_t TakeTouched(int kind) { return std::exchange(touched_[Index(kind)], 0); }
+
+    // The first unsolved cell in reading order with at most one candidate; -1 when none.
+    int FirstNearlyDecided() const;
+
+private:
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    void Retrack(int cell, std::uint16_t old_set, std::uint16_t new_set);
+    void Place(int cell, int kind, bool add);
+    void PlaceValues(int cell, std::uint16_t values, bool add);
+
+    BoardShape shape_;
+    const BoardUnits* units_;
+    std::array<std::int32_t, kMaxCells> number_{};
+    std::array<std::uint16_t, kMaxCells> candidates_{};
+    CellSet list_cells_;
+    CellSet nearly_decided_;
+    std::array<CellSet, kMaxSide> value_cells_{};
+    std::array<std::uint16_t, 3> touched_{0x1FF, 0x1FF, 0x1FF};
 };
-
-// A grid of cells: the givens of `S` with no candidates, every empty cell with 1..side.
-CandidateGrid MakeCandidateGrid(const Grid& S);
 
 // Removes the value of `cell` from the candidates of every unsolved cell of its row, column and block.
 void RemoveCandidate(CandidateGrid& grid, int cell);
+
+// RemoveCandidate for every given cell.
+void RemoveGivens(CandidateGrid& grid);
 
 // The first unsolved cell (reading order) with one candidate, now set to it; -1 when none is
 // found or when an unsolved cell with no candidate comes first.

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <bit>
+
+#include "puzzle/bit_count.hpp"
 #include <cstdint>
 
 #include "puzzle/board_units.hpp"
@@ -36,15 +38,15 @@ private:
     SolutionCount result_;
 
     std::uint16_t Used(int cell) const {
-        const int n = grid_.side;
-        return static_cast<std::uint16_t>(rows_[static_cast<std::size_t>(cell / n)] | cols_[static_cast<std::size_t>(cell % n)] |
+        const auto index = static_cast<std::size_t>(cell);
+        return static_cast<std::uint16_t>(rows_[units_.row_of[index]] | cols_[units_.col_of[index]] |
                                           blocks_[units_.block_of[static_cast<std::size_t>(cell)]]);
     }
 
     void Place(int cell, std::uint16_t bit) {
-        const int n = grid_.side;
-        rows_[static_cast<std::size_t>(cell / n)] ^= bit;
-        cols_[static_cast<std::size_t>(cell % n)] ^= bit;
+        const auto index = static_cast<std::size_t>(cell);
+        rows_[units_.row_of[index]] ^= bit;
+        cols_[units_.col_of[index]] ^= bit;
         blocks_[units_.block_of[static_cast<std::size_t>(cell)]] ^= bit;
     }
 
@@ -55,7 +57,7 @@ private:
         for (int cell = 0; cell < grid_.CellCount(); ++cell) {
             if (grid_.cells[static_cast<std::size_t>(cell)] != 0) continue;
             const auto free = static_cast<std::uint16_t>(full_ & ~Used(cell));
-            const int count = std::popcount(free);
+            const int count = CountBits(free);
             if (count < best_count) {
                 best = cell;
                 best_count = count;
@@ -73,7 +75,7 @@ private:
             if (result_.count++ == 0) result_.first = grid_;
             return;
         }
-        const bool branching = std::popcount(options) > 1;
+        const bool branching = CountBits(options) > 1;
         while (options != 0 && result_.count < limit_) {
             const auto bit = static_cast<std::uint16_t>(options & -options);
             options = static_cast<std::uint16_t>(options ^ bit);

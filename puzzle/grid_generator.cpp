@@ -6,9 +6,12 @@
 
 #include <array>
 #include <bit>
+
+#include "puzzle/bit_count.hpp"
 #include <cstdint>
 
 #include "puzzle/board_units.hpp"
+#include "puzzle/cell_set.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -17,14 +20,18 @@ enum class Step { Expand, Move, Collapse };
 
 struct Level {
     std::array<std::int8_t, kMaxCells> board{};
+    std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};  // values present, kept with the board
+    CellSet empty;                                                  // the board's empty cells
     int cell = -1;             // -1 for the full board
     std::uint16_t excluded = 0;  // bit v-1: value v is excluded
     int last = 0;              // last value tried, 0 = none yet
 };
 
+// Templated on the generator so that the common SeededRandom is called without a virtual hop.
+template <typename Random>
 class Filler {
 public:
-    Filler(const BoardShape& shape, RandomSource& random) : shape_(shape), units_(UnitsFor(shape)), random_(random) {}
+    Filler(const BoardShape& shape, Random& random) : shape_(shape), units_(UnitsFor(shape)), random_(random) {}
 
     Grid Run() {
         const int cells = shape_.CellCount();
@@ -44,41 +51,49 @@ public:
 private:
     BoardShape shape_;
     const BoardUnits& units_;
-    RandomSource& random_;
+    Random& random_;
     std::array<Level, kMaxCells + 1> levels_{};
     int depth_ = 0;
 
     Step Expand() {
         Level& next = levels_[static_cast<std::size_t>(depth_)];
-        if (depth_ == 0) next.board.fill(0);
-        else next.board = levels_[static_cast<std::size_t>(depth_ - 1)].board;
+        if (depth_ == 0) {
+            next = Level{};
+            for (int i = 0; i < shape_.CellCount(); ++i) next.empty.Add(i);
+        } else {
+            next = levels_[static_cast<std::size_t>(depth_ - 1)];
+        }
 
+        // The best cell has the fewest values left, ties going to the smaller draw; every empty
+        // cell before a dead end draws once, in reading order, whether or not it can win.
         const int n = shape_.number;
-        std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
-        for (int i = 0; i < n * n; ++i) {
-            const int v = next.board[static_cast<std::size_t>(i)];
-            if (v == 0) continue;
-            const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
-            rows[static_cast<std::size_t>(i / n)] |= bit;
-            cols[static_cast<std::size_t>(i % n)] |= bit;
-            blocks[units_.block_of[static_cast<std::size_t>(i)]] |= bit;
+        std::array<std::uint8_t, kMaxCells> empties{};
+        std::array<std::uint16_t, kMaxCells> excluded{};
+        int count = 0;
+        int fewest = n + 1;
+        for (CellSet rest = next.empty; !rest.Empty();) {
+            const int i = rest.TakeFirst();
+            const auto index = static_cast<std::size_t>(i);
+            const auto mask = static_cast<std::uint16_t>(next.rows[units_.row_of[index]] | next.cols[units_.col_of[index]] | next.blocks[units_.block_of[index]]);
+            const int left = n - CountBits(mask);
+            if (left == 0) {  // dead end: the value just placed must change
+                for (int k = 0; k < count; ++k) random_.Next();
+                return Step::Move;
+            }
+            fewest = left < fewest ? left : fewest;
+            empties[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
+            excluded[static_cast<std::size_t>(count++)] = mask;
         }
         int best = -1;
-        int best_left = 0;
         std::int32_t best_draw = 0;
         std::uint16_t best_excluded = 0;
-        for (int i = 0; i < n * n; ++i) {
-            if (next.board[static_cast<std::size_t>(i)] != 0) continue;
-            const auto excluded = static_cast<std::uint16_t>(rows[static_cast<std::size_t>(i / n)] | cols[static_cast<std::size_t>(i % n)] |
-                                                             blocks[units_.block_of[static_cast<std::size_t>(i)]]);
-            const int left = n - std::popcount(excluded);
-            if (left == 0) return Step::Move;  // dead end: the value just placed must change
+        for (int k = 0; k < count; ++k) {
             const std::int32_t draw = random_.Next();
-            if (best < 0 || left < best_left || (left == best_left && draw < best_draw)) {
-                best = i;
-                best_left = left;
+            const std::uint16_t mask = excluded[static_cast<std::size_t>(k)];
+            if (n - CountBits(mask) == fewest && (best < 0 || draw < best_draw)) {
+                best = empties[static_cast<std::size_t>(k)];
                 best_draw = draw;
-                best_excluded = excluded;
+                best_excluded = mask;
             }
         }
         next.cell = best;
@@ -98,6 +113,8 @@ private:
         if (v > 0) {
             top.excluded = static_cast<std::uint16_t>(top.excluded & ~(1u << (v - 1)));
             top.board[static_cast<std::size_t>(top.cell)] = 0;
+            top.empty.Add(top.cell);
+            Mark(top, v);
         }
         if (w > n) {
             top.last = 0;
@@ -106,12 +123,25 @@ private:
         top.last = w;
         top.excluded = static_cast<std::uint16_t>(top.excluded | (1u << (w - 1)));
         top.board[static_cast<std::size_t>(top.cell)] = static_cast<std::int8_t>(w);
+        top.empty.Remove(top.cell);
+        Mark(top, w);
         return Step::Expand;
+    }
+
+    // Toggles value v of the level's cell in its row, column and block masks.
+    void Mark(Level& level, int v) {
+        const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
+        level.rows[units_.row_of[static_cast<std::size_t>(level.cell)]] ^= bit;
+        level.cols[units_.col_of[static_cast<std::size_t>(level.cell)]] ^= bit;
+        level.blocks[units_.block_of[static_cast<std::size_t>(level.cell)]] ^= bit;
     }
 };
 
 }  // namespace
 
-Grid CreatGrid(const BoardShape& shape, RandomSource& random) { return Filler(shape, random).Run(); }
+Grid CreatGrid(const BoardShape& shape, RandomSource& random) {
+    if (auto* seeded = dynamic_cast<SeededRandom*>(&random)) return Filler<SeededRandom>(shape, *seeded).Run();
+    return Filler<RandomSource>(shape, random).Run();
+}
 
 }  // namespace Zelto::Sudoku

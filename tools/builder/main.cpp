@@ -1,0 +1,43 @@
+// zelto-sudoku-builder: the development-time builder and checker of the puzzle sets.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/builder/arguments.hpp"
+#include "tools/builder/commands.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelto-sudoku-builder <command> [options]\n"
+    "  build    [--out DIR] [--nine N] [--special N] [--six N] [--seed S] [--threads T]\n"
+    "           [--max-cycles C] [--verbose]\n"
+    "           writes NineSudokuData.json (N puzzles, 51 empty cells; 0 keeps the folder's set),\n"
+    "           SpecialSudokuData.json (58 empty cells, appended to the folder's set; 0 skips it)\n"
+    "           and SixSudokuData.json (6 x 6, at least 20 empty cells; 0 skips it)\n"
+    "  validate FILE... [--fix]   checks every entry: shape, givens, and one solution equal to its answer\n"
+    "  solve    PUZZLE            prints the solution of an 81- or 36-character puzzle ('.' or '0' empty)\n"
+    "  count    PUZZLE            prints its number of solutions (0, 1, or 2 for two or more)\n"
+    "  rate     PUZZLE            prints empty cells, the deduction verdict and the search effort\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Zelto::Sudoku::Tool;
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const char* command = argv[1];
+    const Arguments arguments = ParseArguments(argc, argv, 2, {"verbose", "fix", "help"});
+    if (arguments.Has("help") || std::strcmp(command, "help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (std::strcmp(command, "build") == 0) return BuildCommand(arguments);
+    if (std::strcmp(command, "validate") == 0) return ValidateCommand(arguments);
+    if (std::strcmp(command, "solve") == 0) return SolveCommand(arguments);
+    if (std::strcmp(command, "count") == 0) return CountCommand(arguments);
+    if (std::strcmp(command, "rate") == 0) return RateCommand(arguments);
+    std::fprintf(stderr, "unknown command '%s'\n%s", command, kUsage);
+    return 2;
+}

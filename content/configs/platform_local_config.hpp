@@ -1,0 +1,31 @@
+// PlatformLocalConfig: the platform settings of the build (store, rating and privacy pages, support mail, ad ids).
+//
+//   PlatformLocalConfig           - the record, all text fields
+//   PlatformLocalConfig::FromJson - the record from a JSON object (absent fields empty), or none
+//   PlatformLocalConfig::ToJson   - the record as a JSON object, fields in declaration order
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace GameFrame::Configs {
+
+struct PlatformLocalConfig {
+    std::string ApplicationName;
+    std::string storeUrl;
+    std::string storeRateUrl;
+    std::string privacyUrl;
+    std::string AdmobAppId;
+    std::string AdmobBannerId;
+    std::string AdmobInterstitialId;
+    std::string AdmobRewardVideoId;
+    std::string SupportEmail;
+    std::string ServiceURL;
+    std::string TimerURL;
+
+    static std::optional<PlatformLocalConfig> FromJson(std::string_view text);
+    std::string ToJson() const;
+};
+
+}  // namespace GameFrame::Configs

@@ -1,6 +1,7 @@
 // Entry point of zelto-sudoku: parses the command line and runs the game.
 #include <cstdio>
 
+#include "platform/app/app_runner.hpp"
 #include "platform/app/options.hpp"
 
 int main(int argc, char** argv)
@@ -14,6 +15,5 @@ int main(int argc, char** argv)
         std::fputs(zs::platform::app::OptionsHelp("zelto-sudoku").c_str(), stdout);
         return 0;
     }
-    std::puts("Zelto Sudoku");
-    return 0;
+    return zs::platform::app::RunApp(options.Value(), {});
 }

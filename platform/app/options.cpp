@@ -50,6 +50,31 @@ Status SetSeed(Options& options, std::string_view value)
     return {};
 }
 
+Status SetFile(std::optional<std::filesystem::path>& target, std::string_view value, std::string_view option)
+{
+    if (value.empty()) {
+        return Fail(Errc::InvalidArgument, "--" + std::string(option) + " needs a file");
+    }
+    target = std::filesystem::path(value);
+    return {};
+}
+
+Status SetSize(Options& options, std::string_view value)
+{
+    const auto x = value.find('x');
+    int w = 0;
+    int h = 0;
+    const auto parse = [](std::string_view part, int& out) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size() && out >= 90 && out <= 8192;
+    };
+    if (x == std::string_view::npos || !parse(value.substr(0, x), w) || !parse(value.substr(x + 1), h)) {
+        return Fail(Errc::InvalidArgument, "--size needs WIDTHxHEIGHT, each 90 to 8192, such as 540x960");
+    }
+    options.size = std::pair{w, h};
+    return {};
+}
+
 constexpr OptionSpec kOptions[] = {
     {"help", "", "show this list and exit", [](Options& o, std::string_view) -> Status { o.help = true; return {}; }},
     {"headless", "", "run without a window (tests, screenshots)",
@@ -60,6 +85,15 @@ constexpr OptionSpec kOptions[] = {
      [](Options& o, std::string_view v) { return SetFolder(o.assetsDir, v, "assets-dir"); }},
     {"lang", "LANGUAGE", "use LANGUAGE (English, Japanese, de_DE, ...) instead of the system's", &SetLang},
     {"seed", "N", "seed the random numbers with N, to repeat a run", &SetSeed},
+    {"script", "FILE", "with --headless: run the commands in FILE (see docs/headless.md)",
+     [](Options& o, std::string_view v) { return SetFile(o.script, v, "script"); }},
+    {"render", "TEMPLATE", "with --headless: render the template file TEMPLATE to the --out picture",
+     [](Options& o, std::string_view v) { return SetFile(o.render, v, "render"); }},
+    {"out", "FILE.png", "the picture that --render or a headless run writes",
+     [](Options& o, std::string_view v) { return SetFile(o.out, v, "out"); }},
+    {"size", "WxH", "window size in points, or headless picture size in pixels (default 540x960)", &SetSize},
+    {"font-dir", "FOLDER", "read the fonts from FOLDER instead of builtin/Fonts",
+     [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
 };
 
 const OptionSpec* Find(std::string_view name)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/result.hpp"
@@ -26,6 +27,11 @@ struct Options {
     std::optional<std::filesystem::path> assetsDir;   // --assets-dir: the streaming assets folder
     std::optional<std::string> lang;                  // --lang: a language name ("Japanese") or a locale ("ja_JP")
     std::optional<std::uint64_t> seed;                // --seed: the random source's seed
+    std::optional<std::filesystem::path> script;      // --script: headless commands to run (docs/headless.md)
+    std::optional<std::filesystem::path> render;      // --render: a template file to render headless
+    std::optional<std::filesystem::path> out;         // --out: the PNG that --render (or a headless run) writes
+    std::optional<std::pair<int, int>> size;          // --size WxH: window points, or headless pixels
+    std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
 };
 
 // Parses the arguments after the program name.

@@ -30,22 +30,24 @@ std::filesystem::path Pick(const std::filesystem::path& dir, const KnownFont& fo
 
 } // namespace
 
-std::filesystem::path DefaultFontDir()
+std::filesystem::path BuiltinResourceDir()
 {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const auto beside = exe.parent_path() / "builtin" / "Fonts";
+        const auto beside = exe.parent_path() / "builtin";
         if (std::filesystem::is_directory(beside, ec)) {
             return beside;
         }
     }
 #ifdef ZS_BINARY_DIR
-    return std::filesystem::path(ZS_BINARY_DIR) / "builtin" / "Fonts";
+    return std::filesystem::path(ZS_BINARY_DIR) / "builtin";
 #else
     return {};
 #endif
 }
+
+std::filesystem::path DefaultFontDir() { return BuiltinResourceDir() / "Fonts"; }
 
 FontFiles LocateFontFiles(const std::filesystem::path& fontDir)
 {

@@ -2,7 +2,8 @@
 //
 // Index
 //   FontFiles          paths of the regular, bold, CJK fallback and icon fonts
-//   DefaultFontDir     <executable's build>/builtin/Fonts, where the build copies the fonts
+//   BuiltinResourceDir the built-in resources: "builtin" beside the executable, else in the build tree
+//   DefaultFontDir     BuiltinResourceDir()/Fonts, where the build copies the fonts
 //   LocateFontFiles    each file from the given folder when present there, else the system path
 #pragma once
 
@@ -18,6 +19,7 @@ struct FontFiles {
     std::filesystem::path icons;   // icon glyphs in the private use area, with name ligatures
 };
 
+std::filesystem::path BuiltinResourceDir();
 std::filesystem::path DefaultFontDir();
 
 // A file that exists in neither place keeps its system path, so the error names it.

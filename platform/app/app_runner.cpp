@@ -1,0 +1,136 @@
+// The three ways to run: window, headless (with a script), template viewer.
+#include "platform/app/app_runner.hpp"
+
+#include "platform/app/headless_harness.hpp"
+#include "platform/app/placeholder_screen.hpp"
+#include "platform/app/script.hpp"
+#include "platform/app/template_viewer.hpp"
+#include "platform/app/window_backend.hpp"
+#include "platform/app/window_loop.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace zs::platform::app {
+namespace {
+
+constexpr const char* kTitle = "Zelto Sudoku";
+constexpr float kHeadlessRunSeconds = 1.0F;
+
+int Report(const std::string& message)
+{
+    std::fprintf(stderr, "zelto-sudoku: %s\n", message.c_str());
+    return 1;
+}
+
+render::FontFiles Fonts(const Options& options)
+{
+    return render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
+}
+
+void StartGame(AppContext& context, const GameStart& start)
+{
+    if (start) {
+        start(context);
+    } else {
+        ShowPlaceholderScreen(context.world, kTitle);
+    }
+}
+
+Result<std::string> ReadText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return Fail(Errc::NotFound, "cannot read script " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Status RunHeadlessScript(HeadlessHarness& harness, const std::filesystem::path& file)
+{
+    const auto text = ReadText(file);
+    if (!text) {
+        return text.GetError();
+    }
+    const auto commands = ParseScript(text.Value(), file.string());
+    if (!commands) {
+        return commands.GetError();
+    }
+    return RunScript(commands.Value(), harness, file.string());
+}
+
+int RunHeadless(const Options& options, const GameStart& start)
+{
+    HeadlessConfig config;
+    if (options.size) {
+        config.width = options.size->first;
+        config.height = options.size->second;
+    }
+    config.fonts = Fonts(options);
+    auto created = HeadlessHarness::Create(config);
+    if (!created) {
+        return Report(created.GetError().message);
+    }
+    HeadlessHarness& harness = *created.Value();
+    if (options.render) {
+        const Status rendered = RenderTemplateFile(harness, *options.render, *options.out);
+        return rendered ? 0 : Report(rendered.GetError().message);
+    }
+    AppContext context{harness.GetWorld(), harness.Signals(), harness.Clock(), harness.Renderer(), options};
+    StartGame(context, start);
+    Status outcome = options.script ? RunHeadlessScript(harness, *options.script) : Status{};
+    if (outcome && !options.script) {
+        harness.Advance(kHeadlessRunSeconds);
+    }
+    if (outcome && options.out) {
+        outcome = harness.Screenshot(*options.out);
+    }
+    harness.Signals().Emit(LifecycleEvent::QuitRequested);
+    return outcome ? 0 : Report(outcome.GetError().message);
+}
+
+int RunWindow(const Options& options, const GameStart& start)
+{
+    WindowConfig config;
+    if (options.size) {
+        config.width = options.size->first;
+        config.height = options.size->second;
+    }
+    config.fonts = Fonts(options);
+    auto opened = WindowBackend::Open(config);
+    if (!opened) {
+        return Report(opened.GetError().message);
+    }
+    WindowBackend& backend = *opened.Value();
+    const SteadyTimeSource time;
+    FrameClock clock(time);
+    LifecycleSignals signals;
+    World world;
+    FrameRunner runner(world, backend.Renderer(), signals, clock);
+    AppContext context{world, signals, clock, backend.Renderer(), options};
+    StartGame(context, start);
+    const int code = RunWindowLoop(backend, runner, signals, clock);
+    signals.Emit(LifecycleEvent::QuitRequested);
+    return code;
+}
+
+} // namespace
+
+int RunApp(const Options& options, const GameStart& start)
+{
+    if ((options.script || options.render) && !options.headless) {
+        return Report("--script and --render need --headless");
+    }
+    if (options.render && !options.out) {
+        return Report("--render needs --out FILE.png");
+    }
+    if (options.render && options.script) {
+        return Report("use either --render or --script");
+    }
+    return options.headless ? RunHeadless(options, start) : RunWindow(options, start);
+}
+
+} // namespace zs::platform::app

@@ -1,0 +1,44 @@
+// Headless scripts: one command per line, parsed into commands and run on the headless harness.
+//
+// Index
+//   ScriptCommand     one parsed line (its kind, arguments and line number)
+//   ParseScript       text -> commands, or "FILE:LINE: what is wrong"
+//   RunScript         runs commands on a harness; stops at the first failure ("FILE:LINE: ...")
+//   ParseKeyName      "Enter", "ctrl+z", "5", "N" -> a key event
+//   kReferenceWidth / kReferenceHeight   the units of "tap X Y" (the canvas reference size)
+// The commands are documented in docs/headless.md.
+#pragma once
+
+#include "platform/app/headless_harness.hpp"
+#include "platform/core/result.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zs::platform::app {
+
+inline constexpr float kReferenceWidth = 1080.0F;
+inline constexpr float kReferenceHeight = 1920.0F;
+
+struct ScriptCommand {
+    enum class Kind : std::uint8_t { Wait, Tap, Press, Drag, Key, Back, Shot, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    // Tap, Press and Drag: a path, or a point in reference units when the path is empty.
+    std::string path;
+    std::string toPath;
+    Vec2 at{};
+    Vec2 to{};
+    float seconds = 0.0F;  // Wait, Press
+    int steps = 10;        // Drag
+    KeyEvent key{};        // Key
+    std::string file;      // Shot
+};
+
+Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string_view fileName);
+Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& harness, std::string_view fileName);
+std::optional<KeyEvent> ParseKeyName(std::string_view name);
+
+} // namespace zs::platform::app

@@ -1,0 +1,18 @@
+// The template viewer: any screen template file rendered headless to a PNG.
+//
+// Index
+//   RenderTemplateFile   clones the template into the harness's World, lets two frames run
+//                        (start and layout), and writes the picture; pictures named by the
+//                        template are looked up beside it, then in the built-in resources
+#pragma once
+
+#include "platform/app/headless_harness.hpp"
+
+#include <filesystem>
+
+namespace zs::platform::app {
+
+Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path& templateFile,
+                          const std::filesystem::path& png);
+
+} // namespace zs::platform::app

@@ -1,0 +1,76 @@
+// The window loop: full rate while something moves, asleep in SDL_WaitEventTimeout otherwise.
+#include "platform/app/window_loop.hpp"
+
+#include <cmath>
+
+namespace zs::platform::app {
+namespace {
+
+class EventPump {
+public:
+    EventPump(WindowBackend& backend, FrameRunner& runner) : backend_(backend), runner_(runner)
+    {
+        translator_.SetLetterbox(backend_.Refit());
+        runner_.SetWindowHandler([this] { translator_.SetLetterbox(backend_.Refit()); });
+    }
+    ~EventPump() { runner_.SetWindowHandler({}); }
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    void Handle(const SDL_Event& event)
+    {
+        for (const AppInput& input : translator_.Translate(event)) {
+            runner_.Apply(input);
+        }
+    }
+    void Drain()
+    {
+        SDL_Event event;
+        while (backend_.PollEvent(event)) {
+            Handle(event);
+        }
+    }
+    void Wait(int timeoutMs)
+    {
+        SDL_Event event;
+        if (backend_.WaitEvent(event, timeoutMs)) {
+            Handle(event);
+        }
+    }
+
+private:
+    WindowBackend& backend_;
+    FrameRunner& runner_;
+    EventTranslator translator_;
+};
+
+} // namespace
+
+int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, const FrameClock& clock)
+{
+    EventPump pump(backend, runner);
+    while (!signals.QuitRequested()) {
+        if (signals.Paused()) {
+            pump.Wait(kPausedWakeMs);
+            pump.Drain();
+            continue;
+        }
+        pump.Drain();
+        if (signals.QuitRequested()) {
+            break;
+        }
+        const double start = clock.RealtimeSinceStartup();
+        runner.Frame();
+        if (runner.Busy()) {
+            const double left = clock.FrameInterval() - (clock.RealtimeSinceStartup() - start);
+            if (left > 0.0005) {
+                SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
+            }
+        } else {
+            pump.Wait(kIdleWakeMs);
+        }
+    }
+    return 0;
+}
+
+} // namespace zs::platform::app

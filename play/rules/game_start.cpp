@@ -1,0 +1,50 @@
+// Start, restart and win bookkeeping.
+#include "play/rules/game_start.hpp"
+
+#include "core/records/game_data.hpp"
+
+namespace Zelto::Sudoku {
+
+bool CountUnfinishedGame() {
+    GameData& game = GameData::Instance();
+    const GameState state = game.currentPlayData.gameState;
+    if (game.last_difficulty == SudoDifficulty::Challenge || state == GameState::Success ||
+        state == GameState::Showing) {
+        return false;
+    }
+    game.statisticsData.GetStatisc(game.last_difficulty).AddFailed();
+    game.statisticsData.AddDifficulty(game.last_difficulty);
+    return true;
+}
+
+StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer) {
+    GameData& game = GameData::Instance();
+    game.AddPlayCount();
+    StartReport report{CountUnfinishedGame(), game.PlayCount};
+    game.statisticsData.GetStatisc(difficulty).AddStart();
+    PlayData::SetInstance(difficulty);
+    PlayData& play = PlayData::Instance();
+    play.RestartOrNewGame(false, game.setData);
+    play.difficulty = difficulty;
+    play.SetResourceTable(puzzle);
+    play.SetRightTable(answer);
+    play.current_sudo.reset();
+    return report;
+}
+
+StartReport RestartGame() {
+    GameData& game = GameData::Instance();
+    game.AddPlayCount();
+    StartReport report{CountUnfinishedGame(), game.PlayCount};
+    PlayData::Instance().RestartOrNewGame(true, game.setData);
+    game.statisticsData.GetStatisc(game.last_difficulty).AddStart();
+    return report;
+}
+
+void RecordWin(const PlayData& play) {
+    GameData& game = GameData::Instance();
+    game.statisticsData.RemoveDifficulty(game.last_difficulty);
+    game.statisticsData.GetStatisc(game.last_difficulty).AddWin(play);
+}
+
+}  // namespace Zelto::Sudoku

@@ -1,0 +1,43 @@
+// What starting, restarting and winning a game writes into the root record's statistics.
+//
+//   CountUnfinishedGame  the free game left without a win is counted as lost
+//   StartNewGame         bookkeeping and reset for a newly dealt game of a difficulty
+//   RestartGame          bookkeeping and reset to play the same puzzle again
+//   RecordWin            a solved game into the statistics of the last difficulty
+//
+// All work on GameData::Instance() and choose PlayData::Instance() as the play screen does.
+// Continuing a saved game writes nothing: construct the rules on PlayData::Instance() directly.
+#pragma once
+
+#include <cstdint>
+
+#include "play/rules/play_data.hpp"
+#include "puzzle/grid.hpp"
+
+namespace Zelto::Sudoku {
+
+struct StartReport {
+    bool counted_unfinished = false;  // the previous free game was counted as lost
+    std::int32_t play_count = 0;      // GameData::PlayCount after this start (for analytics)
+};
+
+// When the game opened last was not a daily challenge and the free game is neither won nor
+// empty (Showing), it ends as lost: AddFailed and the memory of unfinished games. A daily
+// challenge is never counted as lost. True when it counted.
+bool CountUnfinishedGame();
+
+// A new game of `difficulty` with the dealt `puzzle` (0 for the cells to fill) and `answer`:
+// counts the play, the previous game and the start, chooses the record (the day's record for
+// Challenge), resets it and stores both tables. The record is left Showing until the board is
+// built; then PlayRules::ChangeGameState(Playing).
+StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer);
+
+// Deals PlayData::Instance() again: same puzzle and answer, everything else reset; counts the
+// play, the previous attempt (free play) and a new start of the last difficulty.
+StartReport RestartGame();
+
+// The win of `play` under GameData::last_difficulty: clears its memory of unfinished games and
+// adds the win (score, time, mistakes). Daily challenges count under Challenge.
+void RecordWin(const PlayData& play);
+
+}  // namespace Zelto::Sudoku

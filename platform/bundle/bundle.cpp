@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include "platform/fs/folder.hpp"
+#include "platform/fs/safe_path.hpp"
 
 namespace zs::platform::bundle {
 
@@ -60,25 +61,6 @@ Status OpenOverBytes(std::vector<std::uint8_t>& bytes, zip_t*& zip)
     return {};
 }
 
-bool IsUnsafeLookup(std::string_view name)
-{
-    if (name.empty() || name.front() == '/' || name.front() == '\\') {
-        return true;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) {
-            end = name.size();
-        }
-        if (name.substr(start, end - start) == "..") {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<Bundle>> Bundle::OpenFile(const std::filesystem::path& path)
@@ -123,7 +105,7 @@ Bundle::~Bundle() = default;
 
 Result<std::uint64_t> Bundle::IndexOf(std::string_view name) const
 {
-    if (IsUnsafeLookup(name)) {
+    if (!fs::IsSafeRelativeName(name, "/\\")) {
         return Fail(Errc::UnsafeName, "refused entry name '" + std::string(name) + "'");
     }
     auto it = indexByName_.find(std::string(name));

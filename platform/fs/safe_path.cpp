@@ -3,14 +3,15 @@
 
 namespace zs::platform::fs {
 
-bool IsSafeRelativeName(std::string_view name)
+bool IsSafeRelativeName(std::string_view name, std::string_view separators)
 {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) {
+    if (name.empty() || name.front() == '/' || separators.find(name.front()) != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
         return false;
     }
     std::size_t start = 0;
     while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
+        std::size_t end = name.find_first_of(separators, start);
         if (end == std::string_view::npos) {
             end = name.size();
         }

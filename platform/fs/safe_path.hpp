@@ -11,8 +11,9 @@
 
 namespace zs::platform::fs {
 
-// True for a relative name without "..", without NUL and not empty ("a/b.txt", "./a").
-bool IsSafeRelativeName(std::string_view name);
+// True for a relative name without "..", without NUL and not empty ("a/b.txt", "./a"); parts are
+// split at any of separators (archives from other systems may also use '\\').
+bool IsSafeRelativeName(std::string_view name, std::string_view separators = "/");
 
 // root / name for a safe name; an empty name means root itself.
 Result<std::filesystem::path> ResolveInside(const std::filesystem::path& root, std::string_view name);

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+
 namespace zs::platform::store {
 namespace {
 
@@ -89,6 +91,21 @@ Status Run(sqlite3* db, const char* sql, const std::string& what)
     return {};
 }
 
+// One statement that changes the table, its parameters bound in order; autocommit makes it one transaction.
+Status Write(sqlite3* db, const char* sql, std::initializer_list<std::string_view> texts, const std::string& what)
+{
+    Statement statement(db, sql);
+    int index = 0;
+    for (std::string_view text : texts) {
+        statement.Bind(++index, text);
+    }
+    int code = statement.Step();
+    if (code != SQLITE_DONE) {
+        return FromSqlite(code, db, what);
+    }
+    return {};
+}
+
 // Settings first, then a check that the file is a sound database, then the table.
 Status Prepare(sqlite3* db, const std::string& path)
 {
@@ -162,27 +179,15 @@ Result<std::optional<std::string>> SqliteStore::Get(std::string_view key)
 
 Status SqliteStore::Set(std::string_view key, std::string_view value)
 {
-    Statement statement(db_,
-                        "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-    statement.Bind(1, key);
-    statement.Bind(2, value);
-    int code = statement.Step();
-    if (code != SQLITE_DONE) {
-        return FromSqlite(code, db_, "cannot write '" + std::string(key) + "'");
-    }
-    return {};
+    return Write(db_,
+                 "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                 {key, value}, "cannot write '" + std::string(key) + "'");
 }
 
 Status SqliteStore::Delete(std::string_view key)
 {
-    Statement statement(db_, "DELETE FROM kv WHERE key = ?1");
-    statement.Bind(1, key);
-    int code = statement.Step();
-    if (code != SQLITE_DONE) {
-        return FromSqlite(code, db_, "cannot delete '" + std::string(key) + "'");
-    }
-    return {};
+    return Write(db_, "DELETE FROM kv WHERE key = ?1", {key}, "cannot delete '" + std::string(key) + "'");
 }
 
 Result<std::vector<std::string>> SqliteStore::Keys()

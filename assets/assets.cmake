@@ -78,6 +78,9 @@ add_custom_command(OUTPUT ${ZS_GENERATED}/sound.stamp
 
 # --- Built-in resources -----------------------------------------------------------------------
 file(GLOB_RECURSE ZS_BUILTIN_SOURCES CONFIGURE_DEPENDS ${ZS_ASSETS}/builtin/*)
+string(REPLACE ";" "\n" listing "${ZS_BUILTIN_SOURCES}")
+file(CONFIGURE OUTPUT ${ZS_GENERATED}/inputs/builtin.txt CONTENT "${listing}\n" @ONLY)
+list(APPEND ZS_BUILTIN_SOURCES ${ZS_GENERATED}/inputs/builtin.txt)
 add_custom_command(OUTPUT ${ZS_GENERATED}/builtin.stamp
   COMMAND ${CMAKE_COMMAND} "-DOUT=${CMAKE_BINARY_DIR}/builtin"
           "-DSOURCES=${ZS_ASSETS}/builtin\;${ZS_GENERATED}/art/builtin\;${ZS_GENERATED}/builtin"
@@ -96,6 +99,11 @@ function(zs_bundle name)
       list(APPEND inputs ${found})
     endif()
   endforeach()
+  # The list of inputs, rewritten only when it changes: removing a source file then repacks
+  # the bundle too, not only adding or editing one.
+  string(REPLACE ";" "\n" listing "${inputs}")
+  file(CONFIGURE OUTPUT ${ZS_GENERATED}/inputs/${name}.txt CONTENT "${listing}\n" @ONLY)
+  list(APPEND inputs ${ZS_GENERATED}/inputs/${name}.txt)
   string(REPLACE ";" "\\;" source_arg "${B_SOURCES}")
   add_custom_command(OUTPUT ${ZS_STREAMING}/${name}
     COMMAND ${CMAKE_COMMAND} "-DBUNDLE=${ZS_STREAMING}/${name}" "-DSTAGE=${ZS_GENERATED}/stage/${name}"

@@ -1,7 +1,14 @@
 // Addresses handed to the system: only well-formed http, https and mailto ones pass.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "platform/device/address.hpp"
+#include "tests/platform/support/temp_folder.hpp"
 
 namespace zs::platform::device {
 namespace {
@@ -56,10 +63,56 @@ TEST(AddressTest, HeadlessOpenerLogsOnlyAcceptedAddresses)
     EXPECT_EQ(logging->Opened(), std::vector<std::string>{"https://example.com/privacy"});
 }
 
-TEST(AddressTest, SystemOpenerRefusesBeforeStartingAnything)
+// Puts a stand-in xdg-open first on PATH that writes the argument it was given to a file.
+class SystemOpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* path = std::getenv("PATH");
+        savedPath_ = path != nullptr ? path : "";
+        // PATH holds only the test folder, so the stand-in names every other program in full.
+        const std::string out = (folder_ / "opened").string();
+        std::ofstream script(folder_ / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out << ".tmp'\n"
+               << "/bin/mv '" << out << ".tmp' '" << out << ".txt'\n";
+        script.close();
+        std::filesystem::permissions(folder_ / "xdg-open", std::filesystem::perms::owner_all);
+    }
+    void TearDown() override { ::setenv("PATH", savedPath_.c_str(), 1); }
+
+    std::string WaitForOpened()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!std::filesystem::exists(folder_ / "opened.txt") && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::ifstream in(folder_ / "opened.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    zs::platform::testing::TempFolder folder_;
+    std::string savedPath_;
+};
+
+TEST_F(SystemOpenerTest, TheAddressIsTheOneArgumentOfXdgOpen)
 {
+    ::setenv("PATH", folder_.Path().c_str(), 1);
+    SystemAddressOpener opener;
+    const std::string address = "mailto:support@zelto.example?subject=a&body=b;c*";
+    ASSERT_TRUE(opener.Open(address));
+    EXPECT_EQ(WaitForOpened(), "1|" + address);
+}
+
+TEST_F(SystemOpenerTest, RefusedAddressesStartNothingAndAMissingOpenerIsReported)
+{
+    ::setenv("PATH", folder_.Path().c_str(), 1);
     SystemAddressOpener opener;
     EXPECT_EQ(opener.Open("https://example.com/;rm -rf ~").Code(), Errc::InvalidArgument);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "opened.txt"));
+
+    ::setenv("PATH", (folder_ / "empty").c_str(), 1);
+    EXPECT_EQ(opener.Open("https://example.com/").Code(), Errc::Unavailable);
 }
 
 }  // namespace

@@ -114,6 +114,18 @@ TEST_F(HttpTest, TransportFailuresAreToldApart)
     }
 }
 
+TEST(HttpDnsTest, AnUnknownHostIsNotAConnectionFailure)
+{
+    HttpRequest request;
+    request.url = "http://no-such-host.invalid/";  // .invalid never resolves
+    request.timeout = 5s;
+    HttpResponse response = Fetch(request);
+    if (response.failure == HttpFailure::Timeout) {
+        GTEST_SKIP() << "the resolver did not answer in time: " << response.message;
+    }
+    EXPECT_EQ(HttpFailureName(response.failure), std::string("HostNotFound")) << response.message;
+}
+
 TEST_F(HttpTest, ClientAnswersOnTheThreadThatDrainsTheQueue)
 {
     pool::CompletionQueue mainThread;

@@ -6,6 +6,7 @@
 #include "content/culture_table.hpp"
 #include "content/loader_helper.hpp"
 #include "platform/log.hpp"
+#include "services/device/platform_helper.hpp"
 
 namespace GameFrame::Common {
 namespace {
@@ -25,10 +26,10 @@ public:
     }
 };
 
-SystemLanguage EnglishOnly() { return SystemLanguage::English; }
+SystemLanguage DeviceLanguage() { return PlatformHelper::GetLanguage(); }
 
 struct Registry {
-    LocalizationHelper::LanguageSource language = EnglishOnly;
+    LocalizationHelper::LanguageSource language = DeviceLanguage;
     std::shared_ptr<LanguageFiles> files = MakeLoaderLanguageFiles();
     // Null marks a file that exists but cannot be read, so it is reported once, not at every text.
     std::map<std::string, std::unique_ptr<LocalizationHelper>, std::less<>> instances;
@@ -126,7 +127,7 @@ LocalizationHelper::LocalizationHelper(std::map<std::string, std::string, std::l
 void LocalizationHelper::Configure(LanguageSource language, std::shared_ptr<LanguageFiles> files)
 {
     Registry& state = State();
-    state.language = language ? std::move(language) : EnglishOnly;
+    state.language = language ? std::move(language) : DeviceLanguage;
     state.files = files ? std::move(files) : MakeLoaderLanguageFiles();
     state.instances.clear();
 }

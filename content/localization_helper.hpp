@@ -1,7 +1,8 @@
 // LocalizationHelper: the text of a key in the device's language, from one JSON file per language.
 //
 //   LanguageFiles                - where language files are read (the asset lookup by default)
-//   LocalizationHelper::Configure - set the device-language source and the files (start-up, tests)
+//   LocalizationHelper::Configure - set the device-language source (PlatformHelper::GetLanguage by default)
+//                                  and the files (start-up, tests)
 //   LocalizationHelper::Instance - the helper of the device language, English when that has no usable file; or null
 //   LocalizationHelper::GetString / GetFormatString - a key's text; a missing key shows the default or the key
 //   LocalizationHelper::GetCultureInfo - the culture name of the device language

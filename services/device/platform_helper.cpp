@@ -1,0 +1,176 @@
+// PlatformHelper: addresses from the platform settings, intents through the bridge.
+#include "services/device/platform_helper.hpp"
+
+#include "content/configs/config_manager.hpp"
+#include "content/configs/platform_local_config.hpp"
+#include "platform/device/app_info.hpp"
+#include "platform/log.hpp"
+
+namespace GameFrame::Common {
+namespace {
+
+using zs::platform::Errc;
+using zs::platform::Fail;
+using zs::platform::Status;
+
+struct State {
+    std::shared_ptr<AndroidBridge> bridge;
+    std::function<void()> quit;
+    SystemLanguage language = SystemLanguage::English;
+};
+
+State& Current()
+{
+    static State state;
+    return state;
+}
+
+std::shared_ptr<AndroidBridge> MakeDefaultBridge()
+{
+    const AndroidBridgeConfig* configured = Configs::ConfigManager::Instance().GetConfig<AndroidBridgeConfig>();
+    AndroidBridgeConfig config = configured ? *configured : AndroidBridgeConfig{};
+    if (config.packageName.empty()) {
+        config.packageName = std::string(zs::platform::device::kPackageName);
+    }
+    // Headless-safe by default: the start-up installs a bridge with the system opener.
+    return std::make_shared<AndroidBridge>(std::move(config),
+                                           std::make_shared<zs::platform::device::LoggingAddressOpener>());
+}
+
+const Configs::PlatformLocalConfig* Settings()
+{
+    return Configs::ConfigManager::Instance().GetConfig<Configs::PlatformLocalConfig>();
+}
+
+Status OpenAddress(const std::string& address, std::string_view what)
+{
+    if (address.empty()) {
+        return Fail(Errc::NotFound, "no " + std::string(what) + " is configured");
+    }
+    return PlatformHelper::Bridge().StartActivity({std::string(kActionView), address, {}, kFlagActivityNewTask});
+}
+
+bool IsUnreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::string PercentEncode(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            out.push_back(ch);
+        } else {
+            out += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    return out;
+}
+
+void PlatformHelper::SetBridge(std::shared_ptr<AndroidBridge> bridge)
+{
+    Current().bridge = std::move(bridge);
+}
+
+AndroidBridge& PlatformHelper::Bridge()
+{
+    State& state = Current();
+    if (!state.bridge) {
+        state.bridge = MakeDefaultBridge();
+    }
+    return *state.bridge;
+}
+
+void PlatformHelper::SetQuitHook(std::function<void()> quit)
+{
+    Current().quit = std::move(quit);
+}
+
+void PlatformHelper::SetSystemLanguage(SystemLanguage language)
+{
+    Current().language = language;
+}
+
+Status PlatformHelper::OnRateUs()
+{
+    const auto* settings = Settings();
+    return OpenAddress(settings ? settings->storeRateUrl : "", "rating page");
+}
+
+Status PlatformHelper::OnMarketJoin()
+{
+    const auto* settings = Settings();
+    return OpenAddress(settings ? settings->storeUrl : "", "store page");
+}
+
+Status PlatformHelper::OpenPrivacy()
+{
+    const auto* settings = Settings();
+    return OpenAddress(settings ? settings->privacyUrl : "", "privacy page");
+}
+
+std::string PlatformHelper::MailAddress(std::string_view supportEmail, std::string_view subject,
+                                        std::string_view body)
+{
+    return "mailto:" + std::string(supportEmail) + "?subject=" + PercentEncode(subject) +
+           "&body=" + PercentEncode(body);
+}
+
+Status PlatformHelper::SendEmail(std::string_view subject, std::string_view body)
+{
+    const auto* settings = Settings();
+    if (settings == nullptr || settings->SupportEmail.empty()) {
+        return Fail(Errc::NotFound, "no support address is configured");
+    }
+    return OpenAddress(MailAddress(settings->SupportEmail, subject, body), "support address");
+}
+
+Status PlatformHelper::OpenSetting()
+{
+    AndroidBridge& bridge = Bridge();
+    AndroidIntent intent{std::string(kActionApplicationDetailsSettings), "package:" + bridge.GetPackageName(),
+                         {std::string(kCategoryDefault)}, kFlagActivityNewTask};
+    return bridge.StartActivity(intent);
+}
+
+void PlatformHelper::OnApplicationQuit()
+{
+    if (Bridge().MoveTaskToBack(true)) {
+        return;
+    }
+    if (Current().quit) {
+        Current().quit();
+    } else {
+        zs::platform::log::Warning("quit was asked for, but nothing can end the game here");
+    }
+}
+
+SystemLanguage PlatformHelper::GetLanguage()
+{
+    const std::string& name = Bridge().GetDefaultLocaleDisplayLanguage();
+    for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
+        const auto language = static_cast<SystemLanguage>(i);
+        if (SystemLanguageName(language) == name) {
+            return language;
+        }
+    }
+    return Current().language;
+}
+
+bool PlatformHelper::DeviceModelIphoneX()
+{
+    return DeviceModelIphoneX(zs::platform::device::DeviceModel());
+}
+
+bool PlatformHelper::DeviceModelIphoneX(std::string_view model)
+{
+    return model == "iPhone10,3" || model == "iPhone10,6";
+}
+
+}  // namespace GameFrame::Common

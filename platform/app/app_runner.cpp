@@ -29,6 +29,19 @@ render::FontFiles Fonts(const Options& options)
     return render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
 }
 
+// Size and fonts from the options into a headless or window configuration.
+template <typename Config>
+Config Configured(const Options& options)
+{
+    Config config;
+    if (options.size) {
+        config.width = options.size->first;
+        config.height = options.size->second;
+    }
+    config.fonts = Fonts(options);
+    return config;
+}
+
 void StartGame(AppContext& context, const GameStart& start)
 {
     if (start) {
@@ -64,13 +77,7 @@ Status RunHeadlessScript(HeadlessHarness& harness, const std::filesystem::path& 
 
 int RunHeadless(const Options& options, const GameStart& start)
 {
-    HeadlessConfig config;
-    if (options.size) {
-        config.width = options.size->first;
-        config.height = options.size->second;
-    }
-    config.fonts = Fonts(options);
-    auto created = HeadlessHarness::Create(config);
+    auto created = HeadlessHarness::Create(Configured<HeadlessConfig>(options));
     if (!created) {
         return Report(created.GetError().message);
     }
@@ -94,13 +101,7 @@ int RunHeadless(const Options& options, const GameStart& start)
 
 int RunWindow(const Options& options, const GameStart& start)
 {
-    WindowConfig config;
-    if (options.size) {
-        config.width = options.size->first;
-        config.height = options.size->second;
-    }
-    config.fonts = Fonts(options);
-    auto opened = WindowBackend::Open(config);
+    auto opened = WindowBackend::Open(Configured<WindowConfig>(options));
     if (!opened) {
         return Report(opened.GetError().message);
     }

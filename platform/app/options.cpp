@@ -19,7 +19,7 @@ struct OptionSpec {
 Status SetFolder(std::optional<std::filesystem::path>& target, std::string_view value, std::string_view option)
 {
     if (value.empty()) {
-        return Fail(Errc::InvalidArgument, "--" + std::string(option) + " needs a folder");
+        return Fail(Errc::InvalidArgument, "--" + std::string(option) + " needs a path");
     }
     target = std::filesystem::path(value);
     return {};
@@ -50,15 +50,6 @@ Status SetSeed(Options& options, std::string_view value)
     return {};
 }
 
-Status SetFile(std::optional<std::filesystem::path>& target, std::string_view value, std::string_view option)
-{
-    if (value.empty()) {
-        return Fail(Errc::InvalidArgument, "--" + std::string(option) + " needs a file");
-    }
-    target = std::filesystem::path(value);
-    return {};
-}
-
 Status SetSize(Options& options, std::string_view value)
 {
     const auto x = value.find('x');
@@ -86,11 +77,11 @@ constexpr OptionSpec kOptions[] = {
     {"lang", "LANGUAGE", "use LANGUAGE (English, Japanese, de_DE, ...) instead of the system's", &SetLang},
     {"seed", "N", "seed the random numbers with N, to repeat a run", &SetSeed},
     {"script", "FILE", "with --headless: run the commands in FILE (see docs/headless.md)",
-     [](Options& o, std::string_view v) { return SetFile(o.script, v, "script"); }},
+     [](Options& o, std::string_view v) { return SetFolder(o.script, v, "script"); }},
     {"render", "TEMPLATE", "with --headless: render the template file TEMPLATE to the --out picture",
-     [](Options& o, std::string_view v) { return SetFile(o.render, v, "render"); }},
+     [](Options& o, std::string_view v) { return SetFolder(o.render, v, "render"); }},
     {"out", "FILE.png", "the picture that --render or a headless run writes",
-     [](Options& o, std::string_view v) { return SetFile(o.out, v, "out"); }},
+     [](Options& o, std::string_view v) { return SetFolder(o.out, v, "out"); }},
     {"size", "WxH", "window size in points, or headless picture size in pixels (default 540x960)", &SetSize},
     {"font-dir", "FOLDER", "read the fonts from FOLDER instead of builtin/Fonts",
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},

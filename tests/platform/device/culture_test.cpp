@@ -52,6 +52,17 @@ TEST(CultureFormatTest, DecimalsAlwaysShowOneDigitAndNoGrouping)
     EXPECT_EQ(en.OneDecimal(std::numeric_limits<double>::quiet_NaN()), "0.0");
 }
 
+TEST(CultureFormatTest, EveryCultureTheGameAsksForHasData)
+{
+    for (const char* name : {"zh-CN", "af-ZA", "fr-FR", "de-DE", "it-IT", "ja-JP", "tt-RU", "es-ES", "tr-TR", "en-US"}) {
+        auto culture = CultureFormat::Create(name);
+        ASSERT_TRUE(culture.Ok()) << name << ": " << culture.GetError().message;
+        EXPECT_FALSE(culture.Value()->MonthDay(2026, 12, 22).Value().empty()) << name;
+        std::string decimal = culture.Value()->OneDecimal(22.2);
+        EXPECT_TRUE(decimal == "22.2" || decimal == "22,2") << name << ": " << decimal;
+    }
+}
+
 TEST(CultureFormatTest, BadNamesAndDatesAreErrors)
 {
     for (const char* name : {"", "e", "english-please", "en US", "12-US", "en-US;", "xx-YY"}) {

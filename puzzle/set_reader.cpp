@@ -198,23 +198,51 @@ private:
             usable = false;  // a missing table
             return ParseLiteral("null");
         }
-        if (!Eat('[')) { usable = false; return SkipValue(2); }
+        if (!Eat('[')) {
+            usable = false;
+            return SkipValue(2);
+        }
         out.reserve(81);
         if (Eat(']')) return true;
-        do {
-            SkipWs();
-            if (p_ != end_ && (*p_ == '-' || IsDigit(*p_))) {
-                std::int32_t v = 0;
-                bool integer = false;
-                if (!ParseNumber(v, integer)) return false;
-                usable = usable && integer;
-                out.push_back(v);
-            } else {
-                usable = false;
-                if (!SkipValue(3)) return false;
+        for (;;) {
+            ReadDigitRun(out);
+            if (p_ != end_ && *p_ == ']') {
+                ++p_;
+                return true;
             }
-        } while (Eat(','));
-        return Eat(']') || Fail("expected ',' or ']'");
+            if (!ParseArrayItem(out, usable)) return false;
+            if (Eat(',')) continue;
+            return Eat(']') || Fail("expected ',' or ']'");
+        }
+    }
+
+    // Reads the common run of one-digit values written as "d,d,d" without the general number
+    // grammar, stopping before anything else (the closing bracket, spaces, longer numbers).
+    void ReadDigitRun(std::vector<std::int32_t>& out) {
+        const char* p = p_;
+        while (end_ - p >= 2 && IsDigit(p[0]) && (p[1] == ',' || p[1] == ']')) {
+            out.push_back(p[0] - '0');
+            if (p[1] == ']') {
+                p_ = p + 1;
+                return;
+            }
+            p += 2;
+        }
+        p_ = p;
+    }
+
+    bool ParseArrayItem(std::vector<std::int32_t>& out, bool& usable) {
+        SkipWs();
+        if (p_ != end_ && (*p_ == '-' || IsDigit(*p_))) {
+            std::int32_t v = 0;
+            bool integer = false;
+            if (!ParseNumber(v, integer)) return false;
+            usable = usable && integer;
+            out.push_back(v);
+            return true;
+        }
+        usable = false;
+        return SkipValue(3);
     }
 
     bool ParseEntry() {

@@ -16,12 +16,14 @@ bool HasMatchingTables(const SudoData& entry) {
 bool IsConsistentEntry(const SudoData& entry, int side) {
     const std::size_t size = entry.RightTable.size();
     const int entry_side = size == 81 ? 9 : size == 36 ? 6 : 0;
-    if (entry_side == 0 || (side != 0 && side != entry_side) || !HasMatchingTables(entry)) return false;
+    if (entry_side == 0 || (side != 0 && side != entry_side) || entry.ResourceTable.size() != size) return false;
+    bool bad = false;  // one branch-free pass: a set is almost always entirely good
     for (std::size_t i = 0; i < size; ++i) {
-        if (entry.RightTable[i] < 1 || entry.RightTable[i] > entry_side) return false;
-        if (entry.ResourceTable[i] < 0 || entry.ResourceTable[i] > entry_side) return false;
+        const std::int32_t given = entry.ResourceTable[i];
+        const std::int32_t answer = entry.RightTable[i];
+        bad |= (answer < 1) | (answer > entry_side) | ((given != 0) & (given != answer));
     }
-    return true;
+    return !bad;
 }
 
 SudokuData SudokuData::Init(std::string_view json, int side) {

@@ -1,0 +1,166 @@
+// Preparing a game board from the stored sets: hole counts, revealed values and open lines.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "puzzle/board_preparation.hpp"
+#include "puzzle/sudoku_data_helper.hpp"
+#include "puzzle/text_file.hpp"
+#include "puzzle_test_support.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+class BoardPreparation : public ::testing::Test {
+protected:
+    std::map<std::string, std::string, std::less<>> assets;
+    bool reduced = false;
+
+    void SetUp() override {
+        for (const char* name : {"NineSudokuData.json", "SixSudokuData.json"}) {
+            assets[name] = ReadTextFile(Testing::SourcePath(std::string("assets/data/") + name)).value_or("");
+        }
+    }
+
+    SudokuDataSources Sources() {
+        return {[this](std::string_view name) -> std::optional<std::string> {
+                    const auto found = assets.find(name);
+                    if (found == assets.end()) return std::nullopt;
+                    return found->second;
+                },
+                [this](SudoDifficulty) { return reduced; }};
+    }
+
+    // Prepares one board through the helper, then `runs` more from the same set with the same
+    // table row, and checks what every board must satisfy; returns the fewest holes seen.
+    int PrepareMany(SudoDifficulty difficulty, int runs, std::uint64_t seed = 1) {
+        SeededRandom random(seed);
+        SudokuDataHelper helper(random, Sources());
+        Grid puzzle, answer;
+        EXPECT_EQ(helper.GetSudokuData(difficulty, puzzle, answer), BoardResult::Ready);
+        CheckBoard(puzzle, answer, helper.Info());
+        int fewest = puzzle.EmptyCount();
+        for (int run = 0; run < runs; ++run) {
+            EXPECT_TRUE(PrepareBoard(*helper.Instance().RandomOne(random), helper.Info(), random, puzzle, answer));
+            CheckBoard(puzzle, answer, helper.Info());
+            fewest = std::min(fewest, puzzle.EmptyCount());
+        }
+        return fewest;
+    }
+
+    static void CheckBoard(const Grid& puzzle, const Grid& answer, const SudoInfo& info) {
+        ASSERT_EQ(puzzle.side, info.number);
+        EXPECT_TRUE(Testing::IsCompleteValidGrid(answer));
+        for (int i = 0; i < puzzle.CellCount(); ++i) {
+            if (puzzle.cells[static_cast<std::size_t>(i)] != 0) {
+                EXPECT_EQ(puzzle.cells[static_cast<std::size_t>(i)], answer.cells[static_cast<std::size_t>(i)]);
+            }
+        }
+        for (int line = 0; line < info.number; ++line) {
+            int row_empty = 0, col_empty = 0;
+            for (int k = 0; k < info.number; ++k) {
+                row_empty += puzzle.At(line, k) == 0;
+                col_empty += puzzle.At(k, line) == 0;
+            }
+            EXPECT_GT(row_empty, 0) << "row " << line << " is complete";
+            EXPECT_GT(col_empty, 0) << "column " << line << " is complete";
+        }
+        // Besides the target, each row and each column may have had one cell emptied.
+        EXPECT_GE(puzzle.EmptyCount(), info.holes);
+        EXPECT_LE(puzzle.EmptyCount(), info.holes + 2 * info.number);
+    }
+};
+
+TEST_F(BoardPreparation, RevealsDownToTheHoleCountOfEachDifficulty) {
+    const struct { SudoDifficulty difficulty; int holes; int reduced_holes; } cases[] = {
+        {SudoDifficulty::Infant, 20, 18}, {SudoDifficulty::Easy, 31, 29}, {SudoDifficulty::Challenge, 32, 30},
+        {SudoDifficulty::Normal, 36, 34}, {SudoDifficulty::Hard, 41, 39}, {SudoDifficulty::Special, 46, 44},
+    };
+    for (const auto& c : cases) {
+        reduced = false;
+        EXPECT_EQ(PrepareMany(c.difficulty, 300), c.holes) << static_cast<int>(c.difficulty);
+        reduced = true;
+        EXPECT_EQ(PrepareMany(c.difficulty, 300), c.reduced_holes) << static_cast<int>(c.difficulty);
+    }
+}
+
+TEST_F(BoardPreparation, RevealsNothingWhenTheStoredPuzzleHasFewerHolesThanAsked) {
+    SudoData stored = SudokuData::Init(assets["NineSudokuData.json"], 9).sudoDatas[0];
+    for (int i = 0, left = 30; i < 81; ++i) {
+        if (stored.ResourceTable[static_cast<std::size_t>(i)] == 0 && left-- <= 0) stored.ResourceTable[static_cast<std::size_t>(i)] = stored.RightTable[static_cast<std::size_t>(i)];
+    }
+    ASSERT_EQ(std::count(stored.ResourceTable.begin(), stored.ResourceTable.end(), 0), 30);
+    for (std::uint64_t seed = 0; seed < 50; ++seed) {
+        SeededRandom random(seed);
+        Grid puzzle, answer;
+        ASSERT_TRUE(PrepareBoard(stored, DifficultyInfo(SudoDifficulty::Normal, false), random, puzzle, answer));
+        for (int i = 0; i < 81; ++i) {
+            if (stored.ResourceTable[static_cast<std::size_t>(i)] == 0) {
+                EXPECT_EQ(puzzle.cells[static_cast<std::size_t>(i)], 0) << "cell " << i << " was revealed";
+            }
+        }
+    }
+}
+
+TEST_F(BoardPreparation, KeepsAHoleInEveryBlockThatHadTwo) {
+    const SudokuData set = SudokuData::Init(assets["NineSudokuData.json"], 9);
+    for (std::uint64_t seed = 0; seed < 100; ++seed) {
+        SeededRandom random(seed);
+        const SudoData& stored = set.sudoDatas[seed];
+        Grid puzzle, answer;
+        ASSERT_TRUE(PrepareBoard(stored, DifficultyInfo(SudoDifficulty::Easy, true), random, puzzle, answer));
+        for (int block = 0; block < 9; ++block) {
+            int before = 0, after = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int cell = (block / 3 * 3 + k / 3) * 9 + block % 3 * 3 + k % 3;
+                before += stored.ResourceTable[static_cast<std::size_t>(cell)] == 0;
+                after += puzzle.cells[static_cast<std::size_t>(cell)] == 0;
+            }
+            if (before >= 2) {
+                EXPECT_GE(after, 1) << "seed " << seed << " block " << block;
+            }
+        }
+    }
+}
+
+TEST_F(BoardPreparation, TheSameSeedGivesTheSameBoard) {
+    const auto board = [this](std::uint64_t seed) {
+        SeededRandom random(seed);
+        SudokuDataHelper helper(random, Sources());
+        Grid puzzle, answer;
+        helper.GetSudokuData(SudoDifficulty::Hard, puzzle, answer);
+        return GridToText(puzzle) + GridToText(answer);
+    };
+    EXPECT_EQ(board(42), board(42));
+    EXPECT_NE(board(42), board(43));
+}
+
+TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed) {
+    SeededRandom random(1);
+    Grid puzzle, answer;
+    const struct { const char* what; std::optional<std::string> text; BoardResult result; } cases[] = {
+        {"missing", std::nullopt, BoardResult::MissingSet},
+        {"empty text", "", BoardResult::EmptySet},
+        {"not JSON", "garbage", BoardResult::EmptySet},
+        {"no entries", "{\"sudoDatas\":[]}", BoardResult::EmptySet},
+        {"only 6 x 6 entries", assets["SixSudokuData.json"], BoardResult::EmptySet},
+    };
+    for (const auto& c : cases) {
+        if (c.text) assets["NineSudokuData.json"] = *c.text;
+        else assets.erase("NineSudokuData.json");
+        SudokuDataHelper helper(random, Sources());
+        EXPECT_EQ(helper.GetSudokuData(SudoDifficulty::Normal, puzzle, answer), c.result) << c.what;
+        EXPECT_TRUE(helper.Instance().sudoDatas.empty()) << c.what;
+    }
+}
+
+TEST(PrepareBoardInput, RefusesAnEntryOfTheWrongSize) {
+    SeededRandom random(1);
+    Grid puzzle, answer;
+    const SudoData six(std::vector<std::int32_t>(36, 0), std::vector<std::int32_t>(36, 1));
+    EXPECT_FALSE(PrepareBoard(six, DifficultyInfo(SudoDifficulty::Normal, false), random, puzzle, answer));
+    EXPECT_FALSE(PrepareBoard(SudoData{}, DifficultyInfo(SudoDifficulty::Infant, false), random, puzzle, answer));
+}
+
+}  // namespace
+}  // namespace Zelto::Sudoku

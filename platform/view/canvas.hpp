@@ -1,11 +1,14 @@
 // Canvases and their helpers: draw order, scaling to the window, pointer receiver, group opacity.
 //
-// A root canvas (a Canvas with no Canvas above it, or with overrideSorting) fills the window:
-// its rectangle is the window size divided by its scale factor, origin at the lower left. Root
-// canvases draw by sorting order (lower first), equal orders by hierarchy order.
+// A screen canvas (a Canvas with no Canvas above it) fills the window whatever its parents: its
+// rectangle is the window size divided by its scale factor, and canvas units run from its lower
+// left corner. Screen canvases, and nested canvases with overrideSorting, draw and take input as
+// batches ordered by sorting order (higher on top), equal orders by hierarchy order. A disabled
+// Canvas draws nothing and takes no input.
 //
 // Index
 //   Canvas            sorting order and override; the root of a drawing and hit-testing batch
+//   ScreenCanvasOf    the screen canvas an element lies in
 //   ScaleMode         constant pixel size or scale with the screen size
 //   CanvasScaler      reference resolution and width/height match -> the canvas's scale factor
 //   GraphicRaycaster  lets a canvas receive pointer events; disable it to make the canvas deaf
@@ -23,10 +26,16 @@ public:
     // A nested canvas with override sorts on its own, like a root canvas.
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value);
-    // Whether this canvas starts its own batch (no Canvas above, or override set).
-    bool IsRootCanvas() const;
-    // Window pixels per canvas unit: from the CanvasScaler on the same element, else 1.
+    // No Canvas above it: it fills the window.
+    bool IsScreenCanvas() const;
+    // Starts its own batch: a screen canvas, or override set.
+    bool IsSortingRoot() const;
+    // Window pixels per canvas unit: from the CanvasScaler on its screen canvas, else 1.
     float ScaleFactor() const;
+
+protected:
+    void OnEnable() override { MarkRedraw(); }
+    void OnDisable() override { MarkRedraw(); }
 
 private:
     int sortingOrder_ = 0;
@@ -79,6 +88,9 @@ private:
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
 };
+
+// The topmost Canvas on `element` or above it (its screen canvas), or null.
+const Canvas* ScreenCanvasOf(const Element& element);
 
 // The product of the alphas of the enabled CanvasGroups on `element` and above it.
 float GroupAlpha(const Element& element);

@@ -95,6 +95,7 @@ protected:
 private:
     friend class World;
     friend class Element;
+    friend class WaitQueue;
 
     Element* element_ = nullptr;
     ObjectId id_ = NoObject;
@@ -105,6 +106,7 @@ private:
     bool live_ = false;        // between OnEnable and OnDisable
     bool destroyed_ = false;
     std::size_t pendingWaits_ = 0;
+    std::size_t updateSlot_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace zs::platform

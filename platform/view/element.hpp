@@ -15,6 +15,7 @@
 //     Rect                      its RectTransform
 //     AddComponent / GetComponent / GetComponents / GetComponentInChildren /
 //     GetComponentsInChildren / GetComponentInParent / ComponentCount / ComponentAt
+//     AddComponentOwned         a component built elsewhere (a registry factory)
 //                               components on it, below it, above it
 //     CreateChild               a new empty child element
 //     Destroy / IsDestroyed     removal at the end of the frame
@@ -107,6 +108,9 @@ public:
     T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(std::size_t index) const;
+
+    // Adds an already built component (template cloning, factories); same lifecycle as above.
+    Component& AddComponentOwned(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
     // A new empty child, last in sibling order.
     Element& CreateChild(std::string name);

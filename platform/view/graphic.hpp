@@ -24,7 +24,7 @@ class TextureCache;
 // Everything a graphic needs to draw itself in one frame.
 struct DrawContext {
     Renderer& renderer;
-    // The element's rectangle in window pixels (the bounding box when turned).
+    // The element's rectangle in window pixels, before rotation (centred where it shows).
     RectF rect;
     // Clockwise rotation on screen, degrees (the renderer's convention).
     float rotation = 0;

@@ -13,6 +13,7 @@
 //     LocalPosition / SetLocalPosition   the pivot relative to the parent's pivot (z kept)
 //     OffsetMin / OffsetMax / SetOffsets the corners relative to the anchor corners
 //     Size / SetSize / SetSizeOnAxis     the rectangle's size; setting it changes sizeDelta
+//     SizeIn / LocalPositionIn           the same for a given parent size (for tree walks)
 //     LocalRect                          the rectangle in its own units, pivot at the origin
 //     ToCanvas                           local units -> canvas units of its root canvas
 //     ScreenToLocal / LocalToScreen      window pixels <-> local units
@@ -69,6 +70,10 @@ public:
     void SetSize(Vec2 size);
     void SetSizeOnAxis(Axis axis, float size);
 
+    // Size and pivot position for a parent of `parentSize` with pivot `parentPivot` (the draw
+    // pass walks down the tree with these instead of asking every parent again).
+    Vec2 SizeIn(Vec2 parentSize) const;
+    Vec2 LocalPositionIn(Vec2 parentSize, Vec2 parentPivot) const;
     // The rectangle in its own units: x, y of its lower-left corner relative to the pivot.
     RectF LocalRect() const;
     // Local units -> canvas units (origin lower-left of the root canvas, y up).

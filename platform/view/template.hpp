@@ -105,6 +105,8 @@ private:
 // ScrollRect, Button, EventTrigger.
 void RegisterBuiltinComponents(ComponentRegistry& registry);
 
+struct TemplateResult;
+
 // A parsed, validated template. Immutable; clone it with World::Clone.
 class Template {
 public:
@@ -134,6 +136,8 @@ public:
 
 private:
     friend struct TemplateBuilder;
+    friend TemplateResult ParseTemplate(std::string_view, std::string_view, const ComponentRegistry&,
+                                        const AssetSource*);
     std::string name_;
     ElementSpec root_;
     std::size_t count_ = 0;

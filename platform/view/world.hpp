@@ -1,10 +1,11 @@
 // World: owns the element tree and steps one frame of the view.
 //
-// A frame, World::Step(dt, unscaledDt[, renderer]):
+// A frame, World::Step(dt, unscaledDt):
 //   input (queued pointer and key events are routed) -> Start of new components -> Update ->
-//   pending waits (seconds, operations) -> tweens -> layout -> draw (when a renderer is given and
-//   something changed) -> end-of-frame waits -> destroy queue (OnDisable/OnDestroy, removal).
-// World::Draw(renderer) draws the present state on its own (screenshots, the loop's redraw).
+//   pending waits (seconds, operations) -> tweens -> layout -> end-of-frame waits -> destroy
+//   queue (OnDisable/OnDestroy, removal).
+// Then the frame loop draws when NeedsRedraw(): BeginFrame(ClearColor()), World::Draw, EndFrame.
+// Draw never changes the tree, so drawing after the end-of-frame calls shows their effect at once.
 // Coordinates handed in and out are window pixels of the drawing area (origin top-left, y down).
 //
 // Index
@@ -82,16 +83,22 @@ public:
     std::vector<T*> FindComponents(bool includeInactive = false) const;
 
     // ---- frames ----
-    // Steps one frame (see the file comment); draws into `renderer` when given and needed.
-    void Step(float deltaTime, float unscaledDeltaTime, Renderer* renderer = nullptr);
-    // Draws the present state (runs a pending layout first).
+    // Steps one frame (see the file comment). A Step called from inside a Step is ignored.
+    void Step(float deltaTime, float unscaledDeltaTime);
+    // Draws the present state (runs a pending layout first); clears NeedsRedraw.
     void Draw(Renderer& renderer);
     // Whether anything visible changed since the last Draw.
     bool NeedsRedraw() const { return redraw_; }
     void MarkRedraw() { redraw_ = true; }
     // Runs the layout of everything below `element` now (the whole tree when null).
     void RebuildLayout(Element* element = nullptr);
-    void MarkLayoutDirty() { layoutDirty_ = true; redraw_ = true; }
+    void MarkLayoutDirty()
+    {
+        if (!inLayout_) {
+            layoutDirty_ = true;
+            redraw_ = true;
+        }
+    }
     bool LayoutDirty() const { return layoutDirty_; }
     const FrameTime& Time() const { return time_; }
     // Size of the drawing area in window pixels; root canvases fill it.
@@ -156,10 +163,11 @@ private:
     friend class Element;
     friend class Component;
     friend class RectTransform;
+    friend class InputRouter;
 
     ObjectId NextId() { return nextId_++; }
     void Register(Component& component);
-    void Wake(Element& element);
+    void Wake(Component& component);
     void HierarchyActivated(Element& element);
     void HierarchyDeactivated(Element& element);
     void EnableComponent(Component& component);
@@ -167,6 +175,12 @@ private:
     void QueueDestroy(Element& element);
     void QueueDestroy(Component& component);
     void RunDestroyQueue();
+    void DestroyNow(Element& element);
+    void DestroyNow(Component& component);
+    void CallOnDestroy(Element& element);
+    void AddToUpdates(Component& component);
+    void RemoveFromUpdates(Component& component);
+    void Teardown();
     void RunStarts();
     void RunUpdates(float dt);
     void ForgetElement(Element& element);
@@ -181,10 +195,11 @@ private:
     ObjectId nextId_ = 1;
     std::unordered_map<ObjectId, Element*> elements_;
     std::unordered_map<ObjectId, Component*> components_;
+    std::vector<Component*> ordered_;    // every component in creation order (null: gone)
     std::vector<Component*> starting_;   // woken and enabled, Start not yet run
     std::vector<Component*> updating_;   // started and live (null entries compacted after a pass)
-    std::vector<Element*> destroyElements_;
-    std::vector<Component*> destroyComponents_;
+    std::vector<ObjectId> destroyElements_;
+    std::vector<ObjectId> destroyComponents_;
     std::unique_ptr<WaitQueue> waits_;
     std::unique_ptr<InputRouter> input_;
     TweenManager tweens_;
@@ -200,7 +215,8 @@ private:
     bool layoutDirty_ = true;
     bool backPressed_ = false;
     std::vector<KeyEvent> keys_;
-    bool updatingPass_ = false;
+    bool stepping_ = false;
+    bool inLayout_ = false;
 };
 
 }  // namespace zs::platform

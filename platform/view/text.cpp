@@ -1,0 +1,149 @@
+// Text: a label drawn by the renderer's text layout, or piece by piece for rich text with icons.
+#include "platform/view/text.hpp"
+
+#include <algorithm>
+
+#include "platform/view/text_layout.hpp"
+#include "platform/view/world.hpp"
+
+namespace zs::platform {
+
+namespace {
+template <class T>
+void SetLaidOut(const Component& c, T& field, T value)
+{
+    if (!(field == value)) {
+        field = std::move(value);
+        c.MarkLayoutDirty();
+    }
+}
+
+float Total(const std::vector<TextLine>& lines, float TextLine::*field)
+{
+    float sum = 0;
+    for (const TextLine& l : lines) {
+        sum += l.*field;
+    }
+    return sum;
+}
+
+float Widest(const std::vector<TextLine>& lines)
+{
+    float w = 0;
+    for (const TextLine& l : lines) {
+        w = std::max(w, l.width);
+    }
+    return w;
+}
+
+void DrawPieces(DrawContext& ctx, const std::vector<TextLine>& lines, TextAlign align, float alpha)
+{
+    const float total = Total(lines, &TextLine::height);
+    const VAlign v = VerticalOf(align);
+    const HAlign h = HorizontalOf(align);
+    float y = ctx.rect.y + (v == VAlign::Top ? 0 : v == VAlign::Middle ? (ctx.rect.h - total) / 2 : ctx.rect.h - total);
+    for (const TextLine& line : lines) {
+        float x = ctx.rect.x +
+                  (h == HAlign::Left ? 0 : h == HAlign::Center ? (ctx.rect.w - line.width) / 2 : ctx.rect.w - line.width);
+        for (const TextPiece& p : line.pieces) {
+            const float top = y + (line.ascent - p.ascent) - p.lift;
+            if (!p.picture.empty()) {
+                if (auto tex = ctx.textures.Get(ctx.renderer, p.picture)) {
+                    Paint paint{{1, 1, 1, alpha}, {}, 0};
+                    ctx.renderer.DrawImage(*tex, {x, top, p.width, p.style.size}, paint, {});
+                }
+            } else {
+                ctx.renderer.DrawText(TextBlock{p.text, p.style}, {x, top, p.width + 1, line.height});
+            }
+            x += p.width;
+        }
+        y += line.height;
+    }
+}
+}  // namespace
+
+void Text::SetText(std::string text)
+{
+    if (text != text_) {
+        text_ = std::move(text);
+        runsValid_ = false;
+        MarkLayoutDirty();
+    }
+}
+
+void Text::SetFontSize(float size) { SetLaidOut(*this, fontSize_, std::max(0.0F, size)); }
+void Text::SetBold(bool bold) { SetLaidOut(*this, bold_, bold); }
+void Text::SetAlignment(TextAlign align) { SetLaidOut(*this, align_, align); }
+void Text::SetWrap(bool wrap) { SetLaidOut(*this, wrap_, wrap); }
+void Text::SetLineSpacing(float spacing) { SetLaidOut(*this, lineSpacing_, spacing); }
+
+void Text::SetRichText(bool rich)
+{
+    if (rich != rich_) {
+        rich_ = rich;
+        runsValid_ = false;
+        MarkLayoutDirty();
+    }
+}
+
+const std::vector<RichRun>& Text::Runs() const
+{
+    if (!runsValid_) {
+        if (rich_) {
+            runs_ = ParseRichText(text_);
+        } else {
+            runs_.assign(1, RichRun{});
+            runs_.front().text = text_;
+        }
+        runsValid_ = true;
+    }
+    return runs_;
+}
+
+void Text::Draw(DrawContext& ctx)
+{
+    const Color base = GetColor();
+    const Color color{base.r, base.g, base.b, base.a * ctx.alpha};
+    if (color.a <= 0 || text_.empty()) {
+        return;
+    }
+    const float scale = std::abs(ctx.scale.y);
+    const auto& runs = Runs();
+    if (!rich_ || !NeedsPieces(runs)) {
+        TextStyle style;
+        style.size = fontSize_ * scale;
+        style.bold = bold_;
+        style.color = color;
+        style.halign = HorizontalOf(align_);
+        style.valign = VerticalOf(align_);
+        style.wrap = wrap_;
+        style.lineSpacing = lineSpacing_;
+        ctx.renderer.DrawText(TextBlock{rich_ ? PlainText(runs) : text_, style}, ctx.rect);
+        return;
+    }
+    DrawPieces(ctx, LayoutRuns(&ctx.renderer, runs, fontSize_ * scale, scale, bold_, color, lineSpacing_), align_,
+               color.a);
+}
+
+std::optional<Vec2> Text::PreferredSize(float widthLimit) const
+{
+    Renderer* measurer = GetWorld().Measurer();
+    const auto& runs = Runs();
+    if (!rich_ || !NeedsPieces(runs)) {
+        const std::string plain = rich_ ? PlainText(runs) : text_;
+        if (measurer == nullptr) {
+            return EstimateText(plain, fontSize_, lineSpacing_);
+        }
+        TextStyle style;
+        style.size = fontSize_;
+        style.bold = bold_;
+        style.wrap = wrap_;
+        style.lineSpacing = lineSpacing_;
+        const TextMetrics m = measurer->MeasureText(TextBlock{plain, style}, wrap_ ? widthLimit : 0);
+        return Vec2{m.width, m.height};
+    }
+    const auto lines = LayoutRuns(measurer, runs, fontSize_, 1, bold_, GetColor(), lineSpacing_);
+    return Vec2{Widest(lines), Total(lines, &TextLine::height)};
+}
+
+}  // namespace zs::platform

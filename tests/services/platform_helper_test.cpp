@@ -17,8 +17,8 @@ protected:
     {
         Configs::ConfigManager::Instance().SetSource([](std::string_view name) -> std::optional<std::string> {
             if (name == "Platform/Android/PlatformLocalConfig.asset") {
-                return R"({"storeUrl": "https://zelto.example/store", "storeRateUrl": "https://zelto.example/rate",
-                           "privacyUrl": "javascript:alert(1)", "SupportEmail": "help@zelto.example"})";
+                return R"json({"storeUrl": "https://zelto.example/store", "storeRateUrl": "https://zelto.example/rate",
+                           "privacyUrl": "javascript:alert(1)", "SupportEmail": "help@zelto.example"})json";
             }
             return std::nullopt;
         });

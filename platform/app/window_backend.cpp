@@ -3,7 +3,27 @@
 
 #include "platform/log.hpp"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace zs::platform::app {
+namespace {
+
+// With no display SDL falls back to drivers that show nothing; a window nobody can see is an
+// error unless that driver was asked for by name.
+Status CheckVisibleDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    if (invisible && (asked == nullptr || driver == nullptr || std::strcmp(asked, driver) != 0)) {
+        return Fail(Errc::Unavailable, "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY); "
+                                       "run with --headless to play without a window");
+    }
+    return {};
+}
+
+} // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
 {
@@ -17,6 +37,9 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     }
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->session_ = std::move(session).Value();
+    if (const Status shown = CheckVisibleDriver(); !shown) {
+        return shown.GetError();
+    }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (backend->window_ == nullptr) {

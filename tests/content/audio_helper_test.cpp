@@ -46,11 +46,7 @@ struct FakeBackend final : AudioBackend {
 
 class AudioHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Base::GameWorld::Set(&world);
-        audio.SetBackend(backend);
-    }
+    void SetUp() override { audio.SetBackend(backend); }
     void TearDown() override { Base::GameWorld::Set(nullptr); }
 
     void EndAllSounds()
@@ -62,7 +58,7 @@ protected:
 
     zs::platform::World world;
     std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
-    AudioHelper& audio = AudioHelper::Instance();
+    AudioHelper& audio = (Base::GameWorld::Set(&world), AudioHelper::Instance());
 };
 
 TEST_F(AudioHelperTest, OverlappingClicksEachGetAPlayerAndNoneIsCut)

@@ -38,7 +38,7 @@ protected:
         bool done = false;
         std::string failure;
         loader.LoadBundles(kBundles, [&] { done = true; },
-                           [&](const LoaderHelper::BundleFailure& f) { failure = f.bundle + ": " + f.message; });
+                           [&](const LoaderHelper::BundleFailure& f) { failure += f.bundle + ": " + f.message + "\n"; });
         for (int i = 0; i < 20000 && !done && failure.empty(); ++i) {
             world.Step(0.016F, 0.016F);
             std::this_thread::yield();
@@ -91,7 +91,8 @@ TEST_F(ShippedBundlesTest, AMissingBundleIsNamedInTheFailure)
     ContentFolders folders = ContentFolders::ForBuild(kBuild, data.Path());
     folders.streamingAssets = data / "no-streaming-assets";
     const std::string failure = Load(folders);
-    EXPECT_NE(failure.find("local.assetbundle"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("local.assetbundle: "), std::string::npos) << failure;
+    EXPECT_NE(failure.find("data.assetbundle: "), std::string::npos) << failure;
 }
 
 }  // namespace

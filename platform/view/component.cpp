@@ -25,8 +25,8 @@ bool Component::IsActiveAndEnabled() const { return live_; }
 
 WaitId Component::Schedule(WaitFor wait, std::function<void()> call)
 {
-    if (destroyed_ || !element_->ActiveInHierarchy()) {
-        return 0;  // it would be dropped at once: an inactive element runs no pending calls
+    if (IsDestroyed() || !element_->ActiveInHierarchy()) {
+        return 0;  // it would be dropped at once: an inactive or dying element runs no pending calls
     }
     return GetWorld().AddWait(*this, std::move(wait), std::move(call));
 }

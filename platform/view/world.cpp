@@ -198,7 +198,7 @@ void World::RunStarts()
             continue;
         }
         c->startQueued_ = false;
-        if (c->live_ && !c->started_) {
+        if (c->live_ && !c->started_ && !c->IsDestroyed()) {
             c->started_ = true;
             c->Start();
             if (c->live_) {
@@ -214,7 +214,7 @@ void World::RunUpdates(float dt)
     const std::size_t end = updating_.size();
     for (std::size_t i = 0; i < end; ++i) {
         Component* c = updating_[i];
-        if (c != nullptr && c->live_) {
+        if (c != nullptr && c->live_ && !c->IsDestroyed()) {
             c->Update(dt);
         }
     }
@@ -230,9 +230,35 @@ void World::RunUpdates(float dt)
 
 // ---- destruction ----
 
-void World::QueueDestroy(Element& e) { destroyElements_.push_back(e.Id()); }
+namespace {
+// A destroyed element runs no more pending calls, even within the frame it goes in.
+void DropAllWaits(Element& e, WaitQueue& waits)
+{
+    for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
+        Component* c = e.ComponentAt(i);
+        if (c->PendingWaitCount() > 0) {
+            waits.Drop(*c);
+        }
+    }
+    for (std::size_t i = 0; i < e.ChildCount(); ++i) {
+        DropAllWaits(*e.Child(i), waits);
+    }
+}
+}  // namespace
 
-void World::QueueDestroy(Component& c) { destroyComponents_.push_back(c.Id()); }
+void World::QueueDestroy(Element& e)
+{
+    DropAllWaits(e, *waits_);
+    destroyElements_.push_back(e.Id());
+}
+
+void World::QueueDestroy(Component& c)
+{
+    if (c.pendingWaits_ > 0) {
+        waits_->Drop(c);
+    }
+    destroyComponents_.push_back(c.Id());
+}
 
 void World::CallOnDestroy(Element& e)
 {

@@ -1,0 +1,222 @@
+// The headless harness and the frame runner: taps by path, presses, drags, keys, back, signals,
+// drawing only when something changed, end-of-frame callbacks, screenshots.
+#include "platform/app/headless_harness.hpp"
+#include "platform/app/script.hpp"
+#include "platform/render/recording_renderer.hpp"
+#include "platform/view/canvas.hpp"
+#include "platform/view/image.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zs::platform::app {
+namespace {
+
+// Records the pointer events and application signals it receives.
+class Probe : public Component,
+              public PointerClickHandler,
+              public PointerDownHandler,
+              public PointerUpHandler,
+              public BeginDragHandler,
+              public DragHandler,
+              public EndDragHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override { log.push_back("click"); }
+    void OnPointerDown(const PointerEvent&) override { log.push_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { log.push_back("up"); }
+    void OnBeginDrag(const PointerEvent&) override { log.push_back("begin"); }
+    void OnDrag(const PointerEvent&) override { drags++; }
+    void OnEndDrag(const PointerEvent&) override { log.push_back("end"); }
+    void OnApplicationPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { log.push_back("quit"); }
+    void Update(float) override
+    {
+        if (GetElement().GetWorld().BackPressed()) {
+            log.push_back("back");
+        }
+    }
+
+    std::vector<std::string> log;
+    int drags = 0;
+};
+
+class HarnessTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        HeadlessConfig config;
+        config.width = 270;
+        config.height = 480;
+        auto made = HeadlessHarness::Create(config);
+        ASSERT_TRUE(made) << made.GetError().message;
+        h_ = std::move(made).Value();
+        World& world = h_->GetWorld();
+        Element& canvas = world.CreateElement("Screen");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+        canvas.AddComponent<GraphicRaycaster>();
+        canvas.Rect().SetAnchors({0, 0}, {1, 1});
+        canvas.Rect().SetOffsets({0, 0}, {0, 0});
+        Element& left = canvas.CreateChild("Left");
+        left.Rect().SetAnchors({0, 0}, {0.5F, 1});
+        left.Rect().SetOffsets({0, 0}, {0, 0});
+        left.AddComponent<Image>().SetColor(Color{1, 0, 0, 1});
+        probe_ = &left.AddComponent<Probe>();
+        Element& right = canvas.CreateChild("Right");
+        right.Rect().SetAnchors({0.5F, 0}, {1, 1});
+        right.Rect().SetOffsets({0, 0}, {0, 0});
+        right.AddComponent<Image>().SetColor(Color{0, 0, 1, 1});
+        right.CreateChild("Hidden").SetActive(false);
+        h_->Advance(0.0F);
+    }
+
+    std::unique_ptr<HeadlessHarness> h_;
+    Probe* probe_ = nullptr;
+};
+
+TEST_F(HarnessTest, TapByPathClicksTheElement)
+{
+    ASSERT_TRUE(h_->Tap("Screen/Left"));
+    EXPECT_EQ(probe_->log, (std::vector<std::string>{"down", "up", "click"}));
+    ASSERT_TRUE(h_->Tap("Left")) << "a path found below the top";
+    EXPECT_EQ(probe_->log.size(), 6U);
+}
+
+TEST_F(HarnessTest, MissingOrInactiveElementsAreErrorsNamingThem)
+{
+    const Status missing = h_->Tap("Screen/Middle");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Code(), Errc::NotFound);
+    EXPECT_NE(missing.GetError().message.find("Screen/Middle"), std::string::npos);
+    const Status hidden = h_->Press("Right/Hidden", 0.5F);
+    ASSERT_FALSE(hidden);
+    EXPECT_NE(hidden.GetError().message.find("not active"), std::string::npos);
+    EXPECT_TRUE(probe_->log.empty());
+}
+
+TEST_F(HarnessTest, DragSendsBeginMovesAndEndWithoutAClick)
+{
+    h_->DragAt({30, 240}, {120, 240}, 5);
+    EXPECT_EQ(probe_->log, (std::vector<std::string>{"down", "begin", "up", "end"}));
+    EXPECT_GE(probe_->drags, 4);
+}
+
+TEST_F(HarnessTest, BackAndSignalsReachComponents)
+{
+    h_->Back();
+    h_->Signals().Emit(LifecycleEvent::Paused);
+    h_->Signals().Emit(LifecycleEvent::Paused);
+    h_->Signals().Emit(LifecycleEvent::QuitRequested);
+    EXPECT_EQ(probe_->log, (std::vector<std::string>{"back", "pause", "quit"}));
+    EXPECT_TRUE(h_->QuitRequested());
+}
+
+TEST_F(HarnessTest, AdvanceRunsWholeFixedFrames)
+{
+    const auto before = h_->GetWorld().Time().frameCount;
+    h_->Advance(0.5F);
+    EXPECT_EQ(h_->GetWorld().Time().frameCount - before, 30U);
+    EXPECT_NEAR(h_->GetWorld().Time().unscaledTime, 31.0 / 60.0, 1e-4);
+}
+
+TEST_F(HarnessTest, ScreenshotWritesThePicture)
+{
+    const auto file = std::filesystem::temp_directory_path() / "zs-harness-shot.png";
+    ASSERT_TRUE(h_->Screenshot(file));
+    EXPECT_EQ(h_->Pixel(10, 240), 0xFF0000U);
+    EXPECT_EQ(h_->Pixel(260, 240), 0x0000FFU);
+    std::ifstream in(file, std::ios::binary);
+    char signature[4] = {};
+    in.read(signature, 4);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::filesystem::remove(file);
+    EXPECT_FALSE(h_->Screenshot("/no/such/folder/x.png"));
+}
+
+TEST_F(HarnessTest, ScriptErrorsNameTheLine)
+{
+    const auto commands = ParseScript("wait 0.1\ntap Screen/Left\ntap Screen/Nothing\ntap Screen/Left\n", "t.txt");
+    ASSERT_TRUE(commands);
+    const Status run = RunScript(commands.Value(), *h_, "t.txt");
+    ASSERT_FALSE(run);
+    EXPECT_EQ(run.GetError().message, "t.txt:3: no element at path \"Screen/Nothing\"");
+    EXPECT_EQ(probe_->log.size(), 3U) << "the line after the error did not run";
+}
+
+TEST_F(HarnessTest, ScriptPointsAreReferenceUnits)
+{
+    const auto commands = ParseScript("tap 100 960\ntap 1000 960\n", "t.txt");
+    ASSERT_TRUE(commands);
+    ASSERT_TRUE(RunScript(commands.Value(), *h_, "t.txt"));
+    EXPECT_EQ(probe_->log, (std::vector<std::string>{"down", "up", "click"})) << "the second tap hit the right half";
+}
+
+class FrameRunnerTest : public testing::Test {
+protected:
+    int Frames() const { return static_cast<int>(renderer_.OfKind(render::DrawKind::BeginFrame).size()); }
+    void Step()
+    {
+        time_.Advance(1.0 / 60.0);
+        runner_.Frame();
+    }
+
+    ManualTimeSource time_;
+    FrameClock clock_{time_};
+    LifecycleSignals signals_;
+    World world_;
+    render::RecordingRenderer renderer_{{270, 480}};
+    FrameRunner runner_{world_, renderer_, signals_, clock_};
+};
+
+TEST_F(FrameRunnerTest, DrawsOnlyWhenTheWorldChanged)
+{
+    Step();
+    EXPECT_EQ(Frames(), 1);
+    Step();
+    Step();
+    EXPECT_EQ(Frames(), 1) << "nothing changed";
+    world_.MarkRedraw();
+    Step();
+    EXPECT_EQ(Frames(), 2);
+    EXPECT_EQ(renderer_.Calls().back().kind, render::DrawKind::EndFrame);
+}
+
+TEST_F(FrameRunnerTest, StaysBusyBrieflyAfterInputThenIdles)
+{
+    Step();
+    runner_.Apply(PointerInput{PointerPhase::Down, 0, {5, 5}});
+    EXPECT_TRUE(runner_.Busy());
+    time_.Advance(kActiveLingerSeconds + 0.5);
+    runner_.Frame();
+    time_.Advance(0.1);
+    runner_.Frame();
+    EXPECT_FALSE(runner_.Busy());
+}
+
+TEST_F(FrameRunnerTest, EndOfFrameCallbacksRunAfterTheDrawAndMayRemoveOthers)
+{
+    std::vector<std::string> log;
+    std::uint64_t second = 0;
+    runner_.AddEndOfFrame([&] {
+        log.push_back(renderer_.Calls().empty() ? "none" : "after-draw");
+        runner_.RemoveEndOfFrame(second);
+    });
+    second = runner_.AddEndOfFrame([&] { log.push_back("second"); });
+    Step();
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"after-draw", "after-draw"}));
+}
+
+TEST_F(FrameRunnerTest, ALongStallCountsAQuarterSecond)
+{
+    time_.Advance(3.0);
+    runner_.Frame();
+    EXPECT_FLOAT_EQ(world_.Time().unscaledDeltaTime, kMaxFrameSeconds);
+}
+
+} // namespace
+} // namespace zs::platform::app

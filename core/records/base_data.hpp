@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/records/key_value_store.hpp"
-#include "core/records/record_json.hpp"
+#include "core/records/record_text.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -3,8 +3,7 @@
 //   RecordFields<T>   the list of a record's fields: T::Fields(self, visit) unless specialised
 //   RecordToJson      a record (or any field value) as its JSON value
 //   RecordFromJson    reads a JSON value over a record that starts from its constructor defaults
-//   WriteRecordText   a record as its stored text
-//   ReadRecordText    a record from its stored text; none when the text is not such a record
+//   ReadRecordTree    a record from a text parsed into a JSON tree first
 //
 // The stored form: one object per record whose members are its fields, in declaration order;
 // 32-bit integers and enumerations as integers, floats as numbers, bools as true/false, lists as
@@ -146,12 +145,11 @@ bool RecordFromJson(const Json& json, T& record) {
 
 // --- texts ---------------------------------------------------------------------------------
 
+// The tree form of a stored text, parsed without exceptions; the result is a complete record or
+// none. The tree is built recursively, so a text nested thousands deep can exhaust the stack:
+// outside texts go through the direct reader of record_text.hpp, which agrees with this one.
 template <class T>
-std::string WriteRecordText(const T& record) { return RecordToJson(record).dump(); }
-
-// Parses without exceptions; the result is a complete record or none.
-template <class T>
-std::optional<T> ReadRecordText(std::string_view text) {
+std::optional<T> ReadRecordTree(std::string_view text) {
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     T record{};

@@ -1,4 +1,5 @@
-// Reads arbitrary bytes as the stored root record; a readable one must write back stably.
+// Reads arbitrary bytes as the stored root record; a readable one must write back stably, and the
+// direct reader and writer must agree with the JSON-tree ones.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,11 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UseGame(record.currentPlayData);
     for (const DateChallengeData& day : record.challengeData.challenge_list) UseGame(day.playData);
 
-    // What is read writes a text that reads back to the same text.
+    // What is read writes a text that reads back to the same text, the text the tree writer gives.
     if (!record.SaveData()) std::abort();
     const std::string written = *store.Get(GameData::DataKey());
     const auto again = ReadRecordText<GameData>(written);
     if (!again || WriteRecordText(*again) != written) std::abort();
+    if (RecordToJson(record).dump() != written) std::abort();
+
+    // What the direct reader accepts, the tree reader reads alike. (The direct reader alone
+    // refuses a member named twice and bytes after a NUL.)
+    const auto tree = ReadRecordTree<GameData>(text);
+    if (outcome == LoadOutcome::Loaded && (!tree || WriteRecordText(*tree) != WriteRecordText(ReadRecordText<GameData>(text).value()))) {
+        std::abort();
+    }
     GameData::UseStore(nullptr);
     return 0;
 }

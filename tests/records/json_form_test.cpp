@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/records/game_data.hpp"
-#include "core/records/record_json.hpp"
+#include "core/records/record_text.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -119,7 +119,70 @@ TEST(JsonForm, TextsThatAreNotSuchARecordAreRefusedWhole) {
              R"({"statisticsData":{"statiscs":[5]}})", R"({"first_open_time":{"year":1} )",
          }) {
         EXPECT_FALSE(ReadRecordText<GameData>(text).has_value()) << text;
+        EXPECT_FALSE(ReadRecordTree<GameData>(text).has_value()) << text;
     }
+}
+
+TEST(JsonForm, TheDirectWriterGivesTheTreeWritersText) {
+    const GameData data = FilledRecord();
+    EXPECT_EQ(WriteRecordText(data), RecordToJson(data).dump());
+}
+
+// The direct reader checks the text as strictly as a full JSON parser, and reads what it reads.
+TEST(JsonForm, TheDirectReaderAgreesWithTheTreeReader) {
+    struct Case {
+        std::string text;
+        bool readable;
+    };
+    const std::string deep = std::string(500, '[') + std::string(500, ']');
+    for (const Case& c : {
+             Case{"\xEF\xBB\xBF{\"PlayCount\":3}", true},
+             Case{R"({"\u0050layCount":3})", true},
+             Case{R"( { "PlayCount" : 3 , "x" : [ { "y" : "\u00e9\ud83d\ude00\n" } , -0.5e+3 , true , null ] } )", true},
+             Case{"{\"x\":" + deep + ",\"PlayCount\":3}", true},
+             Case{"{\"x\":\"caf\xC3\xA9\"}", true},
+             Case{R"({"currentPlayData":{"trick":1e-400}})", true},
+             Case{R"({"currentPlayData":{"trick":-12345678901234567890}})", true},
+             Case{"{\"x\":\"\xC3\"}", false},
+             Case{"{\"x\":\"\xED\xA0\x80\"}", false},
+             Case{"{\"x\":\"\xC0\xAF\"}", false},
+             Case{R"({"x":"\ud83d"})", false},
+             Case{R"({"x":"\ude00"})", false},
+             Case{R"({"x":"\q"})", false},
+             Case{"{\"x\":\"a\tb\"}", false},
+             Case{R"({"x":[1,]})", false},
+             Case{R"({"x":01})", false},
+             Case{R"({"x":+1})", false},
+             Case{R"({"x":.5})", false},
+             Case{R"({"x":1.})", false},
+             Case{R"({"x":1e})", false},
+             Case{R"({"x":tru})", false},
+             Case{R"({"PlayCount":3}{})", false},
+             Case{R"({"PlayCount":3,})", false},
+             Case{R"({"PlayCount" 3})", false},
+             Case{"{\"x\":" + std::string(500, '[') + "}", false},
+         }) {
+        const auto direct = ReadRecordText<GameData>(c.text);
+        const auto tree = ReadRecordTree<GameData>(c.text);
+        EXPECT_EQ(direct.has_value(), c.readable) << c.text.substr(0, 80);
+        EXPECT_EQ(tree.has_value(), c.readable) << c.text.substr(0, 80);
+        if (direct && tree) {
+            EXPECT_EQ(WriteRecordText(*direct), WriteRecordText(*tree));
+        }
+    }
+}
+
+TEST(JsonForm, UnknownMembersNestedToAnyDepthAreSkippedWithoutRecursion) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    EXPECT_EQ(ReadRecordText<GameData>("{\"x\":" + deep + ",\"PlayCount\":3}")->PlayCount, 3);
+    EXPECT_FALSE(ReadRecordText<GameData>("{\"x\":" + std::string(1000000, '{') + "}").has_value());
+}
+
+TEST(JsonForm, AMemberNamedTwiceOrBytesAfterTheRecordAreUnreadable) {
+    EXPECT_FALSE(ReadRecordText<GameData>(std::string("{\"PlayCount\":3}\0x", 17)).has_value());
+    EXPECT_FALSE(ReadRecordText<GameData>(R"({"PlayCount":3,"PlayCount":4})").has_value());
+    EXPECT_FALSE(ReadRecordText<GameData>(R"({"setData":{"voice":false,"voice":null}})").has_value());
+    EXPECT_TRUE(ReadRecordText<GameData>(R"({"x":1,"x":2,"setData":{},"currentPlayData":{"steps":[{},{}]}})").has_value());
 }
 
 TEST(JsonForm, IntegersAtTheEdgesOfTheirRangeAreRead) {

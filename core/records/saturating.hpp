@@ -1,4 +1,6 @@
 // Counter arithmetic that stops at the 32-bit range instead of overflowing.
+//
+//   SaturatingAdd  value + amount, held within the 32-bit range
 #pragma once
 
 #include <algorithm>

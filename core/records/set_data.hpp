@@ -1,4 +1,7 @@
 // The settings record: the board aids, sound, screen sleep and the mistake limit.
+//
+//   SetData            the settings, in stored order, with their defaults
+//   SetData::Instance  the settings of the root record
 #pragma once
 
 namespace Zelto::Sudoku {

@@ -1,4 +1,6 @@
-// The stored field list of the shared cell record: {"row","col","number","note_numbers"}.
+// The stored field list of the shared cell record.
+//
+//   RecordFields<Sudo>  {"row","col","number","note_numbers"}, in that order
 #pragma once
 
 #include "core/records/record_json.hpp"

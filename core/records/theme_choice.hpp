@@ -1,4 +1,9 @@
 // The colour theme and font size choices stored in the root record.
+//
+//   Theme         Normal 0, Yellow 1, Night 2
+//   FontType      Small 0, Normal 1, Max 2
+//   PaletteTheme  the palette a stored theme value paints with
+//   SizeRow       the text-size row of a stored font value
 #pragma once
 
 #include <cstdint>

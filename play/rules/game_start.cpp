@@ -41,8 +41,7 @@ StartReport RestartGame() {
     return report;
 }
 
-void RecordWin(const PlayData& play) {
-    GameData& game = GameData::Instance();
+void RecordWin(GameData& game, const PlayData& play) {
     game.statisticsData.RemoveDifficulty(game.last_difficulty);
     game.statisticsData.GetStatisc(game.last_difficulty).AddWin(play);
 }

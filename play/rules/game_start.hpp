@@ -5,7 +5,7 @@
 //   RestartGame          bookkeeping and reset to play the same puzzle again
 //   RecordWin            a solved game into the statistics of the last difficulty
 //
-// All work on GameData::Instance() and choose PlayData::Instance() as the play screen does.
+// The starts work on GameData::Instance() and choose PlayData::Instance() as the play screen does.
 // Continuing a saved game writes nothing: construct the rules on PlayData::Instance() directly.
 #pragma once
 
@@ -15,6 +15,8 @@
 #include "puzzle/grid.hpp"
 
 namespace Zelto::Sudoku {
+
+struct GameData;
 
 struct StartReport {
     bool counted_unfinished = false;  // the previous free game was counted as lost
@@ -36,8 +38,8 @@ StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Gr
 // play, the previous attempt (free play) and a new start of the last difficulty.
 StartReport RestartGame();
 
-// The win of `play` under GameData::last_difficulty: clears its memory of unfinished games and
+// The win of `play` under `game`'s last_difficulty: clears its memory of unfinished games and
 // adds the win (score, time, mistakes). Daily challenges count under Challenge.
-void RecordWin(const PlayData& play);
+void RecordWin(GameData& game, const PlayData& play);
 
 }  // namespace Zelto::Sudoku

@@ -155,7 +155,7 @@ void PlayRules::Win(MoveResult& result) {
     result.time_bonus = ShowScore(play_, TimeBonus(play_.trick));
     result.score_change += result.success_bonus + result.time_bonus;
     ChangeGameState(GameState::Success);
-    RecordWin(play_);
+    RecordWin(game_, play_);
     result.solved = true;
 }
 

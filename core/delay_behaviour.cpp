@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/log.hpp"
+
 namespace GameFrame::Base {
 
 void DelayBehaviour::DelayDo(zs::platform::WaitFor instruction, Action action)
@@ -28,6 +30,41 @@ void DelayBehaviour::LoopDelayDo(zs::platform::WaitFor instruction, Action actio
             LoopDelayDo(instruction, action);
         }
     });
+}
+
+DelayBehaviour::Action DelayBehaviour::StartWebCall(zs::platform::http::HttpClient& client,
+                                                    zs::platform::http::HttpRequest request, WebAction action,
+                                                    WebAction errorAction)
+{
+    struct Call {
+        std::shared_ptr<zs::platform::AsyncFlag> done = std::make_shared<zs::platform::AsyncFlag>();
+        zs::platform::http::HttpResponse response;
+    };
+    return [this, &client, request = std::move(request), action = std::move(action),
+            errorAction = std::move(errorAction)] {
+        auto call = std::make_shared<Call>();
+        client.Get(request, [call](zs::platform::http::HttpResponse response) {
+            call->response = std::move(response);
+            call->done->Complete();
+        });
+        DelayDo(zs::platform::WaitFor::Operation(call->done), [this, call, action, errorAction, url = request.url] {
+            const auto& response = call->response;
+            if (response.Succeeded()) {
+                if (action) {
+                    action(response);
+                }
+                return;
+            }
+            DelayDo(zs::platform::WaitFor::Seconds(kWebRetryDelay), [call, errorAction, url] {
+                const auto& failed = call->response;
+                zs::platform::log::Error(url + ": " + (failed.message.empty() ? "HTTP status " + std::to_string(failed.status)
+                                                                              : failed.message));
+                if (errorAction) {
+                    errorAction(failed);
+                }
+            });
+        });
+    };
 }
 
 }  // namespace GameFrame::Base

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "content/loader_asset_source.hpp"
 #include "content/loader_helper.hpp"
 #include "content/localization_helper.hpp"
 #include "content/tasks/asset_bundle_task.hpp"
@@ -55,6 +56,9 @@ protected:
             EXPECT_FALSE(asset->bytes.empty()) << name;
         }
         EXPECT_NE(loader.GetAsset<BinaryAsset>("bg_6.png"), nullptr) << "built-in loading picture";
+        const LoaderAssetSource source;
+        EXPECT_TRUE(source.Read("Sprites/playscene/btn_tishi.png").has_value()) << "the view sees bundle pictures";
+        EXPECT_FALSE(source.Read("../StreamingAssets/Android/data.assetbundle").has_value());
         LocalizationHelper::Configure([] { return SystemLanguage::English; }, nullptr);
         EXPECT_EQ(LocalizationHelper::Text("NewGame"), "New Game");
         LocalizationHelper::Configure([] { return SystemLanguage::German; }, nullptr);

@@ -133,3 +133,66 @@ TEST_F(DelayBehaviourTest, DestroyingTheElementDropsTheCalls)
 
 }  // namespace
 }  // namespace GameFrame::Base
+
+namespace GameFrame::Base {
+namespace {
+
+class FakeHttp final : public zs::platform::http::HttpClient {
+public:
+    std::vector<std::pair<zs::platform::http::HttpRequest, Callback>> pending;
+    void Get(zs::platform::http::HttpRequest request, Callback done) override
+    {
+        pending.emplace_back(std::move(request), std::move(done));
+    }
+};
+
+class WebProbe : public DelayBehaviour {
+public:
+    using DelayBehaviour::StartWebCall;
+};
+
+class WebCallTest : public ::testing::Test {
+protected:
+    void Frame(float dt = 0.5F) { world.Step(dt, dt); }
+
+    zs::platform::World world;
+    WebProbe& probe = world.CreateElement("Web").AddComponent<WebProbe>();
+    FakeHttp http;
+    std::vector<std::string> seen;
+    DelayBehaviour::Action call = probe.StartWebCall(
+        http, {"https://example.org/list", {}}, [this](const auto& r) { seen.push_back("ok " + r.Text()); },
+        [this](const auto& r) { seen.push_back("error " + std::to_string(r.status)); });
+};
+
+TEST_F(WebCallTest, NothingIsSentUntilTheRoutineStartsThenTheAnswerArrives)
+{
+    Frame();
+    EXPECT_TRUE(http.pending.empty());
+    call();
+    ASSERT_EQ(http.pending.size(), 1u);
+    EXPECT_EQ(http.pending[0].first.url, "https://example.org/list");
+    zs::platform::http::HttpResponse answer;
+    answer.status = 200;
+    answer.body = {'h', 'i'};
+    http.pending[0].second(answer);
+    Frame();
+    EXPECT_EQ(seen, std::vector<std::string>{"ok hi"});
+}
+
+TEST_F(WebCallTest, AFailureIsReportedAfterThirtySeconds)
+{
+    call();
+    zs::platform::http::HttpResponse answer;
+    answer.status = 404;
+    http.pending[0].second(answer);
+    for (int i = 0; i < 59; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(seen.empty());
+    Frame();
+    Frame();
+    EXPECT_EQ(seen, std::vector<std::string>{"error 404"});
+}
+
+}  // namespace
+}  // namespace GameFrame::Base

@@ -90,11 +90,11 @@ TEST_F(Tweens, WithRunsBesideTheStepAndInsertAtItsOwnTime)
 
 TEST_F(Tweens, LoopsRestartAndYoyo)
 {
-    auto& restart = world.Tweens().Play(Value(1, 1)).SetEase(Ease::Linear).SetLoops(3);
+    const TweenHandle restart = world.Tweens().Play(Value(1, 1)).SetEase(Ease::Linear).SetLoops(3).Handle();
     world.Step(1.25F, 1.25F);
     EXPECT_FLOAT_EQ(value, 0.25F);
     world.Step(2.0F, 2.0F);
-    EXPECT_FALSE(restart.Handle().IsActive());
+    EXPECT_FALSE(restart.IsActive());
     EXPECT_FLOAT_EQ(value, 1);
 
     value = 0;

@@ -52,6 +52,7 @@ public:
         source_->SetClip(clip);
         return clip != nullptr;
     }
+    float ClipLength() const override { return source_->Clip() ? source_->Clip()->Length() : 0.0F; }
     void SetLoop(bool loop) override { source_->SetLoop(loop); }
     bool Loop() const override { return source_->Loop(); }
     void SetVolume(float volume) override { source_->SetVolume(volume); }
@@ -64,6 +65,7 @@ public:
     }
     void Stop() override { source_->Stop(); }
     bool IsPlaying() const override { return source_->IsPlaying(); }
+    float ClipLength() const override { return source_->Clip() ? source_->Clip()->Length() : 0.0F; }
 
 private:
     std::shared_ptr<ClipCache> clips_;

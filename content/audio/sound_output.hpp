@@ -1,6 +1,6 @@
 // What AudioHelper needs of a sound device: players of one clip at a time, made by a backend.
 //
-//   SoundOutput         - one player: clip by asset name, loop, volume, play, stop, playing
+//   SoundOutput         - one player: clip by asset name and its length, loop, volume, play, stop, playing, clip length
 //   AudioBackend        - makes players (the mixer in the game, fakes in tests)
 //   MakeMixerBackend    - the backend on the platform's mixer, clips read through LoaderHelper
 #pragma once
@@ -16,6 +16,8 @@ public:
     virtual ~SoundOutput() = default;
     // False when the asset is missing or is not a sound; the player then plays nothing.
     virtual bool SetClip(std::string_view fileName) = 0;
+    // Seconds of the clip set; 0 without one.
+    virtual float ClipLength() const = 0;
     virtual void SetLoop(bool loop) = 0;
     virtual bool Loop() const = 0;
     virtual void SetVolume(float volume) = 0;
@@ -23,6 +25,8 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual bool IsPlaying() const = 0;
+    // Seconds of the clip set last; 0 without one (or when the device cannot tell).
+    virtual float ClipLength() const { return 0.0F; }
 };
 
 class AudioBackend {

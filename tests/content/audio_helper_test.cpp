@@ -21,6 +21,7 @@ struct FakeOutput final : SoundOutput {
         clip = std::string(name);
         return true;
     }
+    float ClipLength() const override { return clip.empty() ? 0.0F : 0.25F; }
     void SetLoop(bool l) override { loop = l; }
     bool Loop() const override { return loop; }
     void SetVolume(float v) override { volume = v; }
@@ -72,6 +73,7 @@ TEST_F(AudioHelperTest, OverlappingClicksEachGetAPlayerAndNoneIsCut)
         EXPECT_EQ(output->plays, 1);
         EXPECT_EQ(output->clip, "Music/Button.mp3");
     }
+    EXPECT_FLOAT_EQ(audio.Effects().front()->ClipLength(), 0.25F) << "the length callers wait for";
     EXPECT_EQ(audio.GetElement().ChildCount(), 5u);
     EXPECT_EQ(audio.GetElement().Child(0)->Name(), "Audio Source");
 }

@@ -8,7 +8,7 @@
 namespace zs::platform::app {
 namespace {
 
-constexpr Color kBackground = Color::FromRgba(0xF7F9FCFF);
+constexpr Color kBackground = Color::FromRgba(0xEEF2F8FF);
 constexpr Color kInk = Color::FromRgba(0x344861FF);
 constexpr Color kAccent = Color::FromRgba(0x325AAFFF);
 

@@ -1,6 +1,6 @@
 // AudioPlayer: the component of an "Audio Source" element, playing one clip through a SoundOutput.
 //
-//   AudioPlayer::SetClip / ClipLength / SetLoop / SetVolume / Play / Stop / IsPlaying / Loop / Volume / ClipName / ClipLength
+//   AudioPlayer::SetClip / ClipLength / SetLoop / SetVolume / Play / Stop / IsPlaying / Loop / Volume / ClipName
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@ public:
 
     bool SetClip(std::string_view fileName);
     const std::string& ClipName() const { return clip_; }
+    // Seconds of the clip (0 when none is set or it could not be read).
     float ClipLength() const { return output_->ClipLength(); }
     void SetLoop(bool loop) { output_->SetLoop(loop); }
     bool Loop() const { return output_->Loop(); }
@@ -26,8 +27,6 @@ public:
     void Play() { output_->Play(); }
     void Stop() { output_->Stop(); }
     bool IsPlaying() const { return output_->IsPlaying(); }
-    // Seconds of the clip (0 when none is set or it could not be read).
-    float ClipLength() const { return output_->ClipLength(); }
 
 protected:
     // A destroyed player falls silent at once rather than when its clip ends.

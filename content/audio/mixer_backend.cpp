@@ -65,7 +65,6 @@ public:
     }
     void Stop() override { source_->Stop(); }
     bool IsPlaying() const override { return source_->IsPlaying(); }
-    float ClipLength() const override { return source_->Clip() ? source_->Clip()->Length() : 0.0F; }
 
 private:
     std::shared_ptr<ClipCache> clips_;

@@ -1,6 +1,6 @@
 // What AudioHelper needs of a sound device: players of one clip at a time, made by a backend.
 //
-//   SoundOutput         - one player: clip by asset name and its length, loop, volume, play, stop, playing, clip length
+//   SoundOutput         - one player: clip by asset name and its length, loop, volume, play, stop, playing
 //   AudioBackend        - makes players (the mixer in the game, fakes in tests)
 //   MakeMixerBackend    - the backend on the platform's mixer, clips read through LoaderHelper
 #pragma once
@@ -25,8 +25,6 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual bool IsPlaying() const = 0;
-    // Seconds of the clip set last; 0 without one (or when the device cannot tell).
-    virtual float ClipLength() const { return 0.0F; }
 };
 
 class AudioBackend {

@@ -90,6 +90,8 @@ public:
     bool NumberKeyShown(std::int32_t number) const;
     bool IsGiven(CellPos pos) const;
     bool IsWrong(CellPos pos) const;
+    // The settings of the root record, read at the moment of use.
+    const SetData& Settings() const;
 
     // Sets the game state; true when the board is to be hidden (every state but Playing and Success).
     bool ChangeGameState(GameState state);
@@ -131,7 +133,6 @@ private:
     void PlaceSnapshot(const Sudo& snapshot);
     bool Playing() const;
     bool UsedUp(std::int32_t number) const;
-    const SetData& Settings() const;
 
     PlayData& play_;
     GameData& game_;

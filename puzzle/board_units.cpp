@@ -15,6 +15,7 @@ BoardUnits MakeUnits(const BoardShape& shape) {
             const int b = shape.BlockOf(r, c);
             u.rows[r][c] = cell;
             u.cols[c][r] = cell;
+            u.slot_in_block[cell] = static_cast<std::uint8_t>(filled[b]);
             u.blocks[b][filled[b]++] = cell;
             u.block_of[cell] = static_cast<std::uint8_t>(b);
             u.row_of[cell] = static_cast<std::uint8_t>(r);

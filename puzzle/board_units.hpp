@@ -19,6 +19,7 @@ struct BoardUnits {
     std::array<std::uint8_t, kMaxCells> row_of{};                       // row of each cell
     std::array<std::uint8_t, kMaxCells> col_of{};                       // column of each cell
     std::array<std::uint8_t, kMaxCells> block_of{};                     // block of each cell
+    std::array<std::uint8_t, kMaxCells> slot_in_block{};                // position of each cell in blocks[block_of]
     std::array<std::array<std::uint8_t, 20>, kMaxCells> peers{};        // the other cells of its row, column, block
     std::array<CellSet, kMaxSide> row_cells{}, col_cells{}, block_cells{};  // the same units as cell sets
     std::array<CellSet, kMaxCells> peer_cells{};                         // the peers as a cell set

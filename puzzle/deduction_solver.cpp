@@ -33,12 +33,13 @@ int KindOf(std::uint16_t set) { return kKinds[set & 511u]; }
 
 // Cells of one unit that carry 2 or 3 candidates, gathered before any of them is judged.
 struct UnitList {
-    std::array<std::uint8_t, kMaxSide> cells{};
-    std::array<std::uint16_t, kMaxSide> sets{};
+    CellSet members;
+    std::array<std::uint8_t, 3> cells{};
     int size = 0;
+    std::uint16_t set = 0;  // the candidates of the first cell, once judged
 };
 
-using UnitSets = std::array<CellSet, kMaxSide>;
+using UnitTable = std::array<std::array<std::uint8_t, kMaxSide>, kMaxSide>;
 
 constexpr int kRows = 0;
 constexpr int kCols = 1;
@@ -46,90 +47,122 @@ constexpr int kBlocks = 2;
 
 // A unit's list: its cells that carried 2 or 3 candidates when the rule began. A unit with more
 // or fewer of them could never pass JudgeSameCandidates and gets an empty list.
-void GatherUnit(CellSet members, UnitList& list) {
-    list.size = 0;
-    while (!members.Empty() && list.size <= 3) list.cells[At(list.size++)] = static_cast<std::uint8_t>(members.TakeFirst());
-    if (list.size > 3) list.size = 0;
+void GatherUnit(std::uint16_t members, const std::array<std::uint8_t, kMaxSide>& unit, UnitList& list) {
+    list.size = CountBits(members);
+    if (list.size != 2 && list.size != 3) {
+        list.size = 0;
+        return;
+    }
+    list.members = CellSet{};
+    for (int k = 0; k < list.size; ++k, members = static_cast<std::uint16_t>(members & (members - 1))) {
+        const int cell = unit[At(std::countr_zero(members))];
+        list.cells[At(k)] = static_cast<std::uint8_t>(cell);
+        list.members.Add(cell);
+    }
 }
 
-// Judges a gathered list on the cells' current candidates.
+// Judges a gathered list on the cells' current candidates (JudgeSameCandidates, inline).
 bool JudgeLive(const CandidateGrid& grid, UnitList& list) {
-    for (int k = 0; k < list.size; ++k) list.sets[At(k)] = grid.Candidates(list.cells[At(k)]);
-    return JudgeSameCandidates({list.sets.data(), At(list.size)});
+    const std::uint16_t first = grid.Candidates(list.cells[0]);
+    if (CountBits(first) != list.size) return false;
+    for (int k = 1; k < list.size; ++k) {
+        if (grid.Candidates(list.cells[At(k)]) != first) return false;
+    }
+    list.set = first;
+    return true;
 }
 
-bool InList(const UnitList& list, int cell) {
-    for (int k = 0; k < list.size; ++k) {
-        if (list.cells[At(k)] == cell) return true;
+// Clears the list's values from the unsolved cells of `unit` outside the list; true when a
+// candidate went.
+bool ClearFromUnit(CandidateGrid& grid, const CellSet& unit, const UnitList& list) {
+    CellSet holders;
+    for (unsigned rest = list.set; rest != 0; rest &= rest - 1) holders = holders | grid.CellsWith(std::countr_zero(rest) + 1);
+    CellSet targets = Without(holders & unit, list.members);
+    if (targets.Empty()) return false;
+    while (!targets.Empty()) {
+        const int cell = targets.TakeFirst();
+        grid.SetCandidates(cell, static_cast<std::uint16_t>(grid.Candidates(cell) & ~list.set));
     }
-    return false;
-}
-
-// Clears `mask` from the unsolved cells of `unit` outside the list; true when a bit went.
-bool ClearFromUnit(CandidateGrid& grid, const std::array<std::uint8_t, kMaxSide>& unit, const UnitList& list, std::uint16_t mask) {
-    bool changed = false;
-    for (int k = 0; k < grid.Shape().number; ++k) {
-        const int cell = unit[At(k)];
-        const std::uint16_t set = grid.Candidates(cell);
-        if (grid.Unsolved(cell) && (set & mask) && !InList(list, cell)) {
-            grid.SetCandidates(cell, static_cast<std::uint16_t>(set & ~mask));
-            changed = true;
-        }
-    }
-    return changed;
+    return true;
 }
 
 // Runs one rule over the units of `kind` in order. The lists are those of the rule's start,
 // judged on the live candidates; a unit untouched since the rule last took it is skipped, as
 // judging it again could remove nothing.
 template <typename OnPair>
-bool RunRule(CandidateGrid& grid, int kind, const UnitSets& units, OnPair on_pair) {
-    const CellSet snapshot = grid.ListCells();
+bool RunRule(CandidateGrid& grid, int kind, OnPair on_pair) {
+    const BoardUnits& units = grid.Units();
+    const UnitTable& tables = kind == kRows ? units.rows : kind == kCols ? units.cols : units.blocks;
+    const CandidateGrid::UnitMasks snapshot = grid.ListCells(kind);
     const std::uint16_t taken = grid.TakeTouched(kind);
     bool changed = false;
     for (int u = 0; u < grid.Shape().number; ++u) {
-        if (!((taken | grid.Touched(kind)) & (1u << u))) continue;
+        // Units touched during this run count too: their lists are judged on live candidates.
+        const unsigned pending = static_cast<unsigned>(taken | grid.Touched(kind)) >> u;
+        if (pending == 0) break;
+        u += std::countr_zero(pending);
         UnitList list;
-        GatherUnit(snapshot & units[At(u)], list);
+        GatherUnit(snapshot[At(u)], tables[At(u)], list);
         if (list.size != 0 && JudgeLive(grid, list)) changed |= on_pair(list);
     }
     return changed;
 }
 
 // A line's pair or triple inside one block clears the rest of the block.
-bool LineRule(CandidateGrid& grid, int kind, const UnitSets& lines) {
+bool LineRule(CandidateGrid& grid, int kind) {
     const BoardUnits& units = grid.Units();
-    return RunRule(grid, kind, lines, [&](const UnitList& list) {
+    return RunRule(grid, kind, [&](const UnitList& list) {
         const int block = units.block_of[list.cells[0]];
         for (int k = 1; k < list.size; ++k) {
             if (units.block_of[list.cells[At(k)]] != block) return false;
         }
-        return ClearFromUnit(grid, units.blocks[At(block)], list, list.sets[0]);
+        return ClearFromUnit(grid, units.block_cells[At(block)], list);
     });
 }
 
 }  // namespace
 
-CandidateGrid::CandidateGrid(const Grid& S) : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_)) {
+CandidateGrid::CandidateGrid(const Grid& S) : CandidateGrid(S, false) {}
+
+CandidateGrid CandidateGrid::AfterGivens(const Grid& S) { return CandidateGrid(S, true); }
+
+CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
+    : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_)) {
+    // Each empty cell loses exactly the givens among its peers, whatever the order they go in.
+    std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
+    if (givens_removed) {
+        for (int i = 0; i < shape_.CellCount(); ++i) {
+            if (S.cells[Index(i)] == 0) continue;
+            const auto bit = static_cast<std::uint16_t>(1u << (S.cells[Index(i)] - 1));
+            rows[units_->row_of[Index(i)]] |= bit;
+            cols[units_->col_of[Index(i)]] |= bit;
+            blocks[units_->block_of[Index(i)]] |= bit;
+        }
+    }
     const auto full = static_cast<std::uint16_t>((1u << shape_.number) - 1u);
     for (int i = 0; i < shape_.CellCount(); ++i) {
         number_[Index(i)] = S.cells[Index(i)];
-        candidates_[Index(i)] = S.cells[Index(i)] == 0 ? full : 0;
-        if (Unsolved(i)) {
-            Place(i, KindOf(candidates_[Index(i)]), true);
-            PlaceValues(i, candidates_[Index(i)], true);
-        }
+        if (!Unsolved(i)) continue;
+        const auto used = static_cast<std::uint16_t>(rows[units_->row_of[Index(i)]] | cols[units_->col_of[Index(i)]] | blocks[units_->block_of[Index(i)]]);
+        candidates_[Index(i)] = static_cast<std::uint16_t>(full & ~used);
+        Place(i, KindOf(candidates_[Index(i)]), true);
+        PlaceValues(i, candidates_[Index(i)], true);
     }
 }
-
 
 // Puts the unsolved cell into (or takes it out of) the cell set of its kind; a list cell also
 // marks its row, column and block as touched.
 void CandidateGrid::Place(int cell, int kind, bool add) {
-    if (kind == kOther) return;
-    CellSet& target = kind == kList ? list_cells_ : nearly_decided_;
-    if (add) target.Add(cell);
-    else target.Remove(cell);
+    if (kind == kNearly) {
+        if (add) nearly_decided_.Add(cell);
+        else nearly_decided_.Remove(cell);
+    } else if (kind == kList) {
+        // Adding and removing alternate for a cell, so a toggle does both.
+        const auto index = Index(cell);
+        list_cells_[0][units_->row_of[index]] = static_cast<std::uint16_t>(list_cells_[0][units_->row_of[index]] ^ (1u << units_->col_of[index]));
+        list_cells_[1][units_->col_of[index]] = static_cast<std::uint16_t>(list_cells_[1][units_->col_of[index]] ^ (1u << units_->row_of[index]));
+        list_cells_[2][units_->block_of[index]] = static_cast<std::uint16_t>(list_cells_[2][units_->block_of[index]] ^ (1u << units_->slot_in_block[index]));
+    }
 }
 
 void CandidateGrid::PlaceValues(int cell, std::uint16_t values, bool add) {
@@ -219,13 +252,13 @@ bool JudgeSameCandidates(std::span<const std::uint16_t> candidate_sets) {
     return true;
 }
 
-bool RemoveCandidateByRow(CandidateGrid& grid) { return LineRule(grid, kRows, grid.Units().row_cells); }
+bool RemoveCandidateByRow(CandidateGrid& grid) { return LineRule(grid, kRows); }
 
-bool RemoveCandidateByCol(CandidateGrid& grid) { return LineRule(grid, kCols, grid.Units().col_cells); }
+bool RemoveCandidateByCol(CandidateGrid& grid) { return LineRule(grid, kCols); }
 
 bool RemoveCandidateByBlock(CandidateGrid& grid) {
     const BoardUnits& units = grid.Units();
-    return RunRule(grid, kBlocks, units.block_cells, [&](const UnitList& list) {
+    return RunRule(grid, kBlocks, [&](const UnitList& list) {
         const int row = units.row_of[list.cells[0]];
         const int col = units.col_of[list.cells[0]];
         bool one_row = true;
@@ -235,8 +268,8 @@ bool RemoveCandidateByBlock(CandidateGrid& grid) {
             one_col = one_col && units.col_of[list.cells[At(k)]] == col;
         }
         bool changed = false;
-        if (one_row) changed |= ClearFromUnit(grid, units.rows[At(row)], list, list.sets[0]);
-        if (one_col) changed |= ClearFromUnit(grid, units.cols[At(col)], list, list.sets[0]);
+        if (one_row) changed |= ClearFromUnit(grid, units.row_cells[At(row)], list);
+        if (one_col) changed |= ClearFromUnit(grid, units.col_cells[At(col)], list);
         return changed;
     });
 }
@@ -269,8 +302,7 @@ bool GivensAreConsistent(const Grid& grid) {
 
 State SolveSoduku(const Grid& S, int n, Grid* worked) {
     if (S.side != n || !GivensAreConsistent(S)) return State::FAIL;
-    CandidateGrid grid(S);
-    RemoveGivens(grid);
+    CandidateGrid grid = CandidateGrid::AfterGivens(S);
     for (;;) {
         SecondRemoveCandidate(grid);
         const int cell = FindCandidate(grid);

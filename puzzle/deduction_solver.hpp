@@ -21,14 +21,17 @@ enum class State : std::int32_t { UNFINISH = 0, SUCCESS = 1, FAIL = 2 };
 //   Candidates(i) = 0b0'0001'0110  ->  values 2, 3 and 5 remain for cell i
 //   Number(i)     = 0 while cell i is unsolved
 //
-// Beside the cells it keeps two cell sets, so that neither needs a scan of the board: the
-// unsolved cells with 2 or 3 candidates (the only ones a naked pair or triple is made of) and
-// the unsolved cells with at most one candidate; and, per rule, the units touched since the
-// rule last looked at them.
+// Beside the cells it keeps, so that nothing needs a scan of the board: per unit, its unsolved
+// cells with 2 or 3 candidates (the only ones a naked pair or triple is made of); the unsolved
+// cells with at most one candidate; per value, the cells that may still take it; and, per rule,
+// the units touched since the rule last looked at them.
 class CandidateGrid {
 public:
     // The givens of `S` with no candidates, every empty cell with 1..side.
     explicit CandidateGrid(const Grid& S);
+
+    // The same grid after RemoveGivens, computed in one pass.
+    static CandidateGrid AfterGivens(const Grid& S);
 
     const BoardShape& Shape() const { return shape_; }
     std::int32_t Number(int cell) const { return number_[Index(cell)]; }
@@ -47,10 +50,12 @@ public:
     const CellSet& CellsWith(int v) const { return value_cells_[Index(v - 1)]; }
     void Solve(int cell, std::int32_t value);
 
-    const CellSet& ListCells() const { return list_cells_; }
+    // Kind 0 rows, 1 columns, 2 blocks: bit k of entry u is set when the k-th cell of unit u
+    // (in the order of BoardUnits) is unsolved with 2 or 3 candidates, a list cell.
+    using UnitMasks = std::array<std::uint16_t, kMaxSide>;
+    const UnitMasks& ListCells(int kind) const { return list_cells_[Index(kind)]; }
 
-    // The units of a kind (0 rows, 1 columns, 2 blocks; bit u for unit u) in which a cell joined
-    // or left ListCells, or one of them lost a candidate, since the rule of that kind last took
+    // The units of a kind (bit u for unit u) in which a cell became or stopped being a list cell, or one of them lost a candidate, since the rule of that kind last took
     // them. Candidates only shrink, so a rule that judges an untouched unit again finds nothing.
     std::uint16_t Touched(int kind) const { return touched_[Index(kind)]; }
     std::uint16_t TakeTouched(int kind) { return std::exchange(touched_[Index(kind)], 0); }
@@ -60,6 +65,7 @@ public:
 
 private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    CandidateGrid(const Grid& S, bool givens_removed);
     void Retrack(int cell, std::uint16_t old_set, std::uint16_t new_set);
     void Place(int cell, int kind, bool add);
     void PlaceValues(int cell, std::uint16_t values, bool add);
@@ -68,7 +74,7 @@ private:
     const BoardUnits* units_;
     std::array<std::int32_t, kMaxCells> number_{};
     std::array<std::uint16_t, kMaxCells> candidates_{};
-    CellSet list_cells_;
+    std::array<UnitMasks, 3> list_cells_{};
     CellSet nearly_decided_;
     std::array<CellSet, kMaxSide> value_cells_{};
     std::array<std::uint16_t, 3> touched_{0x1FF, 0x1FF, 0x1FF};

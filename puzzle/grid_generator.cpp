@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "puzzle/board_units.hpp"
-#include "puzzle/cell_set.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -21,7 +20,6 @@ enum class Step { Expand, Move, Collapse };
 struct Level {
     std::array<std::int8_t, kMaxCells> board{};
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};  // values present, kept with the board
-    CellSet empty;                                                  // the board's empty cells
     int cell = -1;             // -1 for the full board
     std::uint16_t excluded = 0;  // bit v-1: value v is excluded
     int last = 0;              // last value tried, 0 = none yet
@@ -57,32 +55,32 @@ private:
 
     Step Expand() {
         Level& next = levels_[static_cast<std::size_t>(depth_)];
-        if (depth_ == 0) {
-            next = Level{};
-            for (int i = 0; i < shape_.CellCount(); ++i) next.empty.Add(i);
-        } else {
-            next = levels_[static_cast<std::size_t>(depth_ - 1)];
-        }
+        if (depth_ == 0) next = Level{};
+        else next = levels_[static_cast<std::size_t>(depth_ - 1)];
 
         // The best cell has the fewest values left, ties going to the smaller draw; every empty
         // cell before a dead end draws once, in reading order, whether or not it can win.
         const int n = shape_.number;
-        std::array<std::uint8_t, kMaxCells> empties{};
-        std::array<std::uint16_t, kMaxCells> excluded{};
+        std::array<std::uint8_t, kMaxCells> empties;     // filled up to count below
+        std::array<std::uint16_t, kMaxCells> excluded;
         int count = 0;
         int fewest = n + 1;
-        for (CellSet rest = next.empty; !rest.Empty();) {
-            const int i = rest.TakeFirst();
-            const auto index = static_cast<std::size_t>(i);
-            const auto mask = static_cast<std::uint16_t>(next.rows[units_.row_of[index]] | next.cols[units_.col_of[index]] | next.blocks[units_.block_of[index]]);
-            const int left = n - CountBits(mask);
-            if (left == 0) {  // dead end: the value just placed must change
-                for (int k = 0; k < count; ++k) random_.Next();
-                return Step::Move;
+        for (int r = 0; r < n; ++r) {
+            const std::uint16_t row_mask = next.rows[static_cast<std::size_t>(r)];
+            const std::uint8_t* block_of = &units_.block_of[static_cast<std::size_t>(r * n)];
+            for (int c = 0; c < n; ++c) {
+                const int i = r * n + c;
+                if (next.board[static_cast<std::size_t>(i)] != 0) continue;
+                const auto mask = static_cast<std::uint16_t>(row_mask | next.cols[static_cast<std::size_t>(c)] | next.blocks[block_of[c]]);
+                const int left = n - CountBits(mask);
+                if (left == 0) {  // dead end: the value just placed must change
+                    for (int k = 0; k < count; ++k) random_.Next();
+                    return Step::Move;
+                }
+                fewest = left < fewest ? left : fewest;
+                empties[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
+                excluded[static_cast<std::size_t>(count++)] = mask;
             }
-            fewest = left < fewest ? left : fewest;
-            empties[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
-            excluded[static_cast<std::size_t>(count++)] = mask;
         }
         int best = -1;
         std::int32_t best_draw = 0;
@@ -90,11 +88,11 @@ private:
         for (int k = 0; k < count; ++k) {
             const std::int32_t draw = random_.Next();
             const std::uint16_t mask = excluded[static_cast<std::size_t>(k)];
-            if (n - CountBits(mask) == fewest && (best < 0 || draw < best_draw)) {
-                best = empties[static_cast<std::size_t>(k)];
-                best_draw = draw;
-                best_excluded = mask;
-            }
+            // Written without branches: which cell wins is as random as the draws.
+            const bool take = (n - CountBits(mask) == fewest) & ((best < 0) | (draw < best_draw));
+            best = take ? empties[static_cast<std::size_t>(k)] : best;
+            best_draw = take ? draw : best_draw;
+            best_excluded = take ? mask : best_excluded;
         }
         next.cell = best;
         next.excluded = best < 0 ? 0 : best_excluded;
@@ -113,7 +111,6 @@ private:
         if (v > 0) {
             top.excluded = static_cast<std::uint16_t>(top.excluded & ~(1u << (v - 1)));
             top.board[static_cast<std::size_t>(top.cell)] = 0;
-            top.empty.Add(top.cell);
             Mark(top, v);
         }
         if (w > n) {
@@ -123,7 +120,6 @@ private:
         top.last = w;
         top.excluded = static_cast<std::uint16_t>(top.excluded | (1u << (w - 1)));
         top.board[static_cast<std::size_t>(top.cell)] = static_cast<std::int8_t>(w);
-        top.empty.Remove(top.cell);
         Mark(top, w);
         return Step::Expand;
     }

@@ -18,7 +18,9 @@
 //   Failed:     a result with `failed` pops up the failed dialog; SecondChance() revives.
 //   Settings:   read from the record at the moment of use; call EndLock() when "number" changes.
 //
-// Moves act only while the game is Playing; in any other state they do nothing.
+// Moves (cells, keys, Erase, Hint, Undo) act only while the game is Playing and do nothing in
+// any other state; ToggleNoteMode and EndLock act always, RewardHint from Pause, SecondChance
+// only on a Failed game. A result with acted false changed nothing.
 #pragma once
 
 #include <cstdint>

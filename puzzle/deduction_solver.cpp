@@ -93,8 +93,9 @@ template <typename OnPair>
 bool RunRule(CandidateGrid& grid, int kind, OnPair on_pair) {
     const BoardUnits& units = grid.Units();
     const UnitTable& tables = kind == kRows ? units.rows : kind == kCols ? units.cols : units.blocks;
-    const CandidateGrid::UnitMasks snapshot = grid.ListCells(kind);
     const std::uint16_t taken = grid.TakeTouched(kind);
+    if (taken == 0) return false;
+    const CandidateGrid::UnitMasks snapshot = grid.ListCells(kind);
     bool changed = false;
     for (int u = 0; u < grid.Shape().number; ++u) {
         // Units touched during this run count too: their lists are judged on live candidates.
@@ -130,23 +131,42 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
     : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_)) {
     // Each empty cell loses exactly the givens among its peers, whatever the order they go in.
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
-    if (givens_removed) {
-        for (int i = 0; i < shape_.CellCount(); ++i) {
-            if (S.cells[Index(i)] == 0) continue;
-            const auto bit = static_cast<std::uint16_t>(1u << (S.cells[Index(i)] - 1));
-            rows[units_->row_of[Index(i)]] |= bit;
-            cols[units_->col_of[Index(i)]] |= bit;
-            blocks[units_->block_of[Index(i)]] |= bit;
+    for (int i = 0; i < shape_.CellCount(); ++i) {
+        const int v = S.cells[Index(i)];
+        if (v == 0) continue;
+        if (v < 0 || v > shape_.number) {
+            givens_hold_ = false;
+            continue;
         }
+        const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
+        std::uint16_t& row = rows[units_->row_of[Index(i)]];
+        std::uint16_t& col = cols[units_->col_of[Index(i)]];
+        std::uint16_t& block = blocks[units_->block_of[Index(i)]];
+        if (givens_removed && ((row | col | block) & bit)) givens_hold_ = false;
+        row |= bit;
+        col |= bit;
+        block |= bit;
     }
+    if (!givens_removed) rows = cols = blocks = std::array<std::uint16_t, kMaxSide>{};
     const auto full = static_cast<std::uint16_t>((1u << shape_.number) - 1u);
+    CellSet unsolved;
     for (int i = 0; i < shape_.CellCount(); ++i) {
         number_[Index(i)] = S.cells[Index(i)];
         if (!Unsolved(i)) continue;
+        unsolved.Add(i);
         const auto used = static_cast<std::uint16_t>(rows[units_->row_of[Index(i)]] | cols[units_->col_of[Index(i)]] | blocks[units_->block_of[Index(i)]]);
         candidates_[Index(i)] = static_cast<std::uint16_t>(full & ~used);
         Place(i, KindOf(candidates_[Index(i)]), true);
-        PlaceValues(i, candidates_[Index(i)], true);
+    }
+    // Value v is open to the unsolved cells outside every unit that already holds it.
+    for (int v = 0; v < shape_.number; ++v) {
+        CellSet closed;
+        for (int u = 0; u < shape_.number; ++u) {
+            if ((rows[Index(u)] >> v) & 1u) closed = closed | units_->row_cells[Index(u)];
+            if ((cols[Index(u)] >> v) & 1u) closed = closed | units_->col_cells[Index(u)];
+            if ((blocks[Index(u)] >> v) & 1u) closed = closed | units_->block_cells[Index(u)];
+        }
+        value_cells_[Index(v)] = Without(unsolved, closed);
     }
 }
 
@@ -275,7 +295,9 @@ bool RemoveCandidateByBlock(CandidateGrid& grid) {
 }
 
 void SecondRemoveCandidate(CandidateGrid& grid) {
-    while (RemoveCandidateByRow(grid) || RemoveCandidateByCol(grid) || RemoveCandidateByBlock(grid)) {
+    // With no unit touched since the rules last ran, every rule would again remove nothing.
+    while ((grid.Touched(kRows) | grid.Touched(kCols) | grid.Touched(kBlocks)) != 0 &&
+           (RemoveCandidateByRow(grid) || RemoveCandidateByCol(grid) || RemoveCandidateByBlock(grid))) {
     }
 }
 
@@ -301,8 +323,9 @@ bool GivensAreConsistent(const Grid& grid) {
 }
 
 State SolveSoduku(const Grid& S, int n, Grid* worked) {
-    if (S.side != n || !GivensAreConsistent(S)) return State::FAIL;
+    if (S.side != n || !ShapeForSide(n)) return State::FAIL;
     CandidateGrid grid = CandidateGrid::AfterGivens(S);
+    if (!grid.GivensHold()) return State::FAIL;
     for (;;) {
         SecondRemoveCandidate(grid);
         const int cell = FindCandidate(grid);

@@ -33,6 +33,10 @@ public:
     // The same grid after RemoveGivens, computed in one pass.
     static CandidateGrid AfterGivens(const Grid& S);
 
+    // False when a value of the grid it was made from lies outside 0..side, or (for AfterGivens)
+    // when its givens repeat a value in a row, column or block.
+    bool GivensHold() const { return givens_hold_; }
+
     const BoardShape& Shape() const { return shape_; }
     std::int32_t Number(int cell) const { return number_[Index(cell)]; }
     bool Unsolved(int cell) const { return number_[Index(cell)] == 0; }
@@ -78,6 +82,7 @@ private:
     CellSet nearly_decided_;
     std::array<CellSet, kMaxSide> value_cells_{};
     std::array<std::uint16_t, 3> touched_{0x1FF, 0x1FF, 0x1FF};
+    bool givens_hold_ = true;
 };
 
 // Removes the value of `cell` from the candidates of every unsolved cell of its row, column and block.

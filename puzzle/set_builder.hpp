@@ -52,7 +52,7 @@ struct BuilderOptions {
     std::size_t nine_count = 1000;         // first-pass set size ("NineSudokuData.json"); 0 reuses the folder's set
     std::size_t special_count = 1000;      // second-pass set size ("SpecialSudokuData.json"); 0 skips the pass
     std::size_t six_count = 0;             // 6 x 6 set size ("SixSudokuData.json"); 0 skips it
-    std::size_t max_cycles = 20;           // second-pass walks before giving up on special_count
+    std::size_t max_cycles = 200;          // second-pass walks before giving up on special_count
     std::uint64_t seed = 1;
     ParallelFor parallel = RunInline;
     BuildProgressFn progress;

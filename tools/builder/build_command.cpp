@@ -50,7 +50,7 @@ int BuildCommand(const Arguments& arguments) {
     options.special_count = number("special", 1000);
     options.six_count = number("six", 0);
     options.seed = number("seed", 1);
-    options.max_cycles = number("max-cycles", 20);
+    options.max_cycles = number("max-cycles", 200);
     WorkPool pool(static_cast<unsigned>(number("threads", 0)));
     options.parallel = pool.AsParallelFor();
     options.progress = ShowProgress;

@@ -1,0 +1,15 @@
+// GetColor: the palette record from the configuration registry.
+#include "screens/options/theme_palette.hpp"
+
+#include "content/configs/config_manager.hpp"
+#include "screens/options/theme_config.hpp"
+
+namespace Zelto::Sudoku {
+
+zs::platform::Color GetColor(PartPoint point)
+{
+    const ThemeConfig* config = GameFrame::Configs::ConfigManager::Instance().GetConfig<ThemeConfig>();
+    return config != nullptr ? config->GetColor(point) : zs::platform::Color{1, 1, 1, 1};
+}
+
+}  // namespace Zelto::Sudoku

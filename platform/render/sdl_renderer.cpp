@@ -22,6 +22,12 @@ SDL_FRect WholeTexture(const Texture& texture, const ImageSource& source)
     return {source.source.x, source.source.y, source.source.w, source.source.h};
 }
 
+// Turned shapes and sweeps get a mask of their own; plain and band-filled ones are sliced.
+bool NeedsTurnedShape(const Paint& paint)
+{
+    return paint.rotation != 0.0F || paint.fill.method == FillMethod::Radial360;
+}
+
 RectF ToRectF(const SDL_Rect& r)
 {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
@@ -147,10 +153,8 @@ void SdlRenderer::FillRect(const RectF& rect, const Paint& paint)
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
-    if (paint.rotation != 0.0F || paint.fill.method == FillMethod::Radial360) {
-        const SDL_Rect px = PixelRect(rect);
-        SDL_Texture* shape = shapes_->Shape(px.w, px.h, 0.0F, false);
-        DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, rect, paint);
+    if (NeedsTurnedShape(paint)) {
+        DrawTurnedShape(rect, 0.0F, false, paint);
         return;
     }
     WithBandFill(rect, paint.fill, [&] { FillPixels(PixelRect(rect), paint.color); });
@@ -188,9 +192,8 @@ void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& 
         FillRect(rect, paint);
         return;
     }
-    if (paint.rotation != 0.0F || paint.fill.method == FillMethod::Radial360) {
-        SDL_Texture* shape = shapes_->Shape(px.w, px.h, static_cast<float>(r), false);
-        DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px), paint);
+    if (NeedsTurnedShape(paint)) {
+        DrawTurnedShape(rect, static_cast<float>(r), false, paint);
         return;
     }
     WithBandFill(rect, paint.fill, [&] { DrawRoundedSlices(px, r, paint.color); });
@@ -205,8 +208,34 @@ void SdlRenderer::FillEllipse(const RectF& rect, const Paint& paint)
     if (px.w <= 0 || px.h <= 0) {
         return;
     }
+    if (NeedsTurnedShape(paint)) {
+        DrawTurnedShape(rect, 0.0F, true, paint);
+        return;
+    }
     SDL_Texture* shape = shapes_->Shape(px.w, px.h, 0.0F, true);
     DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px), paint);
+}
+
+void SdlRenderer::DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint)
+{
+    const SDL_Rect px = PixelRect(rect);
+    if (px.w <= 0 || px.h <= 0) {
+        return;
+    }
+    float turn = std::fmod(paint.rotation, 360.0F);
+    turn = turn < 0.0F ? turn + 360.0F : turn;
+    int w = 0;
+    int h = 0;
+    SDL_Texture* mask = shapes_->Turned({px.w, px.h, radius, ellipse, turn, paint.fill}, w, h);
+    if (mask == nullptr) {
+        return;
+    }
+    SetTint(mask, paint.color);
+    const float cx = static_cast<float>(px.x) + static_cast<float>(px.w) * 0.5F;
+    const float cy = static_cast<float>(px.y) + static_cast<float>(px.h) * 0.5F;
+    const SDL_Rect dst{static_cast<int>(std::lround(cx - static_cast<float>(w) * 0.5F)),
+                       static_cast<int>(std::lround(cy - static_cast<float>(h) * 0.5F)), w, h};
+    SDL_RenderCopy(sdl_, mask, nullptr, &dst);
 }
 
 void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source)

@@ -4,7 +4,7 @@
 // ellipses (cached whole-shape coverage textures); pictures with tint, source part, nine-slice,
 // horizontal/vertical/radial fill and rotation; text with per-code-point font fallback; a clip
 // stack; pictures decoded from bytes. Lacks: rotated text and rotated nine-slice pictures (drawn
-// unrotated), anti-aliased edges of rotated plain rectangles beyond linear filtering.
+// unrotated); the sweep edges of a radially filled picture are not anti-aliased (those of shapes are).
 //
 // Index
 //   SdlRenderer::Create       wraps a borrowed SDL_Renderer; fonts from the given files
@@ -66,6 +66,7 @@ private:
     void ApplyClip();
     void FillPixels(const SDL_Rect& rect, Color color);
     void DrawRoundedSlices(const SDL_Rect& r, int radius, Color color);
+    void DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint);
     // Fill methods that only cut a band: drawn through a temporary clip.
     template <typename Draw>
     void WithBandFill(const RectF& rect, const FillSpec& fill, Draw draw);

@@ -4,6 +4,7 @@
 #include "platform/render/coverage_mask.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <vector>
 
@@ -32,41 +33,77 @@ TexturePtr Upload(SDL_Renderer* renderer, const CoverageMask& mask)
     return texture;
 }
 
-// kind 0: corner disc, 1: rounded rectangle, 2: ellipse; sizes fit in 13 bits, the radius is
-// kept in quarter pixels.
-std::uint64_t Key(int kind, int width, int height, float radius)
+// Sizes are whole pixels; the radius, turn and fill amount are rounded finely enough that an
+// animation looks continuous while a still shape always hits the cache.
+std::string Key(char kind, int width, int height, float radius, float rotation = 0.0F, const FillSpec& fill = {})
 {
-    const auto r = static_cast<std::uint64_t>(std::lround(std::max(radius, 0.0F) * 4.0F));
-    return (static_cast<std::uint64_t>(kind) << 60U) | (static_cast<std::uint64_t>(width) << 40U) |
-           (static_cast<std::uint64_t>(height) << 20U) | (r & 0xFFFFFU);
+    char key[96];
+    std::snprintf(key, sizeof key, "%c%d,%d,%ld,%ld,%d,%ld,%d,%d", kind, width, height, std::lround(radius * 4.0F),
+                  std::lround(rotation * 8.0F), static_cast<int>(fill.method), std::lround(fill.amount * 2048.0F),
+                  fill.origin, fill.clockwise ? 1 : 0);
+    return key;
 }
 
 } // namespace
 
 ShapeTextures::ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer), cache_(kCacheSize) {}
 
+SDL_Texture* ShapeTextures::Find(const std::string& key, int* width, int* height)
+{
+    Entry* found = cache_.Find(key);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    if (width != nullptr && height != nullptr) {
+        *width = found->width;
+        *height = found->height;
+    }
+    return found->texture.get();
+}
+
+SDL_Texture* ShapeTextures::Store(const std::string& key, const CoverageMask& mask)
+{
+    TexturePtr made = Upload(renderer_, mask);
+    if (!made) {
+        return nullptr;
+    }
+    return cache_.Insert(key, Entry{std::move(made), mask.width, mask.height}).texture.get();
+}
+
 SDL_Texture* ShapeTextures::Corner(int radius)
 {
     radius = std::clamp(radius, 1, kMaxSide / 2);
-    const std::uint64_t key = Key(0, radius, radius, 0.0F);
-    if (TexturePtr* found = cache_.Find(key)) {
-        return found->get();
+    const std::string key = Key('c', radius, radius, 0.0F);
+    if (SDL_Texture* found = Find(key)) {
+        return found;
     }
-    TexturePtr made = Upload(renderer_, EllipseCoverage(radius * 2, radius * 2));
-    return made ? cache_.Insert(key, std::move(made)).get() : nullptr;
+    return Store(key, EllipseCoverage(radius * 2, radius * 2));
 }
 
 SDL_Texture* ShapeTextures::Shape(int width, int height, float radius, bool ellipse)
 {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    const std::uint64_t key = Key(ellipse ? 2 : 1, width, height, ellipse ? 0.0F : radius);
-    if (TexturePtr* found = cache_.Find(key)) {
-        return found->get();
+    const std::string key = Key(ellipse ? 'e' : 'r', width, height, ellipse ? 0.0F : radius);
+    if (SDL_Texture* found = Find(key)) {
+        return found;
     }
-    TexturePtr made = Upload(renderer_, ellipse ? EllipseCoverage(width, height)
-                                                : RoundedRectCoverage(width, height, radius));
-    return made ? cache_.Insert(key, std::move(made)).get() : nullptr;
+    return Store(key, ellipse ? EllipseCoverage(width, height) : RoundedRectCoverage(width, height, radius));
+}
+
+SDL_Texture* ShapeTextures::Turned(const ShapeSpec& shape, int& width, int& height)
+{
+    ShapeSpec s = shape;
+    s.width = std::clamp(s.width, 1, kMaxSide);
+    s.height = std::clamp(s.height, 1, kMaxSide);
+    const std::string key = Key(s.ellipse ? 'E' : 'R', s.width, s.height, s.ellipse ? 0.0F : s.radius, s.rotation, s.fill);
+    if (SDL_Texture* found = Find(key, &width, &height)) {
+        return found;
+    }
+    const CoverageMask mask = ShapeCoverage(s);
+    width = mask.width;
+    height = mask.height;
+    return Store(key, mask);
 }
 
 } // namespace zs::platform::render

@@ -58,6 +58,49 @@ TEST(CoverageMask, EllipseIsSymmetricWithSoftEdges)
     EXPECT_GT(partial, 20);
 }
 
+TEST(ShapeCoverage, UnturnedShapeKeepsItsSize)
+{
+    const CoverageMask plain = RoundedRectCoverage(30, 20, 6.0F);
+    const CoverageMask spec = ShapeCoverage({30, 20, 6.0F, false, 0.0F, {}});
+    EXPECT_EQ(spec.width, 30);
+    EXPECT_EQ(spec.height, 20);
+    EXPECT_EQ(spec.alpha, plain.alpha);
+}
+
+TEST(ShapeCoverage, AQuarterTurnSwapsTheBoundingBoxAndKeepsEdgesSoft)
+{
+    const CoverageMask m = ShapeCoverage({40, 10, 0.0F, false, 90.0F, {}});
+    EXPECT_EQ(m.width, 12);
+    EXPECT_EQ(m.height, 42);
+    EXPECT_EQ(m.At(6, 21), 255);
+    EXPECT_EQ(m.At(0, 21), 0);
+    const CoverageMask tilted = ShapeCoverage({40, 10, 0.0F, false, 30.0F, {}});
+    int partial = 0;
+    for (const std::uint8_t a : tilted.alpha) {
+        partial += (a > 0 && a < 255) ? 1 : 0;
+    }
+    EXPECT_GT(partial, 40) << "a tilted edge crosses pixels with partial coverage";
+}
+
+TEST(ShapeCoverage, RadialHalfShowsOneSideWithASmoothSweepEdge)
+{
+    const CoverageMask m = ShapeCoverage({41, 41, 0.0F, true, 0.0F, {FillMethod::Radial360, 0.5F, 0, true}});
+    EXPECT_EQ(m.At(30, 20), 255) << "clockwise from the top: the right half";
+    EXPECT_EQ(m.At(10, 20), 0);
+    const int seam = m.At(20, 10);
+    EXPECT_GT(seam, 0);
+    EXPECT_LT(seam, 255) << "the pixel on the sweep line is partly covered";
+}
+
+TEST(ShapeCoverage, BandFillsApplyInTheShapesOwnFrame)
+{
+    const CoverageMask right = ShapeCoverage({40, 20, 0.0F, false, 0.0F, {FillMethod::Horizontal, 0.25F, 1, true}});
+    EXPECT_EQ(right.At(35, 10), 255);
+    EXPECT_EQ(right.At(25, 10), 0);
+    const CoverageMask turned = ShapeCoverage({40, 20, 0.0F, false, 180.0F, {FillMethod::Horizontal, 0.25F, 1, true}});
+    EXPECT_EQ(turned.At(turned.width - 1 - 35, turned.height / 2), 255) << "a half turn shows the band on the left";
+}
+
 TEST(CoverageMask, EmptySizesGiveEmptyMasks)
 {
     EXPECT_TRUE(RoundedRectCoverage(0, 10, 2.0F).alpha.empty());

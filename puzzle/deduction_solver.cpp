@@ -93,13 +93,15 @@ template <typename OnPair>
 bool RunRule(CandidateGrid& grid, int kind, OnPair on_pair) {
     const BoardUnits& units = grid.Units();
     const UnitTable& tables = kind == kRows ? units.rows : kind == kCols ? units.cols : units.blocks;
+    // A unit without 2 or 3 list cells when the rule begins has a list that cannot pass.
+    const std::uint16_t pairable = grid.PairableUnits(kind);
     const std::uint16_t taken = grid.TakeTouched(kind);
-    if (taken == 0) return false;
+    if ((taken & pairable) == 0) return false;
     const CandidateGrid::UnitMasks snapshot = grid.ListCells(kind);
     bool changed = false;
     for (int u = 0; u < grid.Shape().number; ++u) {
         // Units touched during this run count too: their lists are judged on live candidates.
-        const unsigned pending = static_cast<unsigned>(taken | grid.Touched(kind)) >> u;
+        const unsigned pending = static_cast<unsigned>((taken | grid.Touched(kind)) & pairable) >> u;
         if (pending == 0) break;
         u += std::countr_zero(pending);
         UnitList list;
@@ -131,6 +133,7 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
     : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_)) {
     // Each empty cell loses exactly the givens among its peers, whatever the order they go in.
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
+    std::array<std::array<std::uint16_t, kMaxSide>, 3> holding{};  // [kind][v - 1]: the units holding v
     for (int i = 0; i < shape_.CellCount(); ++i) {
         const int v = S.cells[Index(i)];
         if (v == 0) continue;
@@ -146,8 +149,14 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
         row |= bit;
         col |= bit;
         block |= bit;
+        holding[0][Index(v - 1)] = static_cast<std::uint16_t>(holding[0][Index(v - 1)] | (1u << units_->row_of[Index(i)]));
+        holding[1][Index(v - 1)] = static_cast<std::uint16_t>(holding[1][Index(v - 1)] | (1u << units_->col_of[Index(i)]));
+        holding[2][Index(v - 1)] = static_cast<std::uint16_t>(holding[2][Index(v - 1)] | (1u << units_->block_of[Index(i)]));
     }
-    if (!givens_removed) rows = cols = blocks = std::array<std::uint16_t, kMaxSide>{};
+    if (!givens_removed) {
+        rows = cols = blocks = std::array<std::uint16_t, kMaxSide>{};
+        holding = {};
+    }
     const auto full = static_cast<std::uint16_t>((1u << shape_.number) - 1u);
     CellSet unsolved;
     for (int i = 0; i < shape_.CellCount(); ++i) {
@@ -159,12 +168,13 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
         Place(i, KindOf(candidates_[Index(i)]), true);
     }
     // Value v is open to the unsolved cells outside every unit that already holds it.
+    const std::array<const std::array<CellSet, kMaxSide>*, 3> unit_cells = {&units_->row_cells, &units_->col_cells, &units_->block_cells};
     for (int v = 0; v < shape_.number; ++v) {
         CellSet closed;
-        for (int u = 0; u < shape_.number; ++u) {
-            if ((rows[Index(u)] >> v) & 1u) closed = closed | units_->row_cells[Index(u)];
-            if ((cols[Index(u)] >> v) & 1u) closed = closed | units_->col_cells[Index(u)];
-            if ((blocks[Index(u)] >> v) & 1u) closed = closed | units_->block_cells[Index(u)];
+        for (int kind = 0; kind < 3; ++kind) {
+            for (unsigned rest = holding[Index(kind)][Index(v)]; rest != 0; rest &= rest - 1) {
+                closed = closed | (*unit_cells[Index(kind)])[Index(std::countr_zero(rest))];
+            }
         }
         value_cells_[Index(v)] = Without(unsolved, closed);
     }
@@ -179,10 +189,18 @@ void CandidateGrid::Place(int cell, int kind, bool add) {
     } else if (kind == kList) {
         // Adding and removing alternate for a cell, so a toggle does both.
         const auto index = Index(cell);
-        list_cells_[0][units_->row_of[index]] = static_cast<std::uint16_t>(list_cells_[0][units_->row_of[index]] ^ (1u << units_->col_of[index]));
-        list_cells_[1][units_->col_of[index]] = static_cast<std::uint16_t>(list_cells_[1][units_->col_of[index]] ^ (1u << units_->row_of[index]));
-        list_cells_[2][units_->block_of[index]] = static_cast<std::uint16_t>(list_cells_[2][units_->block_of[index]] ^ (1u << units_->slot_in_block[index]));
+        ToggleListCell(0, units_->row_of[index], units_->col_of[index]);
+        ToggleListCell(1, units_->col_of[index], units_->row_of[index]);
+        ToggleListCell(2, units_->block_of[index], units_->slot_in_block[index]);
     }
+}
+
+void CandidateGrid::ToggleListCell(int kind, int unit, int slot) {
+    std::uint16_t& cells = list_cells_[Index(kind)][Index(unit)];
+    cells = static_cast<std::uint16_t>(cells ^ (1u << slot));
+    const int count = CountBits(cells);
+    std::uint16_t& pairable = pairable_[Index(kind)];
+    pairable = static_cast<std::uint16_t>((pairable & ~(1u << unit)) | (unsigned{count == 2 || count == 3} << unit));
 }
 
 void CandidateGrid::PlaceValues(int cell, std::uint16_t values, bool add) {

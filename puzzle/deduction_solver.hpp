@@ -58,6 +58,9 @@ public:
     // (in the order of BoardUnits) is unsolved with 2 or 3 candidates, a list cell.
     using UnitMasks = std::array<std::uint16_t, kMaxSide>;
     const UnitMasks& ListCells(int kind) const { return list_cells_[Index(kind)]; }
+    // The units of a kind (bit u for unit u) that hold exactly 2 or 3 list cells: only those can
+    // hold a naked pair or triple.
+    std::uint16_t PairableUnits(int kind) const { return pairable_[Index(kind)]; }
 
     // The units of a kind (bit u for unit u) in which a cell became or stopped being a list cell, or one of them lost a candidate, since the rule of that kind last took
     // them. Candidates only shrink, so a rule that judges an untouched unit again finds nothing.
@@ -73,12 +76,14 @@ private:
     void Retrack(int cell, std::uint16_t old_set, std::uint16_t new_set);
     void Place(int cell, int kind, bool add);
     void PlaceValues(int cell, std::uint16_t values, bool add);
+    void ToggleListCell(int kind, int unit, int slot);
 
     BoardShape shape_;
     const BoardUnits* units_;
     std::array<std::int32_t, kMaxCells> number_{};
     std::array<std::uint16_t, kMaxCells> candidates_{};
     std::array<UnitMasks, 3> list_cells_{};
+    std::array<std::uint16_t, 3> pairable_{};
     CellSet nearly_decided_;
     std::array<CellSet, kMaxSide> value_cells_{};
     std::array<std::uint16_t, 3> touched_{0x1FF, 0x1FF, 0x1FF};

@@ -87,7 +87,6 @@ TEST_F(Tree, SetParentMovesAndRefusesCycles)
 
 TEST_F(Tree, SetParentOntoAnInactiveParentDisables)
 {
-    std::vector<std::string> journal;
     auto& p = score->AddComponent<Probe>(&journal, "s");
     Element& hidden = world.CreateElement("Hidden", canvasElement);
     hidden.SetActive(false);

@@ -6,10 +6,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Lifecycle : public ViewTest {
-protected:
-    std::vector<std::string> journal;
-};
+class Lifecycle : public ViewTest {};
 
 TEST_F(Lifecycle, AwakeAndEnableAtOnceStartTheFrameAfterThenUpdates)
 {
@@ -157,10 +154,11 @@ TEST_F(Lifecycle, RegistryByClassFindsLiveActiveComponents)
     EXPECT_EQ(world.FindComponent<Probe>(), &pb);
     EXPECT_EQ(world.FindComponent<Probe>(true), &pa);
     EXPECT_EQ(world.FindComponents<Component>(true).size(), 5U);  // canvas, scaler, raycaster, two probes
+    const ObjectId gone = pb.Id();
     b.Destroy();
     Frame();
     EXPECT_EQ(world.FindComponent<Probe>(), nullptr);
-    EXPECT_EQ(world.FindComponentById(pb.Id()), nullptr);
+    EXPECT_EQ(world.FindComponentById(gone), nullptr);
 }
 
 TEST_F(Lifecycle, TeardownDisablesAndDestroysEverything)

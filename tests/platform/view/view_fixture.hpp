@@ -71,6 +71,8 @@ protected:
 
     void Frame(float dt = 1.0F / 60) { world.Step(dt, dt); }
 
+    // Declared before the World: components still write into it while the World tears down.
+    std::vector<std::string> journal;
     World world;
     Element* canvasElement = nullptr;
     Canvas* canvas = nullptr;

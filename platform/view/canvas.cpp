@@ -8,20 +8,9 @@
 
 namespace zs::platform {
 
-namespace {
-template <class T>
-void SetAndRedraw(const Component& c, T& field, T value)
-{
-    if (!(field == value)) {
-        field = value;
-        c.MarkRedraw();
-    }
-}
-}  // namespace
+void Canvas::SetSortingOrder(int order) { Change(sortingOrder_, order); }
 
-void Canvas::SetSortingOrder(int order) { SetAndRedraw(*this, sortingOrder_, order); }
-
-void Canvas::SetOverrideSorting(bool value) { SetAndRedraw(*this, overrideSorting_, value); }
+void Canvas::SetOverrideSorting(bool value) { Change(overrideSorting_, value); }
 
 bool Canvas::IsScreenCanvas() const
 {
@@ -101,13 +90,13 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen) const
     return std::exp2(w + (h - w) * match_);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { SetAndRedraw(*this, alpha_, std::clamp(alpha, 0.0F, 1.0F)); }
+void CanvasGroup::SetAlpha(float alpha) { Change(alpha_, std::clamp(alpha, 0.0F, 1.0F)); }
 
 void CanvasGroup::SetInteractable(bool value) { interactable_ = value; }
 
 void CanvasGroup::SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
 
-void CanvasGroup::SetIgnoreParentGroups(bool value) { SetAndRedraw(*this, ignoreParentGroups_, value); }
+void CanvasGroup::SetIgnoreParentGroups(bool value) { Change(ignoreParentGroups_, value); }
 
 namespace {
 // Walks the enabled groups from `element` up, stopping after one that ignores its parents.

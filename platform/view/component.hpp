@@ -24,9 +24,11 @@
 //     Schedule / CancelWait / CancelWaits / PendingWaitCount
 //     Destroy / IsDestroyed      removal of this component alone at the end of the frame
 //     MarkRedraw / MarkLayoutDirty  tell the World that something visible or laid out changed
+//     Change                     (for subclasses) set a field and mark what it affects
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/view/element.hpp"
 #include "platform/view/object_id.hpp"
@@ -76,6 +78,23 @@ public:
     void MarkRedraw() const;
     // Asks for a layout pass before the next draw (sizes, texts or layout settings changed).
     void MarkLayoutDirty() const;
+
+protected:
+    // Sets a field; when the value changed, asks for a redraw (and a layout pass with `layout`).
+    template <class T>
+    bool Change(T& field, T value, bool layout = false)
+    {
+        if (field == value) {
+            return false;
+        }
+        field = std::move(value);
+        if (layout) {
+            MarkLayoutDirty();
+        } else {
+            MarkRedraw();
+        }
+        return true;
+    }
 
 protected:
     Component() = default;

@@ -9,14 +9,6 @@
 namespace zs::platform {
 
 namespace {
-template <class T>
-void Set(const Component& c, T& field, T value)
-{
-    if (!(field == value)) {
-        field = std::move(value);
-        c.MarkRedraw();
-    }
-}
 
 // The largest rectangle of the picture's proportions inside `r`, centred.
 RectF FitAspect(const RectF& r, float pictureW, float pictureH)
@@ -30,16 +22,16 @@ RectF FitAspect(const RectF& r, float pictureW, float pictureH)
 }
 }  // namespace
 
-void Image::SetSprite(std::string name) { Set(*this, sprite_, std::move(name)); }
-void Image::SetType(ImageType type) { Set(*this, type_, type); }
-void Image::SetFillMethod(FillMethod method) { Set(*this, fill_.method, method); }
-void Image::SetFillOrigin(int origin) { Set(*this, fill_.origin, origin); }
-void Image::SetFillAmount(float amount) { Set(*this, fill_.amount, std::clamp(amount, 0.0F, 1.0F)); }
-void Image::SetFillClockwise(bool clockwise) { Set(*this, fill_.clockwise, clockwise); }
-void Image::SetPreserveAspect(bool value) { Set(*this, preserveAspect_, value); }
-void Image::SetCornerRadius(float radius) { Set(*this, cornerRadius_, std::max(0.0F, radius)); }
-void Image::SetCircle(bool value) { Set(*this, circle_, value); }
-void Image::SetSliceBorder(std::array<float, 4> border) { Set(*this, slice_, border); }
+void Image::SetSprite(std::string name) { Change(sprite_, std::move(name)); }
+void Image::SetType(ImageType type) { Change(type_, type); }
+void Image::SetFillMethod(FillMethod method) { Change(fill_.method, method); }
+void Image::SetFillOrigin(int origin) { Change(fill_.origin, origin); }
+void Image::SetFillAmount(float amount) { Change(fill_.amount, std::clamp(amount, 0.0F, 1.0F)); }
+void Image::SetFillClockwise(bool clockwise) { Change(fill_.clockwise, clockwise); }
+void Image::SetPreserveAspect(bool value) { Change(preserveAspect_, value); }
+void Image::SetCornerRadius(float radius) { Change(cornerRadius_, std::max(0.0F, radius)); }
+void Image::SetCircle(bool value) { Change(circle_, value); }
+void Image::SetSliceBorder(std::array<float, 4> border) { Change(slice_, border); }
 
 void Image::Draw(DrawContext& ctx)
 {

@@ -9,14 +9,6 @@
 namespace zs::platform {
 
 namespace {
-template <class T>
-void SetLaidOut(const Component& c, T& field, T value)
-{
-    if (!(field == value)) {
-        field = value;
-        c.MarkLayoutDirty();
-    }
-}
 
 float On(Axis axis, Vec2 v) { return axis == Axis::Horizontal ? v.x : v.y; }
 
@@ -89,9 +81,9 @@ LayoutSizes MeasureElement(const Element& e, Axis axis, float otherAxisSize)
 
 // ---- LayoutGroup ----
 
-void LayoutGroup::SetPadding(Padding padding) { SetLaidOut(*this, padding_, padding); }
+void LayoutGroup::SetPadding(Padding padding) { Change(padding_, padding, true); }
 
-void LayoutGroup::SetChildAlignment(TextAlign alignment) { SetLaidOut(*this, alignment_, alignment); }
+void LayoutGroup::SetChildAlignment(TextAlign alignment) { Change(alignment_, alignment, true); }
 
 std::vector<Element*> LayoutGroup::LayoutChildren() const
 {
@@ -119,12 +111,12 @@ float LayoutGroup::AlignOffset(Axis axis, float available, float used) const
 
 // ---- GridLayoutGroup ----
 
-void GridLayoutGroup::SetCellSize(Vec2 size) { SetLaidOut(*this, cellSize_, size); }
-void GridLayoutGroup::SetSpacing(Vec2 spacing) { SetLaidOut(*this, spacing_, spacing); }
-void GridLayoutGroup::SetStartCorner(Corner corner) { SetLaidOut(*this, corner_, corner); }
-void GridLayoutGroup::SetStartAxis(StartAxis axis) { SetLaidOut(*this, startAxis_, axis); }
-void GridLayoutGroup::SetConstraint(Constraint constraint) { SetLaidOut(*this, constraint_, constraint); }
-void GridLayoutGroup::SetConstraintCount(int count) { SetLaidOut(*this, constraintCount_, std::max(1, count)); }
+void GridLayoutGroup::SetCellSize(Vec2 size) { Change(cellSize_, size, true); }
+void GridLayoutGroup::SetSpacing(Vec2 spacing) { Change(spacing_, spacing, true); }
+void GridLayoutGroup::SetStartCorner(Corner corner) { Change(corner_, corner, true); }
+void GridLayoutGroup::SetStartAxis(StartAxis axis) { Change(startAxis_, axis, true); }
+void GridLayoutGroup::SetConstraint(Constraint constraint) { Change(constraint_, constraint, true); }
+void GridLayoutGroup::SetConstraintCount(int count) { Change(constraintCount_, std::max(1, count), true); }
 
 namespace {
 int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
@@ -207,21 +199,21 @@ void GridLayoutGroup::Arrange(Axis axis)
 
 // ---- horizontal and vertical groups ----
 
-void LinearLayoutGroup::SetSpacing(float spacing) { SetLaidOut(*this, spacing_, spacing); }
+void LinearLayoutGroup::SetSpacing(float spacing) { Change(spacing_, spacing, true); }
 
 void LinearLayoutGroup::SetControlChildSize(bool width, bool height)
 {
-    SetLaidOut(*this, controlWidth_, width);
-    SetLaidOut(*this, controlHeight_, height);
+    Change(controlWidth_, width, true);
+    Change(controlHeight_, height, true);
 }
 
 void LinearLayoutGroup::SetForceExpand(bool width, bool height)
 {
-    SetLaidOut(*this, expandWidth_, width);
-    SetLaidOut(*this, expandHeight_, height);
+    Change(expandWidth_, width, true);
+    Change(expandHeight_, height, true);
 }
 
-void LinearLayoutGroup::SetReverseArrangement(bool reverse) { SetLaidOut(*this, reverse_, reverse); }
+void LinearLayoutGroup::SetReverseArrangement(bool reverse) { Change(reverse_, reverse, true); }
 
 namespace {
 struct ChildSizes {
@@ -331,14 +323,14 @@ void LinearLayoutGroup::Arrange(Axis axis)
 
 void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical)
 {
-    SetLaidOut(*this, horizontal_, horizontal);
-    SetLaidOut(*this, vertical_, vertical);
+    Change(horizontal_, horizontal, true);
+    Change(vertical_, vertical, true);
 }
 
-void LayoutElement::SetIgnoreLayout(bool ignore) { SetLaidOut(*this, ignore_, ignore); }
-void LayoutElement::SetMin(Vec2 size) { SetLaidOut(*this, min_, size); }
-void LayoutElement::SetPreferred(Vec2 size) { SetLaidOut(*this, preferred_, size); }
-void LayoutElement::SetFlexible(Vec2 weights) { SetLaidOut(*this, flexible_, weights); }
+void LayoutElement::SetIgnoreLayout(bool ignore) { Change(ignore_, ignore, true); }
+void LayoutElement::SetMin(Vec2 size) { Change(min_, size, true); }
+void LayoutElement::SetPreferred(Vec2 size) { Change(preferred_, size, true); }
+void LayoutElement::SetFlexible(Vec2 weights) { Change(flexible_, weights, true); }
 
 // ---- the pass ----
 

@@ -9,14 +9,6 @@
 namespace zs::platform {
 
 namespace {
-template <class T>
-void SetLaidOut(const Component& c, T& field, T value)
-{
-    if (!(field == value)) {
-        field = std::move(value);
-        c.MarkLayoutDirty();
-    }
-}
 
 float Total(const std::vector<TextLine>& lines, float TextLine::*field)
 {
@@ -71,11 +63,11 @@ void Text::SetText(std::string text)
     }
 }
 
-void Text::SetFontSize(float size) { SetLaidOut(*this, fontSize_, std::max(0.0F, size)); }
-void Text::SetBold(bool bold) { SetLaidOut(*this, bold_, bold); }
-void Text::SetAlignment(TextAlign align) { SetLaidOut(*this, align_, align); }
-void Text::SetWrap(bool wrap) { SetLaidOut(*this, wrap_, wrap); }
-void Text::SetLineSpacing(float spacing) { SetLaidOut(*this, lineSpacing_, spacing); }
+void Text::SetFontSize(float size) { Change(fontSize_, std::max(0.0F, size), true); }
+void Text::SetBold(bool bold) { Change(bold_, bold, true); }
+void Text::SetAlignment(TextAlign align) { Change(align_, align, true); }
+void Text::SetWrap(bool wrap) { Change(wrap_, wrap, true); }
+void Text::SetLineSpacing(float spacing) { Change(lineSpacing_, spacing, true); }
 
 void Text::SetRichText(bool rich)
 {

@@ -8,13 +8,16 @@ namespace GameFrame::Common {
 
 AssetBundle& BundleRegistry::Add(std::unique_ptr<AssetBundle> bundle)
 {
+    ++generation_;
     bundles_.push_back(std::move(bundle));
     return *bundles_.back();
 }
 
 bool BundleRegistry::Remove(std::string_view name)
 {
-    return std::erase_if(bundles_, [&](const auto& bundle) { return bundle->Name() == name; }) > 0;
+    const bool removed = std::erase_if(bundles_, [&](const auto& bundle) { return bundle->Name() == name; }) > 0;
+    generation_ += removed ? 1 : 0;
+    return removed;
 }
 
 std::vector<AssetBundle*> BundleRegistry::All() const

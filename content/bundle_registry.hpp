@@ -5,9 +5,11 @@
 //   BundleRegistry::All          - every loaded bundle, in the order they were loaded
 //   BundleRegistry::FindByName   - the bundle with exactly this name, or null
 //   BundleRegistry::FindSameFile - the first bundle whose name is the same file as a path, or null
+//   BundleRegistry::Generation   - a number that changes whenever a bundle is added or removed
 //   BundleRegistry::BundleFileName - how a bundle's name is compared (a nameless one as "Android/Android")
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,8 +31,10 @@ public:
     AssetBundle* FindByName(std::string_view name) const;
     AssetBundle* FindSameFile(std::string_view path) const;
     static std::string BundleFileName(const AssetBundle& bundle);
+    std::uint64_t Generation() const { return generation_; }
 
 private:
+    std::uint64_t generation_ = 0;
     std::vector<std::unique_ptr<AssetBundle>> bundles_;
 };
 

@@ -48,9 +48,14 @@ void ConfigManager::LogUnreadable(std::string_view className) const
 
 void ConfigManager::ShowAll() const
 {
-    for (const auto& [name, config] : cache_) {
-        log::Info(name + (config ? "" : " (missing)"));
+    for (const auto& [name, entry] : cache_) {
+        log::Info(name + (entry.config ? "" : " (missing)"));
     }
+}
+
+std::uint64_t ConfigManager::ContentGeneration()
+{
+    return Common::LoaderHelper::Instance().Bundles().Generation();
 }
 
 }  // namespace GameFrame::Configs

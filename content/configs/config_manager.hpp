@@ -8,9 +8,11 @@
 //   ConfigManager::Clear        - forget every cached configuration
 //
 // The files are JSON objects whose members are the record's fields. A record that is not found is
-// remembered as absent and not looked for again during the run.
+// remembered as absent and looked for again only once another bundle has been loaded (a screen
+// shown before the bundles arrive must not leave the game without its palette for the run).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,17 +49,26 @@ private:
     // The text of the first config file of the class that exists, logging when none does.
     std::optional<std::string> FindText(std::string_view className) const;
     void LogUnreadable(std::string_view className) const;
+    static std::uint64_t ContentGeneration();
+
+    struct Entry {
+        std::shared_ptr<const void> config;
+        std::uint64_t generation = 0;  // of the loaded bundles when a miss was recorded
+    };
 
     Source source_;
-    std::map<std::string, std::shared_ptr<const void>, std::less<>> cache_;
+    std::map<std::string, Entry, std::less<>> cache_;
 };
 
 template <ConfigRecord T>
 const T* ConfigManager::GetConfig()
 {
     constexpr std::string_view name = Base::TypeName<T>();
+    const std::uint64_t generation = ContentGeneration();
     if (auto cached = cache_.find(name); cached != cache_.end()) {
-        return static_cast<const T*>(cached->second.get());
+        if (cached->second.config || cached->second.generation == generation) {
+            return static_cast<const T*>(cached->second.config.get());
+        }
     }
     std::shared_ptr<const T> config;
     if (auto text = FindText(name)) {
@@ -67,7 +78,7 @@ const T* ConfigManager::GetConfig()
             LogUnreadable(name);
         }
     }
-    cache_.emplace(std::string(name), config);
+    cache_.insert_or_assign(std::string(name), Entry{config, generation});
     return config.get();
 }
 

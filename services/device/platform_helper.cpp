@@ -15,6 +15,9 @@ using zs::platform::Status;
 
 struct State {
     std::shared_ptr<AndroidBridge> bridge;
+    // Headless-safe by default: the start-up installs the system opener.
+    std::shared_ptr<zs::platform::device::AddressOpener> opener =
+        std::make_shared<zs::platform::device::LoggingAddressOpener>();
     std::function<void()> quit;
     SystemLanguage language = SystemLanguage::English;
 };
@@ -32,9 +35,7 @@ std::shared_ptr<AndroidBridge> MakeDefaultBridge()
     if (config.packageName.empty()) {
         config.packageName = std::string(zs::platform::device::kPackageName);
     }
-    // Headless-safe by default: the start-up installs a bridge with the system opener.
-    return std::make_shared<AndroidBridge>(std::move(config),
-                                           std::make_shared<zs::platform::device::LoggingAddressOpener>());
+    return std::make_shared<AndroidBridge>(std::move(config), Current().opener);
 }
 
 const Configs::PlatformLocalConfig* Settings()
@@ -85,6 +86,12 @@ AndroidBridge& PlatformHelper::Bridge()
         state.bridge = MakeDefaultBridge();
     }
     return *state.bridge;
+}
+
+void PlatformHelper::SetAddressOpener(std::shared_ptr<zs::platform::device::AddressOpener> opener)
+{
+    Current().opener = std::move(opener);
+    Current().bridge = nullptr;
 }
 
 void PlatformHelper::SetQuitHook(std::function<void()> quit)
@@ -153,7 +160,10 @@ void PlatformHelper::OnApplicationQuit()
 
 SystemLanguage PlatformHelper::GetLanguage()
 {
-    const std::string& name = Bridge().GetDefaultLocaleDisplayLanguage();
+    // Texts are looked up from the first frame on; the bridge (and its configuration in the
+    // bundles) is not forced into being for that, so the runtime's language answers until it is.
+    const std::shared_ptr<AndroidBridge>& bridge = Current().bridge;
+    const std::string name = bridge ? bridge->GetDefaultLocaleDisplayLanguage() : std::string();
     for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
         const auto language = static_cast<SystemLanguage>(i);
         if (SystemLanguageName(language) == name) {

@@ -2,7 +2,8 @@
 // settings page, going to the background, the device language and the platform folder name.
 //
 //   PlatformHelper::GetRootPath     - "Android", the platform folder of content paths
-//   PlatformHelper::SetBridge / Bridge - the Android bridge (by default made from AndroidBridgeConfig)
+//   PlatformHelper::SetBridge / Bridge - the Android bridge (by default made on first use from AndroidBridgeConfig)
+//   PlatformHelper::SetAddressOpener - the opener the default bridge hands addresses to (logging by default)
 //   PlatformHelper::SetQuitHook     - what quitting does where there is no background (the frame loop's quit)
 //   PlatformHelper::SetSystemLanguage - the runtime's own language, the fallback of GetLanguage
 //   PlatformHelper::OnRateUs / OnMarketJoin / OpenPrivacy - open storeRateUrl, storeUrl, privacyUrl
@@ -36,6 +37,7 @@ public:
 
     static void SetBridge(std::shared_ptr<AndroidBridge> bridge);
     static AndroidBridge& Bridge();
+    static void SetAddressOpener(std::shared_ptr<zs::platform::device::AddressOpener> opener);
     static void SetQuitHook(std::function<void()> quit);
     static void SetSystemLanguage(SystemLanguage language);
 

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "content/configs/platform_local_config.hpp"
+#include "content/loader_helper.hpp"
+#include "tests/content/support/memory_bundle.hpp"
 #include "platform/log.hpp"
 
 namespace GameFrame::Configs {
@@ -81,6 +83,28 @@ TEST(PlatformLocalConfigTest, RoundTripsEveryField)
     EXPECT_EQ(again->ToJson(), config.ToJson());
     EXPECT_EQ(again->TimerURL, "https://time");
     EXPECT_EQ(again->AdmobBannerId, "banner");
+}
+
+}  // namespace
+}  // namespace GameFrame::Configs
+
+namespace GameFrame::Configs {
+namespace {
+
+TEST(ConfigManagerReloadTest, AMissLookedUpBeforeTheBundlesArriveIsLookedUpAgainAfterwards)
+{
+    zs::platform::log::SetSink([](zs::platform::log::Level, std::string_view) {});
+    ConfigManager configs;
+    auto& bundles = Common::LoaderHelper::Instance().Bundles();
+    EXPECT_EQ(configs.GetConfig<PlatformLocalConfig>(), nullptr);
+    bundles.Add(Common::testing::MemoryBundle::Make(
+        "local.assetbundle", {{"Platform/Android/PlatformLocalConfig.asset", R"({"storeUrl": "https://s"})"}}));
+    const PlatformLocalConfig* config = configs.GetConfig<PlatformLocalConfig>();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->storeUrl, "https://s");
+    bundles.Remove("local.assetbundle");
+    EXPECT_EQ(configs.GetConfig<PlatformLocalConfig>(), config) << "a found record stays for the run";
+    zs::platform::log::SetSink(nullptr);
 }
 
 }  // namespace

@@ -134,3 +134,34 @@ TEST(SafeAreaTest, ALeftNotchIsAppliedOnBothSidesAndVerticalInsetsAreIgnored)
 
 }  // namespace
 }  // namespace GameFrame::Common
+
+namespace GameFrame::Common {
+namespace {
+
+TEST(DefaultBridgeTest, IsMadeFromItsConfigurationWithTheInstalledOpener)
+{
+    Configs::ConfigManager::Instance().SetSource([](std::string_view name) -> std::optional<std::string> {
+        if (name == "Platform/Android/AndroidBridgeConfig.asset") {
+            return R"json({"installedPackages": ["com.zelto.chess"], "defaultLocaleDisplayLanguage": "French"})json";
+        }
+        return std::nullopt;
+    });
+    auto opener = std::make_shared<zs::platform::device::LoggingAddressOpener>();
+    PlatformHelper::SetBridge(nullptr);
+    PlatformHelper::SetAddressOpener(opener);
+    PlatformHelper::SetSystemLanguage(SystemLanguage::Italian);
+    EXPECT_EQ(PlatformHelper::GetLanguage(), SystemLanguage::Italian) << "no bridge is forced into being for texts";
+
+    AndroidBridge& bridge = PlatformHelper::Bridge();
+    EXPECT_EQ(bridge.GetPackageName(), "com.zelto.sudoku");
+    EXPECT_TRUE(bridge.IsPackageInstalled("com.zelto.chess"));
+    EXPECT_EQ(PlatformHelper::GetLanguage(), SystemLanguage::French);
+    EXPECT_TRUE(bridge.StartActivity({std::string(kActionView), "https://zelto.example", {}, 0}).Ok());
+    EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://zelto.example"});
+
+    PlatformHelper::SetBridge(nullptr);
+    Configs::ConfigManager::Instance().SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace GameFrame::Common

@@ -69,7 +69,8 @@ void HeadlessHarness::OneFrame()
 void HeadlessHarness::Advance(float seconds)
 {
     const long frames = std::max(1L, std::lround(std::max(seconds, 0.0F) / step_));
-    for (long i = 0; i < frames; ++i) {
+    // A quit (SIGINT/SIGTERM arrive as one) ends a long wait between two frames.
+    for (long i = 0; i < frames && !signals_.QuitRequested(); ++i) {
         OneFrame();
     }
 }

@@ -9,7 +9,7 @@ namespace {
 
 using Apply = Status (*)(Options&, std::string_view value);
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;       // without the leading "--"
     std::string_view valueName;  // empty for a flag
     std::string_view help;
@@ -66,7 +66,7 @@ Status SetSize(Options& options, std::string_view value)
     return {};
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"help", "", "show this list and exit", [](Options& o, std::string_view) -> Status { o.help = true; return {}; }},
     {"headless", "", "run without a window (tests, screenshots)",
      [](Options& o, std::string_view) -> Status { o.headless = true; return {}; }},
@@ -87,11 +87,11 @@ constexpr OptionSpec kOptions[] = {
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
 };
 
-const OptionSpec* Find(std::string_view name)
+const OptionRow* Find(std::string_view name)
 {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) {
-            return &spec;
+    for (const OptionRow& row : kOptions) {
+        if (row.name == name) {
+            return &row;
         }
     }
     return nullptr;
@@ -113,12 +113,12 @@ Result<Options> ParseOptions(const std::vector<std::string_view>& args)
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const OptionSpec* spec = Find(name);
-        if (spec == nullptr) {
+        const OptionRow* row = Find(name);
+        if (row == nullptr) {
             return Fail(Errc::InvalidArgument, "unknown option '--" + std::string(name) + "' (see --help)");
         }
         std::string_view value;
-        if (spec->valueName.empty()) {
+        if (row->valueName.empty()) {
             if (inlineValue) {
                 return Fail(Errc::InvalidArgument, "--" + std::string(name) + " takes no value");
             }
@@ -128,9 +128,9 @@ Result<Options> ParseOptions(const std::vector<std::string_view>& args)
             value = args[++i];
         } else {
             return Fail(Errc::InvalidArgument, "--" + std::string(name) + " needs a value (" +
-                                                   std::string(spec->valueName) + ")");
+                                                   std::string(row->valueName) + ")");
         }
-        if (Status applied = spec->apply(options, value); !applied) {
+        if (Status applied = row->apply(options, value); !applied) {
             return applied.GetError();
         }
     }
@@ -149,13 +149,13 @@ Result<Options> ParseOptions(int argc, const char* const* argv)
 std::string OptionsHelp(std::string_view program)
 {
     std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string left = "  --" + std::string(spec.name);
-        if (!spec.valueName.empty()) {
-            left += " " + std::string(spec.valueName);
+    for (const OptionRow& row : kOptions) {
+        std::string left = "  --" + std::string(row.name);
+        if (!row.valueName.empty()) {
+            left += " " + std::string(row.valueName);
         }
         left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
-        text += left + std::string(spec.help) + "\n";
+        text += left + std::string(row.help) + "\n";
     }
     return text;
 }

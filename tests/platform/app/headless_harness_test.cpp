@@ -5,6 +5,7 @@
 #include "platform/render/recording_renderer.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
+#include "tests/platform/app/small_harness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,8 @@ class HarnessTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        HeadlessConfig config;
-        config.width = 270;
-        config.height = 480;
-        auto made = HeadlessHarness::Create(config);
-        ASSERT_TRUE(made) << made.GetError().message;
-        h_ = std::move(made).Value();
+        h_ = MakeSmallHarness();
+        ASSERT_NE(h_, nullptr);
         World& world = h_->GetWorld();
         Element& canvas = world.CreateElement("Screen");
         canvas.AddComponent<Canvas>();

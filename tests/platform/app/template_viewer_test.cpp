@@ -1,6 +1,7 @@
 // The template viewer: the sample template of every component renders; a broken one is an error
 // that names the template.
 #include "platform/app/template_viewer.hpp"
+#include "tests/platform/app/small_harness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,8 @@ class TemplateViewerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        HeadlessConfig config;
-        config.width = 270;
-        config.height = 480;
-        auto made = HeadlessHarness::Create(config);
-        ASSERT_TRUE(made) << made.GetError().message;
-        h_ = std::move(made).Value();
+        h_ = MakeSmallHarness();
+        ASSERT_NE(h_, nullptr);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

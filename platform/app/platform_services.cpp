@@ -1,0 +1,136 @@
+// Opening the platform services: each failure that the game can live with becomes a notice.
+#include "platform/app/platform_services.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "platform/device/device_id.hpp"
+#include "platform/log.hpp"
+#include "platform/random/random.hpp"
+#include "platform/store/memory_store.hpp"
+#include "platform/store/sqlite_store.hpp"
+
+namespace zs::platform::app {
+namespace {
+
+struct OpenedStore {
+    std::unique_ptr<store::KeyValueStore> store;
+    bool persistent = false;
+};
+
+std::string Timestamp()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Keeps a damaged database (and its journal) beside the fresh one, so that nothing is thrown away.
+Status MoveAside(const std::filesystem::path& path, const std::string& suffix)
+{
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = path.string() + part;
+        std::error_code error;
+        if (!std::filesystem::exists(from, error)) {
+            continue;
+        }
+        std::filesystem::rename(from, path.string() + suffix + part, error);
+        if (error) {
+            return Fail(Errc::Io, "cannot move " + from.string() + " aside: " + error.message());
+        }
+    }
+    return {};
+}
+
+OpenedStore InMemory(std::vector<std::string>& notices, const std::string& why)
+{
+    notices.push_back("Progress will not be saved in this run: " + why);
+    return {std::make_unique<store::MemoryStore>(), false};
+}
+
+Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices)
+{
+    if (!data.IsWritable()) {
+        return InMemory(notices, "the data folder " + data.Root().string() + " cannot be written");
+    }
+    const std::filesystem::path path = data.Root() / kStoreFile;
+    auto opened = store::SqliteStore::Open(path);
+    if (!opened && opened.Code() == Errc::Locked) {
+        return Fail(Errc::Locked, "another copy of the game is using " + path.string());
+    }
+    if (!opened && opened.Code() == Errc::Corrupt) {
+        const std::string suffix = ".damaged-" + Timestamp();
+        if (Status moved = MoveAside(path, suffix); !moved) {
+            return InMemory(notices, moved.GetError().message);
+        }
+        notices.push_back("The saved data was damaged; it is kept as " + path.string() + suffix +
+                          " and a fresh store was started");
+        opened = store::SqliteStore::Open(path);
+    }
+    if (!opened) {
+        return InMemory(notices, opened.GetError().message);
+    }
+    return OpenedStore{std::move(opened).Value(), true};
+}
+
+std::filesystem::path AssetsRoot(const Options& options)
+{
+    if (options.assetsDir) {
+        return *options.assetsDir;
+    }
+    std::error_code error;
+    return fs::DefaultAssetsFolder(fs::ExecutableFolder().ValueOr(std::filesystem::current_path(error)));
+}
+
+}  // namespace
+
+ServiceEnvironment ServiceEnvironment::FromProcess()
+{
+    return {fs::Environment::FromProcess(), device::LocaleEnvironment::FromProcess()};
+}
+
+Result<PlatformServices> OpenPlatformServices(const Options& options, const ServiceEnvironment& env)
+{
+    auto language = device::ResolveLanguage(options.lang, env.locale);
+    if (!language) {
+        return language.GetError();
+    }
+    auto dataRoot = options.dataDir ? Result<std::filesystem::path>(*options.dataDir) : fs::DefaultDataFolder(env.folders);
+    if (!dataRoot) {
+        return dataRoot.GetError();
+    }
+    if (options.seed) {
+        SharedRandom().Seed(*options.seed);
+    }
+    std::vector<std::string> notices;
+    auto writable = fs::Folder::OpenWritable(dataRoot.Value());
+    if (!writable) {
+        log::Warning(writable.GetError().message);
+    }
+    fs::Folder data = writable ? std::move(writable).Value() : fs::Folder::ReadOnly(dataRoot.Value());
+    auto store = OpenStore(data, notices);
+    if (!store) {
+        return store.GetError();
+    }
+    auto deviceId = device::LoadOrCreateDeviceId(data);
+    if (!deviceId) {
+        notices.push_back("The device identifier cannot be kept: " + deviceId.GetError().message);
+    }
+    for (const std::string& notice : notices) {
+        log::Warning(notice);
+    }
+    return PlatformServices{std::move(data),
+                            fs::Folder::ReadOnly(AssetsRoot(options)),
+                            std::move(store.Value().store),
+                            store.Value().persistent,
+                            language.Value(),
+                            deviceId ? deviceId.Value() : device::NewDeviceId(),
+                            device::MakeAddressOpener(options.headless),
+                            std::move(notices)};
+}
+
+}  // namespace zs::platform::app

@@ -1,0 +1,105 @@
+// Opening the platform services from the command line, and what is worked around on the way.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/app/platform_services.hpp"
+#include "platform/device/device_id.hpp"
+#include "platform/random/random.hpp"
+#include "platform/store/sqlite_store.hpp"
+#include "tests/platform/support/temp_folder.hpp"
+
+namespace zs::platform::app {
+namespace {
+
+class PlatformServicesTest : public ::testing::Test {
+protected:
+    Options WithDataDir(std::filesystem::path folder) const
+    {
+        Options options;
+        options.dataDir = std::move(folder);
+        options.assetsDir = temp_ / "assets";
+        options.headless = true;
+        return options;
+    }
+
+    zs::platform::testing::TempFolder temp_;
+    ServiceEnvironment env_{{std::nullopt, std::nullopt}, {std::nullopt, std::nullopt, "ja_JP.UTF-8"}};
+};
+
+TEST_F(PlatformServicesTest, AFirstRunGetsAStoreAnIdentifierAndTheSystemLanguage)
+{
+    Options options = WithDataDir(temp_ / "data");
+    options.seed = 99;
+    auto services = OpenPlatformServices(options, env_);
+    ASSERT_TRUE(services.Ok()) << services.GetError().message;
+    PlatformServices& s = services.Value();
+    EXPECT_TRUE(s.storeIsPersistent);
+    EXPECT_TRUE(s.notices.empty());
+    EXPECT_EQ(s.language, device::SystemLanguage::Japanese);
+    EXPECT_TRUE(device::IsDeviceId(s.deviceId));
+    EXPECT_NE(dynamic_cast<device::LoggingAddressOpener*>(s.opener.get()), nullptr);
+    EXPECT_EQ(s.assetsFolder.Root(), temp_ / "assets");
+    EXPECT_FALSE(s.assetsFolder.IsWritable());
+    EXPECT_EQ(SharedRandom().SeedValue(), 99u);
+    ASSERT_TRUE(s.store->Set("Zelto_GameData_Key", "{}"));
+    EXPECT_TRUE(std::filesystem::exists(temp_ / "data" / kStoreFile));
+}
+
+TEST_F(PlatformServicesTest, ADamagedStoreIsKeptAsideAndAFreshOneStarted)
+{
+    std::filesystem::create_directories(temp_ / "data");
+    const std::string damaged = "not a database: the player's old progress";
+    std::ofstream(temp_ / "data" / kStoreFile) << damaged;
+
+    auto services = OpenPlatformServices(WithDataDir(temp_ / "data"), env_);
+    ASSERT_TRUE(services.Ok()) << services.GetError().message;
+    ASSERT_EQ(services.Value().notices.size(), 1u);
+    EXPECT_TRUE(services.Value().storeIsPersistent);
+    EXPECT_TRUE(services.Value().store->Set("k", "v"));
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_ / "data")) {
+        if (entry.path().filename().string().rfind("store.db.damaged-", 0) == 0) {
+            kept.push_back(entry.path().string());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    std::ifstream in(kept[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+}
+
+TEST_F(PlatformServicesTest, AStoreHeldByAnotherCopyStopsTheRun)
+{
+    std::filesystem::create_directories(temp_ / "data");
+    auto other = store::SqliteStore::Open(temp_ / "data" / kStoreFile);
+    ASSERT_TRUE(other.Ok());
+    auto services = OpenPlatformServices(WithDataDir(temp_ / "data"), env_);
+    ASSERT_FALSE(services.Ok());
+    EXPECT_EQ(services.Code(), Errc::Locked);
+}
+
+TEST_F(PlatformServicesTest, AnUnwritableDataFolderRunsWithoutSaving)
+{
+    std::ofstream(temp_ / "file") << "x";
+    auto services = OpenPlatformServices(WithDataDir(temp_ / "file" / "data"), env_);
+    ASSERT_TRUE(services.Ok()) << services.GetError().message;
+    EXPECT_FALSE(services.Value().storeIsPersistent);
+    EXPECT_FALSE(services.Value().notices.empty());
+    EXPECT_TRUE(services.Value().store->Set("k", "v"));
+    EXPECT_EQ(services.Value().store->Get("k").Value(), "v");
+    EXPECT_TRUE(device::IsDeviceId(services.Value().deviceId));
+}
+
+TEST_F(PlatformServicesTest, BadLanguageOrNoDataFolderAreErrors)
+{
+    Options badLang = WithDataDir(temp_ / "data");
+    badLang.lang = "Klingon";
+    EXPECT_EQ(OpenPlatformServices(badLang, env_).Code(), Errc::InvalidArgument);
+
+    Options noDataDir;
+    EXPECT_FALSE(OpenPlatformServices(noDataDir, env_).Ok());
+}
+
+}  // namespace
+}  // namespace zs::platform::app

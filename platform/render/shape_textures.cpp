@@ -12,6 +12,7 @@ namespace zs::platform::render {
 namespace {
 
 constexpr std::size_t kCacheSize = 256;
+constexpr std::size_t kCacheBytes = std::size_t{32} << 20U;
 constexpr int kMaxSide = 4096;
 
 TexturePtr Upload(SDL_Renderer* renderer, const CoverageMask& mask)
@@ -46,7 +47,7 @@ std::string Key(char kind, int width, int height, float radius, float rotation =
 
 } // namespace
 
-ShapeTextures::ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer), cache_(kCacheSize) {}
+ShapeTextures::ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer), cache_(kCacheSize, kCacheBytes) {}
 
 SDL_Texture* ShapeTextures::Find(const std::string& key, int* width, int* height)
 {
@@ -67,7 +68,8 @@ SDL_Texture* ShapeTextures::Store(const std::string& key, const CoverageMask& ma
     if (!made) {
         return nullptr;
     }
-    return cache_.Insert(key, Entry{std::move(made), mask.width, mask.height}).texture.get();
+    const std::size_t bytes = mask.alpha.size() * 4U;
+    return cache_.Insert(key, Entry{std::move(made), mask.width, mask.height}, bytes).texture.get();
 }
 
 SDL_Texture* ShapeTextures::Corner(int radius)

@@ -5,7 +5,8 @@
 //   ShapeTextures::Shape    a whole rounded rectangle or ellipse of a pixel size
 //   ShapeTextures::Turned   a turned or radially filled shape over its bounding box (its size
 //                           comes back in width/height)
-//   ShapeTextures::Size     how many textures are cached (bounded, least recently used dropped)
+//   ShapeTextures::Size     how many textures are cached (bounded by count and bytes, least
+//                           recently used dropped)
 #pragma once
 
 #include "platform/render/coverage_mask.hpp"

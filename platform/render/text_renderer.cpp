@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kLayoutCacheSize = 512;
 constexpr std::size_t kLineCacheSize = 384;
+constexpr std::size_t kLineCacheBytes = std::size_t{24} << 20U;
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 4096); }
 
@@ -74,7 +75,7 @@ void ComposeAlpha(const SDL_Surface* src, SDL_Surface* dst, int atX, int atY)
 } // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), layouts_(kLayoutCacheSize), lines_(kLineCacheSize)
+    : renderer_(renderer), fonts_(std::move(fonts)), layouts_(kLayoutCacheSize), lines_(kLineCacheSize, kLineCacheBytes)
 {
 }
 
@@ -174,7 +175,8 @@ const TextRenderer::LineTexture* TextRenderer::LineFor(const TextLine& line, con
     if (!made.texture) {
         return nullptr;
     }
-    return &lines_.Insert(key, std::move(made));
+    const auto bytes = static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4U;
+    return &lines_.Insert(key, std::move(made), bytes);
 }
 
 TextMetrics TextRenderer::Measure(const TextBlock& text, float maxWidth)

@@ -4,7 +4,7 @@
 //   TextRenderer::Measure      size of a text block (optionally wrapped to a width)
 //   TextRenderer::FontMetrics  ascent, descent and line height at a size
 //   TextRenderer::Draw         draws a block inside a box by its alignment
-//   TextRenderer::CachedLines  how many line textures are kept (bounded)
+//   TextRenderer::CachedLines  how many line textures are kept (bounded by count and bytes)
 // Lines are rendered white with blended (anti-aliased) glyphs and tinted when drawn, so a colour
 // change or a colour animation reuses the same texture. Runs of different faces in one line
 // share its baseline.

@@ -22,6 +22,21 @@ TEST(LruCache, EvictsTheLeastRecentlyUsed)
     EXPECT_EQ(*cache.Find("c"), 3);
 }
 
+TEST(LruCache, ABudgetOfCostDropsOldEntriesButKeepsTheNewest)
+{
+    LruCache<int, int> cache(100, 10);
+    cache.Insert(1, 1, 4);
+    cache.Insert(2, 2, 4);
+    cache.Insert(3, 3, 4);
+    EXPECT_EQ(cache.Find(1), nullptr);
+    EXPECT_EQ(cache.Cost(), 8U);
+    cache.Insert(4, 4, 50);
+    EXPECT_EQ(cache.Size(), 1U) << "an entry over the whole budget still stays, alone";
+    EXPECT_EQ(*cache.Find(4), 4);
+    cache.Insert(4, 5, 2);
+    EXPECT_EQ(cache.Cost(), 2U) << "a replaced entry gives its cost back";
+}
+
 TEST(LruCache, ReinsertReplacesAndOwnsMoveOnlyValues)
 {
     LruCache<int, std::unique_ptr<int>> cache(3);

@@ -97,12 +97,10 @@ NodeState BatchState(World& world, const CanvasBatch& batch)
     s.size = rt.Size();
     s.pivot = rt.Pivot();
     s.toCanvas = rt.ToCanvas();
-    const Vec3 scale = rt.LocalScale();
     if (!batch.canvas->IsScreenCanvas()) {
-        s.rotation = rt.Rotation();
+        // A nested canvas with its own batch keeps the turn and scale of the elements above it.
+        s.rotation = std::atan2(s.toCanvas.b, s.toCanvas.a) * 180.0F / 3.14159265F;
         s.scale = {std::hypot(s.toCanvas.a, s.toCanvas.b), std::hypot(s.toCanvas.c, s.toCanvas.d)};
-    } else {
-        (void)scale;
     }
     ApplyGroups(e, s);
     return s;

@@ -35,7 +35,7 @@ class Element;
 
 // One pointer event. Positions and deltas are window pixels (y down).
 struct PointerEvent {
-    int pointerId = 0;          // mouse 0 (or -1 for a mouse button), fingers by their index
+    int pointerId = 0;          // the backend's id: the mouse and every finger have their own
     Vec2 position{};            // where the pointer is now
     Vec2 delta{};               // movement since the previous event of this kind of routing
     Vec2 pressPosition{};       // where it went down

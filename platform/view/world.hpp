@@ -26,13 +26,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -153,6 +150,7 @@ public:
     // Where pictures and templates come from (not owned; must outlive the World or be reset).
     void SetAssetSource(const AssetSource* source);
     const AssetSource* Assets() const { return assets_; }
+    // Pictures loaded by the renderer that draws; Clear() them before that renderer goes.
     TextureCache& Textures() { return textures_; }
     // Measures text for layout (not owned; the frame loop installs its renderer). Without one
     // the layout estimates text sizes from the font size.

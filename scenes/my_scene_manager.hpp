@@ -65,6 +65,9 @@ public:
 private:
     template <class T>
     T* SceneOn(zs::platform::Element& element) const;
+    // Checks the screen class, lets `makeRoom` change the stack, then shows the screen.
+    template <class T>
+    T* Open(zs::platform::Element& sceneObject, SceneEffect openEffect, const std::function<void()>& makeRoom);
     zs::platform::Element* CloneScene(std::string_view name);
     void ReplaceStack(const SceneEffect& closeEffect);
     void HideTop(const SceneEffect& hideEffect);
@@ -97,14 +100,21 @@ T* MySceneManager::Navigation(std::string_view name, SceneEffect _openEffect, Sc
 }
 
 template <class T>
-T* MySceneManager::Navigation(zs::platform::Element& sceneObject, SceneEffect _openEffect, SceneEffect _closeEffect)
+T* MySceneManager::Open(zs::platform::Element& sceneObject, SceneEffect openEffect,
+                        const std::function<void()>& makeRoom)
 {
     if (SceneOn<T>(sceneObject) == nullptr) {
         sceneObject.Destroy();
         return nullptr;
     }
-    ReplaceStack(_closeEffect);
-    return ShowNewScene<T>(sceneObject, std::move(_openEffect), {});
+    makeRoom();
+    return ShowNewScene<T>(sceneObject, std::move(openEffect), {});
+}
+
+template <class T>
+T* MySceneManager::Navigation(zs::platform::Element& sceneObject, SceneEffect _openEffect, SceneEffect _closeEffect)
+{
+    return Open<T>(sceneObject, std::move(_openEffect), [&] { ReplaceStack(_closeEffect); });
 }
 
 template <class T>
@@ -117,12 +127,7 @@ T* MySceneManager::Popup(std::string_view name, SceneEffect _openEffect, SceneEf
 template <class T>
 T* MySceneManager::Popup(zs::platform::Element& sceneObject, SceneEffect _openEffect, SceneEffect _hideEffect)
 {
-    if (SceneOn<T>(sceneObject) == nullptr) {
-        sceneObject.Destroy();
-        return nullptr;
-    }
-    HideTop(_hideEffect);
-    return ShowNewScene<T>(sceneObject, std::move(_openEffect), {});
+    return Open<T>(sceneObject, std::move(_openEffect), [&] { HideTop(_hideEffect); });
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 #include "screens/options/message_box.hpp"
 
 #include "content/localization_helper.hpp"
+#include "core/child_action.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
@@ -14,6 +15,8 @@ namespace Zelto::Sudoku {
 
 namespace zp = zs::platform;
 using GameFrame::Scenes::MySceneManager;
+using GameFrame::Extension::SetChildActive;
+using GameFrame::Extension::WithChild;
 using GameFrame::Scenes::SceneEffects;
 
 namespace {
@@ -23,17 +26,9 @@ std::string Localized(std::string_view key)
     return key.empty() ? std::string() : GameFrame::Common::LocalizationHelper::Text(key);
 }
 
-template <class T>
-void With(const zp::Element& from, std::string_view path, const std::function<void(T&)>& action)
-{
-    if (T* found = from.FindComponent<T>(path)) {
-        action(*found);
-    }
-}
-
 void Label(const zp::Element& from, std::string_view path, std::string text, PartPoint colour)
 {
-    With<zp::Text>(from, path, [&](zp::Text& t) {
+    WithChild<zp::Text>(from, path, [&](zp::Text& t) {
         t.SetText(std::move(text));
         t.SetColor(GetColor(colour));
     });
@@ -56,12 +51,10 @@ zp::Element& MessageBox::Card() const
 void MessageBox::Bind(std::string_view title_key, const std::string& content)
 {
     zp::Element& card = Card();
-    With<zp::Image>(card, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::StatiscItemBack)); });
+    WithChild<zp::Image>(card, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::StatiscItemBack)); });
     const std::string title = Localized(title_key);
     // A card without a title keeps no empty line at its top.
-    if (zp::Element* titleElement = card.Find("Title")) {
-        titleElement->SetActive(!title.empty());
-    }
+    SetChildActive(card, "Title", !title.empty());
     Label(card, "Title", title, PartPoint::StatiscItemLabel);
     Label(card, "Content", content, PartPoint::StatiscItemLabel);
 }
@@ -84,10 +77,10 @@ std::function<void()> MessageBox::WireButton(std::string_view name, std::string_
     }
     button->SetActive(true);
     Label(*button, "Text", Localized(label_key), primary ? PartPoint::BackColor : PartPoint::TitleLabelColor);
-    With<zp::Image>(*button, "Image", [primary](zp::Image& i) {
+    WithChild<zp::Image>(*button, "Image", [primary](zp::Image& i) {
         i.SetColor(GetColor(primary ? PartPoint::SmallButtonColor : PartPoint::TitleColor));
     });
-    With<GameFrame::UIs::REButton>(*button, "Image", [&press](GameFrame::UIs::REButton& b) { b.ResetListener(press); });
+    WithChild<GameFrame::UIs::REButton>(*button, "Image", [&press](GameFrame::UIs::REButton& b) { b.ResetListener(press); });
     return press;
 }
 
@@ -100,9 +93,7 @@ MessageBox& MessageBox::OnStart(std::string_view title_key, std::string_view con
             action();
         }
     });
-    if (zp::Element* cancel = Card().Find("ButtonArea/Cancel")) {
-        cancel->SetActive(false);
-    }
+    SetChildActive(Card(), "ButtonArea/Cancel", false);
     return *this;
 }
 

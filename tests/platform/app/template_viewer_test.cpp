@@ -20,7 +20,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "zs-template-viewer";
+    // One folder per test: ctest runs the tests of this file in parallel processes.
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 (std::string("zs-template-viewer-") +
+                                  testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<HeadlessHarness> h_;
 };
 

@@ -15,7 +15,7 @@ void Canvas::SetOverrideSorting(bool value) { Change(overrideSorting_, value); }
 bool Canvas::IsScreenCanvas() const
 {
     for (const Element* e = GetElement().Parent(); e != nullptr; e = e->Parent()) {
-        if (e->GetComponent<Canvas>() != nullptr) {
+        if (e->GetComponentWithRole<Canvas>(RoleCanvas) != nullptr) {
             return false;
         }
     }
@@ -41,7 +41,7 @@ const Canvas* ScreenCanvasOf(const Element& element)
 {
     const Canvas* top = nullptr;
     for (const Element* e = &element; e != nullptr; e = e->Parent()) {
-        if (const Canvas* c = e->GetComponent<Canvas>()) {
+        if (const Canvas* c = e->GetComponentWithRole<Canvas>(RoleCanvas)) {
             top = c;
         }
     }
@@ -104,6 +104,9 @@ template <class F>
 void ForEachGroup(const Element& element, F&& f)
 {
     for (const Element* e = &element; e != nullptr; e = e->Parent()) {
+        if ((e->Roles() & RoleCanvasGroup) == 0) {
+            continue;
+        }
         for (const CanvasGroup* g : e->GetComponents<CanvasGroup>()) {
             if (!g->Enabled()) {
                 continue;

@@ -21,6 +21,7 @@ namespace zs::platform {
 
 class Canvas : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleCanvas; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
     // A nested canvas with override sorts on its own, like a root canvas.
@@ -72,6 +73,7 @@ class GraphicRaycaster : public Component {};
 
 class CanvasGroup : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleCanvasGroup; }
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }

@@ -38,7 +38,7 @@ void Collect(Element& e, std::vector<CanvasBatch>& out, std::size_t& order)
     if (!e.ActiveSelf()) {
         return;
     }
-    if (Canvas* c = e.GetComponent<Canvas>()) {
+    if (Canvas* c = e.GetComponentWithRole<Canvas>(RoleCanvas)) {
         if (!c->Enabled()) {
             return;
         }
@@ -53,6 +53,9 @@ void Collect(Element& e, std::vector<CanvasBatch>& out, std::size_t& order)
 
 void ApplyGroups(const Element& e, NodeState& s)
 {
+    if ((e.Roles() & RoleCanvasGroup) == 0) {
+        return;
+    }
     for (const CanvasGroup* g : e.GetComponents<CanvasGroup>()) {
         if (!g->Enabled()) {
             continue;
@@ -123,12 +126,15 @@ NodeState ChildState(const NodeState& parent, const Element& child)
 
 bool SkippedByParentBatch(const Element& child)
 {
-    const Canvas* c = child.GetComponent<Canvas>();
+    const Canvas* c = child.GetComponentWithRole<Canvas>(RoleCanvas);
     return c != nullptr && (!c->Enabled() || c->OverrideSorting());
 }
 
 bool ClipsChildren(const Element& element)
 {
+    if ((element.Roles() & RoleMask) == 0) {
+        return false;
+    }
     const Mask* m = element.GetComponent<Mask>();
     const RectMask* r = element.GetComponent<RectMask>();
     return (m != nullptr && m->Enabled()) || (r != nullptr && r->Enabled());

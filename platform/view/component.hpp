@@ -23,10 +23,12 @@
 //     GetComponent / GetComponentInChildren / GetComponentInParent (shorthands on the element)
 //     Schedule / CancelWait / CancelWaits / PendingWaitCount
 //     Destroy / IsDestroyed      removal of this component alone at the end of the frame
+//     Roles                      which of the view's own kinds it is (ViewRole bits)
 //     MarkRedraw / MarkLayoutDirty  tell the World that something visible or laid out changed
 //     Change                     (for subclasses) set a field and mark what it affects
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -37,6 +39,18 @@
 namespace zs::platform {
 
 class World;
+
+// The view's own kinds that its passes look for; an element keeps the union of its components'
+// roles, so a pass skips most elements without asking each component for its class.
+enum ViewRole : std::uint32_t {
+    RoleCanvas = 1U << 0U,
+    RoleCanvasGroup = 1U << 1U,
+    RoleGraphic = 1U << 2U,
+    RoleLayoutGroup = 1U << 3U,
+    RoleFitter = 1U << 4U,
+    RoleLayoutElement = 1U << 5U,
+    RoleMask = 1U << 6U,
+};
 
 class Component {
 public:
@@ -73,6 +87,9 @@ public:
     // Removes this component at the end of the frame.
     void Destroy();
     bool IsDestroyed() const { return destroyed_ || element_->IsDestroyed(); }
+
+    // Its ViewRole bits (the view's own classes set theirs; subclasses keep the base's).
+    virtual std::uint32_t Roles() const { return 0; }
 
     // Asks for a new frame to be drawn (call after changing anything visible).
     void MarkRedraw() const;

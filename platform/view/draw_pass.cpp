@@ -20,13 +20,13 @@ RectF UnturnedRect(const NodeState& s)
 
 bool HidesOwnGraphic(const Element& e)
 {
-    const Mask* m = e.GetComponent<Mask>();
+    const Mask* m = e.GetComponentWithRole<Mask>(RoleMask);
     return m != nullptr && m->Enabled() && !m->ShowMaskGraphic();
 }
 
 void DrawGraphics(World& world, Renderer& renderer, Element& e, const NodeState& s)
 {
-    if (HidesOwnGraphic(e)) {
+    if ((e.Roles() & RoleGraphic) == 0 || HidesOwnGraphic(e)) {
         return;
     }
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {

@@ -192,6 +192,7 @@ Component& Element::Attach(std::unique_ptr<Component> component)
 {
     Component& ref = *component;
     ref.element_ = this;
+    roles_ |= ref.Roles();
     components_.push_back(std::move(component));
     world_->Register(ref);
     return ref;

@@ -16,6 +16,7 @@
 //     AddComponent / GetComponent / GetComponents / GetComponentInChildren /
 //     GetComponentsInChildren / GetComponentInParent / ComponentCount / ComponentAt
 //     AddComponentOwned         a component built elsewhere (a registry factory)
+//     Roles / GetComponentWithRole  which view kinds it carries; lookups that skip the rest
 //                               components on it, below it, above it
 //     CreateChild               a new empty child element
 //     Destroy / IsDestroyed     removal at the end of the frame
@@ -25,6 +26,7 @@
 // itself. There is no "..", no wildcard and no leading '/'.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +110,11 @@ public:
     T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(std::size_t index) const;
+    // The union of its components' ViewRole bits.
+    std::uint32_t Roles() const { return roles_; }
+    // The first T when some component has `role`, else null (the passes' fast lookup).
+    template <class T>
+    T* GetComponentWithRole(std::uint32_t role) const { return (roles_ & role) != 0 ? GetComponent<T>() : nullptr; }
 
     // Adds an already built component (template cloning, factories); same lifecycle as above.
     Component& AddComponentOwned(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
@@ -136,6 +143,7 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    std::uint32_t roles_ = 0;
     Element* parent_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -38,6 +38,7 @@ struct DrawContext {
 
 class Graphic : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleGraphic; }
     Color GetColor() const { return color_; }
     void SetColor(Color color);
     // Changes only the alpha of the colour.

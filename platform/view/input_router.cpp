@@ -56,7 +56,7 @@ bool HasRaycaster(const Canvas& canvas)
         if (const auto* r = e->GetComponent<GraphicRaycaster>()) {
             return r->Enabled();
         }
-        if (e->GetComponent<Canvas>() != nullptr && e != &canvas.GetElement()) {
+        if (e->GetComponentWithRole<Canvas>(RoleCanvas) != nullptr && e != &canvas.GetElement()) {
             break;
         }
     }
@@ -81,6 +81,9 @@ Element* InputRouter::Raycast(Vec2 screen) const
         auto enter = [&](Element& e, const NodeState& s) {
             if (!s.blocksRaycasts) {
                 return false;
+            }
+            if ((e.Roles() & RoleGraphic) == 0) {
+                return true;
             }
             for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
                 auto* g = dynamic_cast<Graphic*>(e.ComponentAt(i));

@@ -17,10 +17,30 @@ float PaddingOn(Axis axis, const Padding& p) { return axis == Axis::Horizontal ?
 float LeadingPadding(Axis axis, const Padding& p) { return axis == Axis::Horizontal ? p.left : p.top; }
 
 template <class T>
+constexpr std::uint32_t RoleOf = 0;
+template <>
+constexpr std::uint32_t RoleOf<LayoutGroup> = RoleLayoutGroup;
+template <>
+constexpr std::uint32_t RoleOf<const LayoutGroup> = RoleLayoutGroup;
+template <>
+constexpr std::uint32_t RoleOf<ContentSizeFitter> = RoleFitter;
+template <>
+constexpr std::uint32_t RoleOf<const ContentSizeFitter> = RoleFitter;
+template <>
+constexpr std::uint32_t RoleOf<LayoutElement> = RoleLayoutElement;
+template <>
+constexpr std::uint32_t RoleOf<const LayoutElement> = RoleLayoutElement;
+
+// The first live component of class T on `e` (the pass asks this of every element: no allocation).
+template <class T>
 T* Live(const Element& e)
 {
-    for (T* c : e.GetComponents<T>()) {
-        if (c->IsActiveAndEnabled()) {
+    static_assert(RoleOf<T> != 0, "a layout kind with a role");
+    if ((e.Roles() & RoleOf<T>) == 0) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
+        if (auto* c = dynamic_cast<T*>(e.ComponentAt(i)); c != nullptr && c->IsActiveAndEnabled()) {
             return c;
         }
     }
@@ -55,7 +75,7 @@ LayoutSizes MeasureElement(const Element& e, Axis axis, float otherAxisSize)
     LayoutSizes s;
     if (const LayoutGroup* group = Live<LayoutGroup>(e)) {
         s = group->Measure(axis, otherAxisSize);
-    } else {
+    } else if ((e.Roles() & RoleGraphic) != 0) {
         for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
             const auto* g = dynamic_cast<const Graphic*>(e.ComponentAt(i));
             if (g == nullptr || !g->IsActiveAndEnabled()) {

@@ -37,6 +37,7 @@ struct LayoutSizes {
 
 class LayoutGroup : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleLayoutGroup; }
     Padding GetPadding() const { return padding_; }
     void SetPadding(Padding padding);
     // Where the block of children sits when it is smaller than the group.
@@ -142,6 +143,7 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 class ContentSizeFitter : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleFitter; }
     FitMode HorizontalFit() const { return horizontal_; }
     FitMode VerticalFit() const { return vertical_; }
     void SetFit(FitMode horizontal, FitMode vertical);
@@ -157,6 +159,7 @@ private:
 // Hints for the parent group; a negative value means "not set".
 class LayoutElement : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleLayoutElement; }
     bool IgnoreLayout() const { return ignore_; }
     void SetIgnoreLayout(bool ignore);
     float MinWidth() const { return min_.x; }

@@ -13,6 +13,7 @@ namespace zs::platform {
 
 class Mask : public Component {
 public:
+    std::uint32_t Roles() const override { return RoleMask; }
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool value);
 
@@ -25,6 +26,9 @@ private:
 };
 
 class RectMask : public Component {
+public:
+    std::uint32_t Roles() const override { return RoleMask; }
+
 protected:
     void OnEnable() override { MarkRedraw(); }
     void OnDisable() override { MarkRedraw(); }

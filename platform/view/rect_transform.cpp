@@ -22,7 +22,7 @@ bool FillsWindow(const Element& e)
     if (e.Parent() == nullptr) {
         return true;
     }
-    const Canvas* canvas = e.GetComponent<Canvas>();
+    const Canvas* canvas = e.GetComponentWithRole<Canvas>(RoleCanvas);
     return canvas != nullptr && canvas->IsScreenCanvas();
 }
 }  // namespace

@@ -309,6 +309,10 @@ void World::DestroyNow(Component& c)
     ForgetComponent(c);
     auto& list = owner.components_;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
+    owner.roles_ = 0;
+    for (const auto& rest : list) {
+        owner.roles_ |= rest->Roles();
+    }
     MarkLayoutDirty();
 }
 

@@ -1,0 +1,60 @@
+// The binding steps: each looks its part up once and leaves a missing part alone.
+#include "play/ends/scene_parts.hpp"
+
+#include "content/localization_helper.hpp"
+#include "platform/view/image.hpp"
+#include "platform/view/text.hpp"
+#include "scenes/re_button.hpp"
+#include "screens/options/theme_palette.hpp"
+
+namespace Zelto::Sudoku::Parts {
+
+namespace zp = zs::platform;
+
+std::string Localized(std::string_view key)
+{
+    return key.empty() ? std::string() : GameFrame::Common::LocalizationHelper::Text(key);
+}
+
+zp::Element& SceneRoot(const GameFrame::Scenes::BaseScene& scene)
+{
+    if (scene.canvas != nullptr && scene.canvas->Root != nullptr) {
+        return *scene.canvas->Root;
+    }
+    return scene.GetElement();
+}
+
+void SetLabel(const zp::Element& from, std::string_view path, std::string text, std::optional<PartPoint> colour)
+{
+    With<zp::Text>(from, path, [&](zp::Text& label) {
+        label.SetText(std::move(text));
+        if (colour) {
+            label.SetColor(GetColor(*colour));
+        }
+    });
+}
+
+void PaintImage(const zp::Element& from, std::string_view path, PartPoint colour)
+{
+    With<zp::Image>(from, path, [colour](zp::Image& image) { image.SetColor(GetColor(colour)); });
+}
+
+void PaintLabel(const zp::Element& from, std::string_view path, PartPoint colour)
+{
+    With<zp::Text>(from, path, [colour](zp::Text& label) { label.SetColor(GetColor(colour)); });
+}
+
+void SetActiveAt(const zp::Element& from, std::string_view path, bool active)
+{
+    if (zp::Element* element = from.Find(path)) {
+        element->SetActive(active);
+    }
+}
+
+void ListenOnly(const zp::Element& from, std::string_view path, std::function<void()> action)
+{
+    With<GameFrame::UIs::REButton>(from, path,
+                                   [&](GameFrame::UIs::REButton& button) { button.ResetListener(std::move(action)); });
+}
+
+}  // namespace Zelto::Sudoku::Parts

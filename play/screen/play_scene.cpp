@@ -1,0 +1,292 @@
+// PlayScene: dealing or continuing a game, building it, and showing what each move changed.
+#include "play/screen/play_scene.hpp"
+
+#include <chrono>
+#include <sstream>
+
+#include "content/loader_helper.hpp"
+#include "core/game_world.hpp"
+#include "core/records/game_data.hpp"
+#include "platform/log.hpp"
+#include "platform/view/world.hpp"
+#include "play/rules/game_start.hpp"
+#include "play/rules/play_data.hpp"
+#include "puzzle/sudoku_data_helper.hpp"
+
+namespace Zelto::Sudoku {
+
+namespace zp = zs::platform;
+
+namespace {
+
+zp::ObjectId& CachedInstance()
+{
+    static zp::ObjectId id = zp::NoObject;
+    return id;
+}
+
+std::optional<std::uint64_t>& DealSeed()
+{
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+
+std::uint64_t ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::optional<std::string> ReadTextAsset(std::string_view name)
+{
+    auto asset = GameFrame::Common::LoaderHelper::Instance().GetAsset<GameFrame::Common::TextAsset>(name);
+    return asset != nullptr ? std::optional<std::string>(asset->text) : std::nullopt;
+}
+
+}  // namespace
+
+PlayScene::~PlayScene() = default;
+
+PlayScene* PlayScene::Instance()
+{
+    if (!GameFrame::Base::GameWorld::IsSet()) {
+        return nullptr;
+    }
+    zp::World& world = GameFrame::Base::GameWorld::Get();
+    auto* cached = dynamic_cast<PlayScene*>(world.FindComponentById(CachedInstance()));
+    if (cached != nullptr && !cached->IsDestroyed()) {
+        return cached;
+    }
+    for (PlayScene* scene : world.FindComponents<PlayScene>(true)) {
+        if (!scene->IsDestroyed()) {
+            CachedInstance() = scene->Id();
+            return scene;
+        }
+    }
+    return nullptr;
+}
+
+void PlayScene::SetDealSeed(std::optional<std::uint64_t> seed) { DealSeed() = seed; }
+
+void PlayScene::OnDestroy()
+{
+    if (CachedInstance() == Id()) {
+        CachedInstance() = zp::NoObject;
+    }
+    BaseScene::OnDestroy();
+}
+
+zp::Element& PlayScene::Root() const
+{
+    return canvas != nullptr && canvas->Root != nullptr ? *canvas->Root : GetElement();
+}
+
+zp::Element* PlayScene::FindPart(std::string_view path) const { return Root().Find(path); }
+
+PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
+{
+    // Analytics of the game mode and of the first game join here once the service exists.
+    need_start_ani = true;
+    InitSudoData(difficulty);
+    ButtonFunc();
+    AddSceneEvent();
+    return *this;
+}
+
+PlayScene& PlayScene::OnStart(bool restart)
+{
+    if (restart) {
+        need_start_ani = true;
+        RestartGame();
+        current_sudo = nullptr;
+    }
+    CreatGame();
+    ButtonFunc();
+    AddSceneEvent();
+    return *this;
+}
+
+void PlayScene::InitSudoData(SudoDifficulty difficulty)
+{
+    SeededRandom random(DealSeed().value_or(ClockSeed()));
+    SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
+                                  return GameData::Instance().statisticsData.ReduceDifficulty(d);
+                              }};
+    SudokuDataHelper helper(random, std::move(sources));
+    const int side = SideOf(difficulty);
+    Grid puzzle(side);
+    Grid answer(side);
+    const BoardResult dealt = helper.GetSudokuData(difficulty, puzzle, answer);
+    if (dealt != BoardResult::Ready) {
+        // Without a set the board cannot be dealt; a generated full grid with no holes keeps the
+        // screen usable and the fault visible in the log.
+        zp::log::Error("no puzzle could be dealt for difficulty " + std::to_string(static_cast<int>(difficulty)));
+        helper.Creat(difficulty, answer);
+        puzzle = answer;
+    }
+    StartNewGame(difficulty, puzzle, answer);
+    current_sudo = nullptr;
+    CreatGame();
+    zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));
+    zp::log::Info(DebugTable(difficulty, "答案", answer));
+}
+
+std::string PlayScene::DebugTable(SudoDifficulty difficulty, std::string_view title, const Grid& debug_table)
+{
+    std::ostringstream out;
+    out << title << ":\n";
+    const int side = SideOf(difficulty);
+    for (int row = 0; row < side && row < debug_table.side; ++row) {
+        for (int col = 0; col < side && col < debug_table.side; ++col) {
+            out << " " << debug_table.At(row, col) << " ";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+void PlayScene::CreatGame()
+{
+    rules_ = std::make_unique<PlayRules>(PlayData::Instance(), GameData::Instance());
+    ChangeGameState(GameState::Playing);
+    BuildBoard();
+    SetTheme(false);
+    SyncState();
+    SudoButtonShowFunc();
+    if (need_start_ani) {
+        for (auto& line : sudos) {
+            for (SingleSudo* cell : line) {
+                if (cell != nullptr) {
+                    cell->ChangeLabelFade(true);
+                }
+            }
+        }
+    }
+}
+
+void PlayScene::ChangeGameState(GameState gameState)
+{
+    if (rules_ == nullptr) {
+        PlayData::Instance().gameState = gameState;
+        return;
+    }
+    const bool hide = rules_->ChangeGameState(gameState);
+    if (pause_action) {
+        pause_action(hide);
+    }
+}
+
+void PlayScene::SyncState()
+{
+    if (rules_ == nullptr) {
+        return;
+    }
+    const auto selected = rules_->selected();
+    current_sudo = selected ? sudos[static_cast<std::size_t>(selected->row)][static_cast<std::size_t>(selected->col)]
+                            : nullptr;
+    note = rules_->note_mode();
+    selected_number = rules_->locked_number();
+}
+
+void PlayScene::SyncCell(CellPos pos)
+{
+    SingleSudo* cell = sudos[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
+    if (cell == nullptr) {
+        return;
+    }
+    const Sudo& value = rules_->board().At(pos);
+    cell->SetNumber(value.number);
+    cell->SetNoteNumbers(&value.note_numbers);
+}
+
+void PlayScene::Apply(const MoveResult& result)
+{
+    if (!result.acted || rules_ == nullptr) {
+        return;
+    }
+    for (const CellPos& pos : result.changed_cells) {
+        SyncCell(pos);
+    }
+    SyncState();
+    if (result.lock_changed) {
+        pad_.ShowLock(selected_number);
+    }
+    if (result.key_fill) {
+        pad_.SetFill(result.key_fill->key, result.key_fill->fill);
+    }
+    if (result.refresh || result.selection_changed || !result.changed_cells.empty()) {
+        SudoButtonShowFunc();
+    }
+    if (result.score_change != 0) {
+        ShowScore(0);
+    }
+    if (result.mistake) {
+        ShowErrors(-1);
+    }
+    if (result.mistake_forgiven) {
+        ShowErrors(1);
+    }
+    if (result.hints_changed) {
+        ShowHintNumber();
+    }
+    if (result.failed) {
+        ChangeGameState(GameState::Failed);
+        PopupFailed();
+        return;
+    }
+    if (result.solved) {
+        StartWin();
+        return;
+    }
+    if (result.completion) {
+        pending_completion_ = *result.completion;
+        JudgeAni(true, false, {});
+    }
+}
+
+void PlayScene::WriteNumberToSudo(std::int32_t number, bool addStep, bool force, bool ani)
+{
+    if (rules_ == nullptr) {
+        return;
+    }
+    MoveResult result = rules_->WriteNumberToSudo(number, addStep, force);
+    if (!ani) {
+        result.completion.reset();
+    }
+    Apply(result);
+}
+
+void PlayScene::Undo()
+{
+    if (rules_ != nullptr) {
+        Apply(rules_->Undo());
+    }
+}
+
+void PlayScene::Revive(bool revive)
+{
+    if (!revive || rules_ == nullptr) {
+        return;
+    }
+    MoveResult result = rules_->SecondChance();
+    if (result.acted) {
+        ChangeGameState(GameState::Playing);
+    }
+    Apply(result);
+}
+
+void PlayScene::Update(float deltaTime)
+{
+    BaseScene::Update(deltaTime);
+    if (rules_ == nullptr) {
+        return;
+    }
+    if (rules_->Tick(deltaTime)) {
+        ShowTimer();
+    }
+    if (pressing_) {
+        Apply(rules_->HoldNumberKey(GetWorld().Time().unscaledTime));
+    }
+    HandleKeys();
+}
+
+}  // namespace Zelto::Sudoku

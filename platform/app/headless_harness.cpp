@@ -158,6 +158,14 @@ void HeadlessHarness::Back()
     OneFrame();
 }
 
+const AssetSource& HeadlessHarness::UseAssetFolders(const std::vector<std::filesystem::path>& folders)
+{
+    auto next = std::make_unique<FolderChainSource>(folders);
+    world_->SetAssetSource(next.get());
+    assets_ = std::move(next);
+    return *assets_;
+}
+
 Status HeadlessHarness::Screenshot(const std::filesystem::path& file)
 {
     runner_->DrawNow();

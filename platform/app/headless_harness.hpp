@@ -11,6 +11,8 @@
 //   PointOf(path)               the centre of an element in drawing-area pixels
 //   Tap / Press / Drag          by path or at a point; each ends with one frame after release
 //   KeyPress / Back             keys and the back key, each followed by one frame
+//   UseAssetFolders(folders)    pictures and templates from these folders, in order, for the
+//                               World (kept by the harness, replacing an earlier set)
 //   Screenshot(file)            draws the present state and writes it as PNG
 //   Pixel(x, y)                 the last drawn picture, 0xRRGGBB
 //   QuitRequested               a quit came (SIGINT/SIGTERM or a script's quit)
@@ -18,6 +20,7 @@
 #pragma once
 
 #include "platform/app/event_translator.hpp"
+#include "platform/app/folder_chain_source.hpp"
 #include "platform/app/frame_clock.hpp"
 #include "platform/app/frame_runner.hpp"
 #include "platform/app/lifecycle_signals.hpp"
@@ -70,6 +73,7 @@ public:
     void KeyPress(KeyEvent key);
     void Back();
     Status Screenshot(const std::filesystem::path& file);
+    const AssetSource& UseAssetFolders(const std::vector<std::filesystem::path>& folders);
     std::uint32_t Pixel(int x, int y) const { return target_->Pixel(x, y); }
     bool QuitRequested() const { return signals_.QuitRequested(); }
 
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<FrameClock> clock_;
     LifecycleSignals signals_;
     EventTranslator translator_;
+    std::unique_ptr<FolderChainSource> assets_; // outlives the World that reads it
     std::unique_ptr<World> world_;
     std::unique_ptr<FrameRunner> runner_;
     float step_ = 1.0F / static_cast<float>(kTargetFrameRate);

@@ -2,7 +2,6 @@
 #include "platform/app/template_viewer.hpp"
 
 #include "platform/render/font_files.hpp"
-#include "platform/view/asset_source.hpp"
 #include "platform/view/template.hpp"
 
 #include <fstream>
@@ -10,45 +9,6 @@
 
 namespace zs::platform::app {
 namespace {
-
-// Folders tried in order.
-class FolderChain final : public AssetSource {
-public:
-    explicit FolderChain(std::vector<std::filesystem::path> roots)
-    {
-        for (auto& root : roots) {
-            folders_.emplace_back(std::move(root));
-        }
-    }
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view name) const override
-    {
-        for (const FolderAssetSource& folder : folders_) {
-            if (auto bytes = folder.Read(name)) {
-                return bytes;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::vector<FolderAssetSource> folders_;
-};
-
-// Keeps the asset source installed only while the viewer uses it.
-class InstalledSource {
-public:
-    InstalledSource(World& world, const AssetSource& source) : world_(world), previous_(world.Assets())
-    {
-        world_.SetAssetSource(&source);
-    }
-    ~InstalledSource() { world_.SetAssetSource(previous_); }
-    InstalledSource(const InstalledSource&) = delete;
-    InstalledSource& operator=(const InstalledSource&) = delete;
-
-private:
-    World& world_;
-    const AssetSource* previous_;
-};
 
 Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file)
 {
@@ -78,8 +38,7 @@ Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path&
         return bytes.GetError();
     }
     World& world = harness.GetWorld();
-    const FolderChain assets({templateFile.parent_path(), render::BuiltinResourceDir()});
-    const InstalledSource installed(world, assets);
+    const AssetSource& assets = harness.UseAssetFolders({templateFile.parent_path(), render::BuiltinResourceDir()});
     const TemplateResult parsed =
         ParseTemplate(templateFile.filename().string(), bytes.Value(), world.Registry(), &assets);
     if (!parsed.Ok()) {

@@ -4,6 +4,7 @@
 //   RenderTemplateFile   clones the template into the harness's World, lets two frames run
 //                        (start and layout), and writes the picture; pictures named by the
 //                        template are looked up beside it, then in the built-in resources
+//                        (that source stays installed in the harness's World)
 #pragma once
 
 #include "platform/app/headless_harness.hpp"

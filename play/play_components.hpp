@@ -1,4 +1,4 @@
-// The play screen's component kinds for templates: PlayScene and SingleSudo.
+// The play screen's component kinds for templates: PlayScene and SingleSudo, and the end screens'.
 //
 //   RegisterPlayComponents - adds them to a World's registry (after the scene framework's kinds)
 #pragma once

@@ -1,7 +1,12 @@
 // PlayScene: the screens it opens: home, theme, pause, settings panel, failed and success.
+#include "core/records/game_data.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
+#include "play/ends/failed_scene.hpp"
+#include "play/ends/pause_scene.hpp"
+#include "play/ends/success_scene.hpp"
 #include "play/screen/play_scene.hpp"
+#include "screens/home/main_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "scenes/scene_effects.hpp"
@@ -32,17 +37,35 @@ void PlayScene::AddSceneEvent()
 
 void PlayScene::OpenHome()
 {
-    MySceneManager::Instance().Navigation<BaseScene>("Scenes/MainScene.prefab", {}, &SceneEffects::DownFadeOutEffect);
+    const bool challenge = GameData::Instance().last_difficulty == SudoDifficulty::Challenge;
+    MainScene* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate, {},
+                                                                       &SceneEffects::DownFadeOutEffect);
+    if (home == nullptr) {
+        return;
+    }
+    home->OnStart(false);
+    if (challenge) {
+        home->SetCurrentScene(InternalScene::Challenge);
+    }
 }
 
 void PlayScene::OpenTheme()
 {
-    MySceneManager::Instance().Popup<BaseScene>("Scenes/ThemeScene.prefab", &SceneEffects::ScaleFadeInEffect);
+    // A theme screen that cannot open must not leave the game paused behind nothing.
+    if (MySceneManager::Instance().Popup<BaseScene>("Scenes/ThemeScene.prefab", &SceneEffects::ScaleFadeInEffect) ==
+        nullptr) {
+        ChangeGameState(GameState::Playing);
+    }
 }
 
 void PlayScene::OpenPause()
 {
-    MySceneManager::Instance().Popup<BaseScene>("Scenes/PauseScene.prefab", &SceneEffects::DownFadeInEffect);
+    auto* pause = MySceneManager::Instance().Popup<PauseScene>(PauseScene::kTemplate, &SceneEffects::DownFadeInEffect);
+    if (pause == nullptr) {
+        ChangeGameState(GameState::Playing);
+        return;
+    }
+    pause->OnStart();
 }
 
 void PlayScene::OpenSmallSetting()
@@ -56,7 +79,16 @@ void PlayScene::OpenSmallSetting()
 
 void PlayScene::PopupFailed()
 {
-    MySceneManager::Instance().Popup<BaseScene>("Scenes/FailedScene.prefab", &SceneEffects::DownFadeInEffect);
+    const zp::ObjectId self = Id();
+    auto revive = [&world = GetWorld(), self](bool revive) {
+        if (auto* play = dynamic_cast<PlayScene*>(world.FindComponentById(self))) {
+            play->Revive(revive);
+        }
+    };
+    if (auto* failed = MySceneManager::Instance().Popup<FailedScene>(FailedScene::kTemplate,
+                                                                     &SceneEffects::DownFadeInEffect)) {
+        failed->OnStart(std::move(revive));
+    }
 }
 
 void PlayScene::StartWin()
@@ -65,8 +97,10 @@ void PlayScene::StartWin()
     buttons.SetBusy(true);
     JudgeAni(true, true, [&buttons] {
         buttons.SetBusy(false);
-        MySceneManager::Instance().Navigation<BaseScene>("Scenes/SuccessScene.prefab",
-                                                         &SceneEffects::DownFadeInEffect);
+        if (auto* success = MySceneManager::Instance().Navigation<SuccessScene>(SuccessScene::kTemplate,
+                                                                                &SceneEffects::DownFadeInEffect)) {
+            success->OnStart();
+        }
     });
 }
 

@@ -1,0 +1,355 @@
+// The play screen on a small headless window: how the board and the keys are laid out for each
+// board, what the start animation, pausing, locking a number, wrong entries, keys and the ends of
+// a game show.
+#include <gtest/gtest.h>
+
+#include "platform/app/headless_harness.hpp"
+#include "platform/app/script.hpp"
+#include "play/ends/failed_scene.hpp"
+#include "play/ends/success_scene.hpp"
+#include "play/view/board_colors.hpp"
+#include "scenes/re_button_manager.hpp"
+#include "screens/options/theme_palette.hpp"
+#include "tests/play/support/play_bed.hpp"
+
+namespace Zelto::Sudoku::testing {
+namespace {
+
+namespace zp = zs::platform;
+namespace app = zs::platform::app;
+using GameFrame::Scenes::MySceneManager;
+
+class PlayScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app::HeadlessConfig config;
+        config.width = 270;
+        config.height = 480;
+        auto made = app::HeadlessHarness::Create(config);
+        ASSERT_TRUE(made) << made.GetError().message;
+        harness = std::move(made).Value();
+        std::string why;
+        ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
+    }
+    void TearDown() override { GameFrame::Base::GameWorld::Set(nullptr); }
+
+    PlayScene& Open(SudoDifficulty difficulty, GameLook look = {})
+    {
+        scene = PlayBed::OpenNewGame(difficulty, look);
+        EXPECT_NE(scene, nullptr);
+        harness->Advance(1.5F);  // the opening effect and the start animation
+        return *scene;
+    }
+    SingleSudo& Cell(int row, int col) { return *scene->sudos[row][col]; }
+    zp::Element& Key(int number) { return *harness->Find("PlayArea/Number/" + std::to_string(number)); }
+    const PlayData& Play() const { return PlayData::Instance(); }
+    // The first empty cell's position and its answer.
+    CellPos FirstEmpty() const
+    {
+        for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
+            if (scene->Rules()->board().At(pos).number == 0) {
+                return pos;
+            }
+        }
+        return {};
+    }
+    void Select(CellPos pos) { ASSERT_TRUE(harness->Tap(PathOf(pos))); }
+    std::string PathOf(CellPos pos) const
+    {
+        const auto& board = scene->Rules()->board();
+        const int block_index = (pos.row / board.BlockRows()) * (board.Side() / board.BlockCols()) + pos.col / board.BlockCols();
+        const int cell = (pos.row % board.BlockRows()) * 3 + pos.col % board.BlockCols();
+        return "PlayArea/Sudo/" + std::to_string(block_index) + "/" + std::to_string(cell);
+    }
+    // The end screens are checked once their templates ship.
+    static bool HasTemplate(std::string_view name)
+    {
+        return GameFrame::Common::LoaderHelper::Instance().IsAssetInMemory(name);
+    }
+    void Enter(int number) { ASSERT_TRUE(harness->Tap("PlayArea/Number/" + std::to_string(number))); }
+    int WrongFor(CellPos pos) const { return Play().GetRightSudoNumber(pos.row, pos.col) % scene->degree_number + 1; }
+
+    std::unique_ptr<app::HeadlessHarness> harness;
+    PlayScene* scene = nullptr;
+};
+
+struct BoardCase {
+    SudoDifficulty difficulty;
+    int side;
+    int active_blocks;
+    int cells_per_block;
+    FontType font;
+    float number_size;
+    float note_size;
+};
+
+class PlayBoardShapeTest : public PlayScreenTest, public ::testing::WithParamInterface<BoardCase> {};
+
+TEST_P(PlayBoardShapeTest, LaysOutTheBoardKeysLinesAndTextSizes)
+{
+    const BoardCase& c = GetParam();
+    Open(c.difficulty, {Theme::Normal, c.font});
+    EXPECT_EQ(scene->degree_number, c.side);
+    zp::Element* board = harness->Find("PlayArea/Sudo");
+    int blocks = 0;
+    for (std::size_t b = 0; b < board->ChildCount(); ++b) {
+        zp::Element& block = *board->Child(b);
+        if (!block.ActiveSelf()) {
+            continue;
+        }
+        ++blocks;
+        int cells = 0;
+        for (std::size_t j = 0; j < block.ChildCount(); ++j) {
+            cells += block.Child(j)->ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(cells, c.cells_per_block) << "block " << b;
+    }
+    EXPECT_EQ(blocks, c.active_blocks);
+    for (int number = 1; number <= 9; ++number) {
+        EXPECT_EQ(Key(number).ActiveSelf(), number <= c.side && scene->Rules()->NumberKeyShown(number)) << number;
+    }
+    EXPECT_EQ(harness->Find("PlayArea/Lines/number_6")->ActiveSelf(), c.side == 6);
+    EXPECT_EQ(harness->Find("PlayArea/Lines/number_9")->ActiveSelf(), c.side == 9);
+    for (int row = 0; row < c.side; ++row) {
+        for (int col = 0; col < c.side; ++col) {
+            ASSERT_NE(scene->sudos[row][col], nullptr);
+            EXPECT_EQ(Cell(row, col).row, row);
+            EXPECT_EQ(Cell(row, col).col, col);
+            EXPECT_EQ(Cell(row, col).label->FontSize(), c.number_size);
+        }
+    }
+    EXPECT_EQ(Cell(0, 0).note_numbers.size(), static_cast<std::size_t>(c.side));
+    auto* note = Cell(0, 0).grid->GetElement().Child(0)->GetComponent<zp::Text>();
+    EXPECT_EQ(note->FontSize(), c.note_size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PlayBoardShapeTest,
+                         ::testing::Values(BoardCase{SudoDifficulty::Normal, 9, 9, 9, FontType::Normal, 80, 30},
+                                           BoardCase{SudoDifficulty::Hard, 9, 9, 9, FontType::Max, 90, 32},
+                                           BoardCase{SudoDifficulty::Infant, 6, 6, 6, FontType::Small, 90, 50},
+                                           BoardCase{SudoDifficulty::Infant, 6, 6, 6, FontType::Max, 130, 70}));
+
+TEST_F(PlayScreenTest, SixBoardBlockOneCoversRowsZeroToOneAndColumnsThreeToFive)
+{
+    Open(SudoDifficulty::Infant);
+    zp::Element* block = harness->Find("PlayArea/Sudo/1");
+    for (std::size_t j = 0; j < 6; ++j) {
+        auto* cell = block->Child(j)->GetComponent<SingleSudo>();
+        EXPECT_GE(cell->row, 0);
+        EXPECT_LE(cell->row, 1);
+        EXPECT_GE(cell->col, 3);
+        EXPECT_LE(cell->col, 5);
+    }
+}
+
+TEST_F(PlayScreenTest, ANewGameSelectsTheFirstEmptyCellAndRevealsEveryNumberAfterTheStartAnimation)
+{
+    scene = PlayBed::OpenNewGame(SudoDifficulty::Normal);
+    ASSERT_NE(scene, nullptr);
+    harness->Advance(0.05F);
+    EXPECT_EQ(Cell(0, 0).label->GetColor().a, 0.0F) << "hidden until the first wave reaches it";
+    const CellPos first = FirstEmpty();
+    harness->Advance(1.5F);
+    ASSERT_NE(scene->current_sudo, nullptr);
+    EXPECT_EQ(scene->current_sudo->row, first.row);
+    EXPECT_EQ(scene->current_sudo->col, first.col);
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            EXPECT_EQ(Cell(row, col).label->GetColor().a, 1.0F) << row << "," << col;
+        }
+    }
+    EXPECT_EQ(Cell(first.row, first.col).current_state, SingleSudoState::Current);
+}
+
+TEST_F(PlayScreenTest, DuringTheStartAnimationNoTapReachesTheBoard)
+{
+    scene = PlayBed::OpenNewGame(SudoDifficulty::Normal);
+    harness->Advance(0.4F);  // opened, the start animation is running
+    const CellPos first = FirstEmpty();
+    ASSERT_TRUE(harness->Tap("PlayArea/Number/1"));
+    EXPECT_EQ(scene->Rules()->board().At(first).number, 0);
+    harness->Advance(1.2F);
+    Enter(Play().GetRightSudoNumber(first.row, first.col));
+    EXPECT_NE(scene->Rules()->board().At(first).number, 0);
+}
+
+TEST_F(PlayScreenTest, PausingHidesNumbersAndNotesAndResumingBringsBackTheHighlights)
+{
+    Open(SudoDifficulty::Normal);
+    const CellPos first = FirstEmpty();
+    ASSERT_TRUE(harness->Tap("Pencil/Button"));
+    harness->Advance(0.2F);
+    Enter(1);
+    scene->ChangeGameState(GameState::Pause);
+    harness->Advance(0.6F);
+    EXPECT_EQ(Cell(0, 0).label->GetColor().a, 0.0F);
+    EXPECT_EQ(Cell(first.row, first.col).grid->GetElement().Child(0)->GetComponent<zp::Text>()->GetColor().a, 0.0F);
+    EXPECT_TRUE(harness->Find("Play")->ActiveSelf()) << "the overlay covers the board";
+    EXPECT_EQ(Cell(first.row, first.col).image->GetColor(), StateColor(SingleSudoState::Normal));
+    const float clock = Play().trick;
+    harness->Advance(0.5F);
+    EXPECT_EQ(Play().trick, clock) << "the clock stands while paused";
+    scene->ChangeGameState(GameState::Playing);
+    harness->Advance(0.6F);
+    EXPECT_EQ(Cell(0, 0).label->GetColor().a, 1.0F);
+    EXPECT_EQ(Cell(first.row, first.col).image->GetColor(), StateColor(SingleSudoState::Current));
+    EXPECT_FALSE(harness->Find("Play")->ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, ALongPressLocksItsNumberRaisedAndFilledWhileTheOthersStepBack)
+{
+    Open(SudoDifficulty::Normal);
+    ASSERT_TRUE(harness->Press("PlayArea/Number/4", 0.7F));
+    EXPECT_EQ(scene->selected_number, 4);
+    EXPECT_FLOAT_EQ(Key(4).Rect().LocalScale().x, 1.1F);
+    EXPECT_FLOAT_EQ(Key(4).FindComponent<zp::Image>("Image")->FillAmount(), 1.0F);
+    EXPECT_FLOAT_EQ(Key(5).Rect().LocalScale().x, 0.9F);
+    EXPECT_FLOAT_EQ(Key(5).GetComponent<zp::Image>()->GetColor().a, 0.5F);
+    EXPECT_EQ(scene->current_sudo, nullptr) << "locking clears the selection";
+    // A short press on another key ends the lock.
+    ASSERT_TRUE(harness->Press("PlayArea/Number/5", 0.1F));
+    EXPECT_EQ(scene->selected_number, 0);
+    EXPECT_FLOAT_EQ(Key(4).Rect().LocalScale().x, 1.0F);
+    EXPECT_FLOAT_EQ(Key(4).FindComponent<zp::Image>("Image")->FillAmount(), 0.0F);
+}
+
+TEST_F(PlayScreenTest, AWrongEntryIsRedUnderlinedAndTakesOneMarker)
+{
+    Open(SudoDifficulty::Normal);
+    const CellPos first = FirstEmpty();
+    Enter(WrongFor(first));
+    harness->Advance(0.3F);
+    SingleSudo& cell = Cell(first.row, first.col);
+    EXPECT_EQ(cell.Ink(), NumberInk::Error);
+    EXPECT_EQ(cell.label->GetColor(), ErrorColor());
+    EXPECT_TRUE(cell.GetElement().Find("Mark")->ActiveSelf()) << "told apart without colour";
+    zp::Element* errors = harness->Find("PlayArea/TopInfo/Mistake/Errors");
+    EXPECT_FLOAT_EQ(errors->Child(2)->Rect().LocalScale().x, 0.0F);
+    EXPECT_FLOAT_EQ(errors->Child(0)->Rect().LocalScale().x, 1.0F);
+    Enter(Play().GetRightSudoNumber(first.row, first.col));
+    EXPECT_EQ(cell.Ink(), NumberInk::Player);
+    EXPECT_FALSE(cell.GetElement().Find("Mark")->ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, TheThirdMistakePopsUpTheFailedDialogAndASecondChanceTakesTheEntryBack)
+{
+    Open(SudoDifficulty::Normal);
+    const CellPos first = FirstEmpty();
+    for (int i = 0; i < 3; ++i) {
+        Enter(WrongFor(first));
+        if (i < 2) {
+            ASSERT_TRUE(harness->Tap("PlayArea/Functions/Wipe"));
+            harness->Advance(0.2F);
+        }
+    }
+    harness->Advance(0.5F);
+    EXPECT_EQ(Play().gameState, GameState::Failed);
+    if (HasTemplate(FailedScene::kTemplate)) {
+        EXPECT_NE(dynamic_cast<FailedScene*>(MySceneManager::Instance().TopScene()), nullptr);
+    }
+    EXPECT_EQ(Cell(0, 0).label->GetColor().a, 0.0F) << "the board is hidden under the dialog";
+    scene->Revive(true);
+    harness->Advance(0.5F);
+    EXPECT_EQ(Play().gameState, GameState::Playing);
+    EXPECT_EQ(Play().CountedMistakes(), 2);
+    EXPECT_EQ(scene->Rules()->board().At(first).number, 0);
+    EXPECT_FLOAT_EQ(harness->Find("PlayArea/TopInfo/Mistake/Errors")->Child(0)->Rect().LocalScale().x, 1.0F);
+}
+
+TEST_F(PlayScreenTest, SolvingTheBoardPlaysTheWinAndReplacesTheStackWithTheSuccessScreen)
+{
+    Open(SudoDifficulty::Infant);
+    for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
+        if (scene->Rules()->board().At(pos).number == 0) {
+            Select(pos);
+            Enter(Play().GetRightSudoNumber(pos.row, pos.col));
+        }
+    }
+    EXPECT_EQ(Play().gameState, GameState::Success);
+    harness->Advance(2.0F);
+    EXPECT_FALSE(GameFrame::UIs::REButtonManager::Instance().IsBusying()) << "the guard is released";
+    if (HasTemplate(SuccessScene::kTemplate)) {
+        EXPECT_NE(dynamic_cast<SuccessScene*>(MySceneManager::Instance().TopScene()), nullptr);
+        EXPECT_EQ(MySceneManager::Instance().scenes.size(), 1U);
+    }
+}
+
+TEST_F(PlayScreenTest, WithHideNumberOnAUsedUpNumberHidesItsKey)
+{
+    Open(SudoDifficulty::Infant);
+    for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
+        const std::int32_t answer = Play().GetRightSudoNumber(pos.row, pos.col);
+        if (answer == 1 && scene->Rules()->board().At(pos).number == 0) {
+            Select(pos);
+            Enter(1);
+        }
+    }
+    EXPECT_FALSE(Key(1).ActiveSelf());
+    EXPECT_TRUE(Key(2).ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, KeysActAsTheScreensButtons)
+{
+    Open(SudoDifficulty::Normal);
+    const CellPos first = FirstEmpty();
+    const auto key = [this](const char* name) {
+        harness->KeyPress(*app::ParseKeyName(name));
+        harness->Advance(0.05F);
+    };
+    key(std::to_string(Play().GetRightSudoNumber(first.row, first.col)).c_str());
+    EXPECT_NE(scene->Rules()->board().At(first).number, 0) << "a digit enters like its key";
+    key("ctrl+z");
+    EXPECT_EQ(scene->Rules()->board().At(first).number, 0) << "ctrl+z undoes";
+    key("Right");
+    const CellPos right{first.row, (first.col + 1) % 9};
+    EXPECT_EQ(scene->current_sudo, &Cell(right.row, right.col));
+    key("N");
+    EXPECT_TRUE(scene->note);
+    EXPECT_TRUE(harness->Find("Pencil/On")->ActiveSelf());
+    key("Left");
+    key("3");
+    EXPECT_EQ(Cell(first.row, first.col).note_numbers[2], 3);
+    key("Backspace");
+    EXPECT_EQ(Cell(first.row, first.col).note_numbers[2], 0);
+    key("H");
+    EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col));
+    EXPECT_EQ(Play().hint_number, 0);
+}
+
+TEST_F(PlayScreenTest, ContinuingASavedGameShowsItAtOnceWithItsScoreMistakesAndSelection)
+{
+    Open(SudoDifficulty::Normal);
+    const CellPos first = FirstEmpty();
+    Select(first);
+    Enter(WrongFor(first));
+    MySceneManager::Instance().Close(scene);
+    harness->Advance(0.2F);
+    const std::int32_t score = Play().score;
+    auto* again = MySceneManager::Instance().Popup<PlayScene>(PlayScene::kTemplate);
+    ASSERT_NE(again, nullptr);
+    again->OnStart(false);
+    scene = again;
+    harness->Advance(0.1F);
+    EXPECT_EQ(Cell(0, 0).label->GetColor().a, 1.0F) << "no start animation";
+    EXPECT_EQ(scene->current_sudo, &Cell(first.row, first.col));
+    EXPECT_EQ(Cell(first.row, first.col).Ink(), NumberInk::Error);
+    EXPECT_FLOAT_EQ(harness->Find("PlayArea/TopInfo/Mistake/Errors")->Child(2)->Rect().LocalScale().x, 0.0F);
+    EXPECT_NE(harness->Find("PlayArea/TopInfo/Score")->GetComponent<zp::Text>()->Content().find(std::to_string(score)),
+              std::string::npos);
+}
+
+TEST_F(PlayScreenTest, TheEmphasisedNoteStandsOutFromTheOtherNotesInEveryTheme)
+{
+    for (Theme theme : {Theme::Normal, Theme::Yellow, Theme::Night}) {
+        GameData::Instance().theme = theme;
+        const zp::Color emphasised = NoteEmphasisColor();
+        const zp::Color back = GetColor(PartPoint::SudoBack);
+        EXPECT_NE(emphasised, GetColor(PartPoint::SudoNote)) << static_cast<int>(theme);
+        const auto luminance = [](zp::Color c) { return 0.2126F * c.r + 0.7152F * c.g + 0.0722F * c.b; };
+        EXPECT_GT(std::abs(luminance(emphasised) - luminance(back)), 0.3F) << static_cast<int>(theme);
+    }
+}
+
+}  // namespace
+}  // namespace Zelto::Sudoku::testing

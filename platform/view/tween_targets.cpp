@@ -8,16 +8,25 @@
 namespace zs::platform {
 
 namespace {
-// A tweener on one axis of a Vec3 property: the other axes stay as they are at each step.
+// A tweener of a property read and written through a getter and a setter of `object`.
+template <class T, class Obj, class Get, class Set>
+Tweener Property(ObjectId target, Obj* object, Get get, Set set, T to, float duration)
+{
+    return Tweener::Make<T>(
+        target, [object, get] { return static_cast<T>((object->*get)()); },
+        [object, set](T v) { (object->*set)(v); }, to, duration);
+}
+
+// A tweener of one axis of a Vec3 property: the other axes stay as they are at each step.
 template <class Get, class Set>
-Tweener Axis3(ObjectId id, Get get, Set set, int axis, float to, float duration)
+Tweener Axis3(ObjectId target, RectTransform* rt, Get get, Set set, int axis, float to, float duration)
 {
     return Tweener::Make<float>(
-        id, [get, axis] { const Vec3 v = get(); return axis == 0 ? v.x : v.y; },
-        [get, set, axis](float x) {
-            Vec3 v = get();
+        target, [rt, get, axis] { const Vec3 v = (rt->*get)(); return axis == 0 ? v.x : v.y; },
+        [rt, get, set, axis](float x) {
+            Vec3 v = (rt->*get)();
             (axis == 0 ? v.x : v.y) = x;
-            set(v);
+            (rt->*set)(v);
         },
         to, duration);
 }
@@ -25,65 +34,48 @@ Tweener Axis3(ObjectId id, Get get, Set set, int axis, float to, float duration)
 
 Tweener MoveTo(Element& e, Vec3 to, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Tweener::Make<Vec3>(
-        e.Id(), [rt] { return rt->LocalPosition(); }, [rt](Vec3 v) { rt->SetLocalPosition(v); }, to, duration);
+    return Property(e.Id(), &e.Rect(), &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, to, duration);
 }
 
 Tweener MoveXTo(Element& e, float x, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Axis3(
-        e.Id(), [rt] { return rt->LocalPosition(); }, [rt](Vec3 v) { rt->SetLocalPosition(v); }, 0, x, duration);
+    return Axis3(e.Id(), &e.Rect(), &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, 0, x, duration);
 }
 
 Tweener MoveYTo(Element& e, float y, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Axis3(
-        e.Id(), [rt] { return rt->LocalPosition(); }, [rt](Vec3 v) { rt->SetLocalPosition(v); }, 1, y, duration);
+    return Axis3(e.Id(), &e.Rect(), &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, 1, y, duration);
 }
 
 Tweener AnchorMoveTo(Element& e, Vec2 to, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Tweener::Make<Vec2>(
-        e.Id(), [rt] { return rt->AnchoredPosition(); }, [rt](Vec2 v) { rt->SetAnchoredPosition(v); }, to, duration);
+    return Property(e.Id(), &e.Rect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to,
+                    duration);
 }
 
 Tweener ScaleTo(Element& e, Vec3 to, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Tweener::Make<Vec3>(
-        e.Id(), [rt] { return rt->LocalScale(); }, [rt](Vec3 v) { rt->SetLocalScale(v); }, to, duration);
+    return Property(e.Id(), &e.Rect(), &RectTransform::LocalScale, &RectTransform::SetLocalScale, to, duration);
 }
 
 Tweener ScaleXTo(Element& e, float x, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Axis3(
-        e.Id(), [rt] { return rt->LocalScale(); }, [rt](Vec3 v) { rt->SetLocalScale(v); }, 0, x, duration);
+    return Axis3(e.Id(), &e.Rect(), &RectTransform::LocalScale, &RectTransform::SetLocalScale, 0, x, duration);
 }
 
 Tweener ScaleYTo(Element& e, float y, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Axis3(
-        e.Id(), [rt] { return rt->LocalScale(); }, [rt](Vec3 v) { rt->SetLocalScale(v); }, 1, y, duration);
+    return Axis3(e.Id(), &e.Rect(), &RectTransform::LocalScale, &RectTransform::SetLocalScale, 1, y, duration);
 }
 
 Tweener RotateTo(Element& e, float degrees, float duration)
 {
-    RectTransform* rt = &e.Rect();
-    return Tweener::Make<float>(
-        e.Id(), [rt] { return rt->Rotation(); }, [rt](float v) { rt->SetRotation(v); }, degrees, duration);
+    return Property(e.Id(), &e.Rect(), &RectTransform::Rotation, &RectTransform::SetRotation, degrees, duration);
 }
 
 Tweener FadeTo(CanvasGroup& g, float alpha, float duration)
 {
-    CanvasGroup* p = &g;
-    return Tweener::Make<float>(
-        g.Id(), [p] { return p->Alpha(); }, [p](float v) { p->SetAlpha(v); }, alpha, duration);
+    return Property(g.Id(), &g, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, duration);
 }
 
 Tweener FadeTo(Graphic& g, float alpha, float duration)
@@ -95,32 +87,24 @@ Tweener FadeTo(Graphic& g, float alpha, float duration)
 
 Tweener ColorTo(Graphic& g, Color to, float duration)
 {
-    Graphic* p = &g;
-    return Tweener::Make<Color>(
-        g.Id(), [p] { return p->GetColor(); }, [p](Color c) { p->SetColor(c); }, to, duration);
+    return Property(g.Id(), &g, &Graphic::GetColor, &Graphic::SetColor, to, duration);
 }
 
 Tweener FillTo(Image& image, float amount, float duration)
 {
-    Image* p = &image;
-    return Tweener::Make<float>(
-        image.Id(), [p] { return p->FillAmount(); }, [p](float v) { p->SetFillAmount(v); }, amount, duration);
+    return Property(image.Id(), &image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
 Tweener ScrollTo(ScrollRect& scroll, Vec2 to, float duration)
 {
-    ScrollRect* p = &scroll;
-    return Tweener::Make<Vec2>(
-        scroll.Id(), [p] { return p->NormalizedPosition(); }, [p](Vec2 v) { p->SetNormalizedPosition(v); }, to,
-        duration);
+    return Property(scroll.Id(), &scroll, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition, to,
+                    duration);
 }
 
 Tweener ScrollXTo(ScrollRect& scroll, float x, float duration)
 {
-    ScrollRect* p = &scroll;
-    return Tweener::Make<float>(
-        scroll.Id(), [p] { return p->HorizontalNormalizedPosition(); },
-        [p](float v) { p->SetHorizontalNormalizedPosition(v); }, x, duration);
+    return Property(scroll.Id(), &scroll, &ScrollRect::HorizontalNormalizedPosition,
+                    &ScrollRect::SetHorizontalNormalizedPosition, x, duration);
 }
 
 Tweener FloatTo(ObjectId owner, std::function<float()> get, std::function<void(float)> set, float to, float duration)

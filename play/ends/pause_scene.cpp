@@ -6,6 +6,7 @@
 #include "platform/random/random.hpp"
 #include "platform/view/image.hpp"
 #include "play/ends/end_figures.hpp"
+#include "core/child_action.hpp"
 #include "play/ends/scene_parts.hpp"
 #include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
@@ -77,9 +78,9 @@ void PauseScene::ShowTip(int tip)
     Parts::PaintImage(*area, "", PartPoint::PauseLabelBack);
     if (zp::Element* image = area->Find("Image")) {
         image->SetActive(!shown.picture.empty());
-        Parts::With<zp::Image>(*image, "", [&](zp::Image& i) { i.SetSprite(std::string(shown.picture)); });
+        GameFrame::Extension::WithChild<zp::Image>(*image, "", [&](zp::Image& i) { i.SetSprite(std::string(shown.picture)); });
     }
-    Parts::SetActiveAt(*area, "Title", !shown.title_key.empty());
+    GameFrame::Extension::SetChildActive(*area, "Title", !shown.title_key.empty());
     Parts::SetLabel(*area, "Title", Parts::Localized(shown.title_key), PartPoint::PauseContentColor);
     Parts::SetLabel(*area, "Content", Parts::Localized(shown.text_key), PartPoint::PauseContentColor);
 }

@@ -2,6 +2,7 @@
 #include "play/ends/scene_parts.hpp"
 
 #include "content/localization_helper.hpp"
+#include "core/child_action.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "scenes/re_button.hpp"
@@ -26,7 +27,7 @@ zp::Element& SceneRoot(const GameFrame::Scenes::BaseScene& scene)
 
 void SetLabel(const zp::Element& from, std::string_view path, std::string text, std::optional<PartPoint> colour)
 {
-    With<zp::Text>(from, path, [&](zp::Text& label) {
+    GameFrame::Extension::WithChild<zp::Text>(from, path, [&](zp::Text& label) {
         label.SetText(std::move(text));
         if (colour) {
             label.SetColor(GetColor(*colour));
@@ -36,24 +37,17 @@ void SetLabel(const zp::Element& from, std::string_view path, std::string text, 
 
 void PaintImage(const zp::Element& from, std::string_view path, PartPoint colour)
 {
-    With<zp::Image>(from, path, [colour](zp::Image& image) { image.SetColor(GetColor(colour)); });
+    GameFrame::Extension::WithChild<zp::Image>(from, path, [colour](zp::Image& image) { image.SetColor(GetColor(colour)); });
 }
 
 void PaintLabel(const zp::Element& from, std::string_view path, PartPoint colour)
 {
-    With<zp::Text>(from, path, [colour](zp::Text& label) { label.SetColor(GetColor(colour)); });
-}
-
-void SetActiveAt(const zp::Element& from, std::string_view path, bool active)
-{
-    if (zp::Element* element = from.Find(path)) {
-        element->SetActive(active);
-    }
+    GameFrame::Extension::WithChild<zp::Text>(from, path, [colour](zp::Text& label) { label.SetColor(GetColor(colour)); });
 }
 
 void ListenOnly(const zp::Element& from, std::string_view path, std::function<void()> action)
 {
-    With<GameFrame::UIs::REButton>(from, path,
+    GameFrame::Extension::WithChild<GameFrame::UIs::REButton>(from, path,
                                    [&](GameFrame::UIs::REButton& button) { button.ResetListener(std::move(action)); });
 }
 

@@ -1,4 +1,4 @@
-// The option screens' component kinds for templates (MessageBox).
+// The option screens' component kinds for templates (MessageBox, GuideScene).
 //
 //   RegisterOptionComponents - adds them to a World's registry (after the scene framework's kinds)
 #pragma once

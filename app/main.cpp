@@ -3,6 +3,7 @@
 
 #include "platform/app/app_runner.hpp"
 #include "platform/app/options.hpp"
+#include "screens/start/game_session.hpp"
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,12 @@ int main(int argc, char** argv)
         std::fputs(zs::platform::app::OptionsHelp("zelto-sudoku").c_str(), stdout);
         return 0;
     }
-    return zs::platform::app::RunApp(options.Value(), {});
+    auto session = Zelto::Sudoku::GameSession::FromOptions(options.Value());
+    if (!session) {
+        std::fprintf(stderr, "zelto-sudoku: %s\n", session.GetError().message.c_str());
+        return 1;
+    }
+    Zelto::Sudoku::GameSession& game = *session.Value();
+    const int code = zs::platform::app::RunApp(options.Value(), [&game](auto& context) { game.Start(context); });
+    return code != 0 ? code : game.ExitCode();
 }

@@ -77,6 +77,12 @@ add_custom_command(OUTPUT ${ZS_GENERATED}/sound.stamp
   COMMENT "Synthesising the sounds")
 
 # --- Built-in resources -----------------------------------------------------------------------
+# The palette is needed by the loading screen, before any bundle is open: a copy goes built-in.
+set(ZS_BUILTIN_PALETTE ${ZS_GENERATED}/builtin/Platform/Android/ThemeConfig.asset)
+add_custom_command(OUTPUT ${ZS_BUILTIN_PALETTE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZS_ASSETS}/local/Platform/Android/ThemeConfig.asset ${ZS_BUILTIN_PALETTE}
+  DEPENDS ${ZS_ASSETS}/local/Platform/Android/ThemeConfig.asset
+  COMMENT "Copying the palette into the built-in resources")
 file(GLOB_RECURSE ZS_BUILTIN_SOURCES CONFIGURE_DEPENDS ${ZS_ASSETS}/builtin/*)
 string(REPLACE ";" "\n" listing "${ZS_BUILTIN_SOURCES}")
 file(CONFIGURE OUTPUT ${ZS_GENERATED}/inputs/builtin.txt CONTENT "${listing}\n" @ONLY)
@@ -86,7 +92,8 @@ add_custom_command(OUTPUT ${ZS_GENERATED}/builtin.stamp
           "-DSOURCES=${ZS_ASSETS}/builtin\;${ZS_GENERATED}/art/builtin\;${ZS_GENERATED}/builtin"
           -P ${ZS_ASSETS}/cmake/stage.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${ZS_GENERATED}/builtin.stamp
-  DEPENDS ${ZS_BUILTIN_SOURCES} ${ZS_GENERATED}/art.stamp ${font_outputs} ${ZS_ASSETS}/cmake/stage.cmake
+  DEPENDS ${ZS_BUILTIN_SOURCES} ${ZS_GENERATED}/art.stamp ${font_outputs} ${ZS_BUILTIN_PALETTE}
+          ${ZS_ASSETS}/cmake/stage.cmake
   COMMENT "Laying out the built-in resources")
 
 # --- The bundles ------------------------------------------------------------------------------

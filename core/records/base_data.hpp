@@ -5,6 +5,7 @@
 //   BaseData<T>::UseStore       the store to load from and save to (forgets the loaded record)
 //   BaseData<T>::Instance       the record: read from the store on first use, else a fresh one
 //   BaseData<T>::LastLoad       what the first use found (for the diagnostic log)
+//   SavingRefused               whether a load outcome forbids saving over the stored text
 //   BaseData<T>::SaveData       writes the record under DataKey
 #pragma once
 
@@ -25,7 +26,14 @@ enum class LoadOutcome {
     KeptAside,      // the stored text was unreadable; it is kept under `kept_under`, the record is fresh
     NotKeptAside,   // unreadable and the copy could not be written: saving is refused, so the
                     // stored text is never replaced by the fresh record
+    ReadFailed,     // the store could not be read: not a first start; the record is fresh and
+                    // saving is refused, so whatever is stored stays as it was
 };
+
+// Whether saving the record of this load could replace stored data that was never read.
+constexpr bool SavingRefused(LoadOutcome outcome) {
+    return outcome == LoadOutcome::NotKeptAside || outcome == LoadOutcome::ReadFailed;
+}
 
 struct LoadReport {
     LoadOutcome outcome = LoadOutcome::NotLoaded;
@@ -61,10 +69,11 @@ public:
     static const LoadReport& LastLoad() { return Held().report; }
 
     // Writes this record under DataKey, replacing what was there. False when no store is chosen,
-    // the store refused the write, or an unreadable stored text could not be kept aside.
+    // the store refused the write, the store could not be read at load, or an unreadable stored
+    // text could not be kept aside.
     bool SaveData() const {
         Holder& held = Held();
-        if (held.store == nullptr || held.report.outcome == LoadOutcome::NotKeptAside) return false;
+        if (held.store == nullptr || SavingRefused(held.report.outcome)) return false;
         return held.store->Set(DataKey(), WriteRecordText(static_cast<const T&>(*this)));
     }
 
@@ -85,12 +94,16 @@ private:
 
     static std::unique_ptr<T> Load(Holder& held) {
         held.report = LoadReport{LoadOutcome::Fresh, {}, 0};
-        const std::optional<std::string> text = held.store ? held.store->Get(DataKey()) : std::nullopt;
-        if (!text) return std::make_unique<T>();
+        const StoredText stored = held.store ? held.store->Read(DataKey()) : StoredText{};
+        if (stored.outcome == ReadOutcome::Failed) {
+            held.report.outcome = LoadOutcome::ReadFailed;
+            return std::make_unique<T>();
+        }
+        if (stored.outcome == ReadOutcome::Missing) return std::make_unique<T>();
         // Read into a temporary and check it; only a complete record replaces the fresh one.
-        std::optional<T> read = ReadRecordText<T>(*text);
+        std::optional<T> read = ReadRecordText<T>(stored.text);
         if (!read) {
-            const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), *text);
+            const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), stored.text);
             held.report.outcome = kept ? LoadOutcome::KeptAside : LoadOutcome::NotKeptAside;
             held.report.kept_under = kept.value_or("");
             return std::make_unique<T>();

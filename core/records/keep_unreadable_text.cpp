@@ -13,9 +13,11 @@ std::optional<std::string> KeepUnreadableText(KeyValueStore& store, const std::s
                                               const std::string& text) {
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const std::string key = copy == 1 ? base_key : base_key + "." + std::to_string(copy);
-        const std::optional<std::string> existing = store.Get(key);
-        if (existing && *existing == text) return key;
-        if (existing) continue;
+        const StoredText existing = store.Read(key);
+        // A copy that cannot be read may be an earlier one: never write over it.
+        if (existing.outcome == ReadOutcome::Failed) return std::nullopt;
+        if (existing.outcome == ReadOutcome::Found && existing.text == text) return key;
+        if (existing.outcome == ReadOutcome::Found) continue;
         if (!store.Set(key, text)) return std::nullopt;
         return key;
     }

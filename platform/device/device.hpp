@@ -3,6 +3,7 @@
 //   language.hpp - SystemLanguage and the system language read from the locale environment (or --lang)
 //   culture.hpp  - CultureFormat: month-and-day, year-and-month and one-decimal numbers in a culture (ICU)
 //   screen.hpp   - ScreenInfo: screen size and safe area, set by the window backend
+//   screen_sleep.hpp - SetScreenAwake: whether the display may sleep while the game runs
 //   device_id.hpp - LoadOrCreateDeviceId: a random identifier made once and kept in the data folder
 //   app_info.hpp - product name, package name, app version, device model
 //   address.hpp  - IsOpenableAddress and the openers that hand http, https and mailto addresses to the system
@@ -14,3 +15,4 @@
 #include "platform/device/device_id.hpp"
 #include "platform/device/language.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/device/screen_sleep.hpp"

@@ -1,0 +1,141 @@
+// DifficultyScene: the backdrop, the panel, five difficulty buttons and Restart, each closing the popup first.
+#include "screens/home/difficulty_scene.hpp"
+
+#include "core/child_action.hpp"
+#include "core/records/game_data.hpp"
+#include "play/rules/play_data.hpp"
+#include "play/screen/play_scene.hpp"
+#include "platform/view/image.hpp"
+#include "platform/view/layout.hpp"
+#include "platform/view/text.hpp"
+#include "scenes/my_scene_manager.hpp"
+#include "scenes/re_button.hpp"
+#include "scenes/scene_effects.hpp"
+#include "screens/home/home_text.hpp"
+#include "screens/home/palette_paint.hpp"
+#include "screens/options/theme_palette.hpp"
+
+namespace Zelto::Sudoku {
+
+namespace zp = zs::platform;
+using GameFrame::Extension::WithChild;
+using GameFrame::Scenes::MySceneManager;
+using GameFrame::Scenes::SceneEffects;
+using GameFrame::UIs::REButton;
+
+namespace {
+
+constexpr PaintSlot kDecor[] = {
+    {"HandleRow/Handle", PartPoint::ButtonBack},
+    {"Title", PartPoint::TitleLabelColor},
+    {"ChooseArea/Content/Icon", PartPoint::SettingContentColor},
+};
+
+}  // namespace
+
+DifficultyScene* DifficultyScene::Show()
+{
+    return MySceneManager::Instance().Popup<DifficultyScene>(kTemplate, &SceneEffects::DownFadeInEffect);
+}
+
+DifficultyScene& DifficultyScene::OnStart(std::function<void()> callback)
+{
+    action = std::move(callback);
+    zp::Element& root = RootElement();
+    WithChild<REButton>(root, "", [this](REButton& b) { b.ResetListener([this] { CloseSelf(); }); });
+    zp::Element* back = root.Find("BackArea");
+    if (back == nullptr) {
+        return *this;
+    }
+    WithChild<zp::Image>(*back, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
+    PaintAll(*back, kDecor);
+    WithChild<zp::Text>(*back, "Title", [](zp::Text& t) { t.SetText(Localized("NewGame")); });
+    const zp::Color label_color = GetColor(PartPoint::TitleLabelColor);
+    const bool game_exists = PlayData::PlayInstance().gameState != GameState::Showing;
+    WithChild<zp::Text>(*back, "ChooseArea/Content/Text", [&](zp::Text& t) {
+        t.SetText(Localized("progresslost"));
+        t.SetColor(GetColor(PartPoint::SettingContentColor));
+        if (zp::Element* content = t.GetElement().Parent()) {
+            content->SetActive(game_exists);
+        }
+    });
+    zp::Element* choose = back->Find("ChooseArea");
+    if (choose == nullptr) {
+        return *this;
+    }
+    for (const Offered& offered : kDifficulties) {
+        WithChild<REButton>(*choose, offered.button,
+                            [&](REButton& b) { SetButton(b, label_color, offered.difficulty); });
+    }
+    WireRestart(*choose, label_color);
+    return *this;
+}
+
+void DifficultyScene::SetButton(REButton& re_button, zp::Color label_color, SudoDifficulty difficulty)
+{
+    const zp::Element& button = re_button.GetElement();
+    WithChild<zp::Text>(button, "Text", [difficulty, label_color](zp::Text& t) {
+        t.SetText(DifficultyName(difficulty));
+        t.SetColor(label_color);
+    });
+    WithChild<zp::Image>(button, "Line", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::ButtonBack)); });
+    WithChild<zp::Image>(button, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
+    if (auto* marks = button.GetComponentInChildren<zp::GridLayoutGroup>(true)) {
+        const zp::Element& grid = marks->GetElement();
+        for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+            if (auto* mark = grid.Child(i)->GetComponent<zp::Image>()) {
+                mark->SetColor(label_color);
+            }
+        }
+    }
+    re_button.ResetListener([this, difficulty] { ShowPlayScene(difficulty); });
+}
+
+void DifficultyScene::WireRestart(zp::Element& choose, zp::Color label_color)
+{
+    zp::Element* restart = choose.Find("Restart");
+    if (restart == nullptr) {
+        return;
+    }
+    if (PlayData::PlayInstance().gameState == GameState::Showing) {
+        restart->SetActive(false);
+        return;
+    }
+    WithChild<zp::Text>(*restart, "Text", [label_color](zp::Text& t) {
+        t.SetText(Localized("Restart"));
+        t.SetColor(label_color);
+    });
+    WithChild<zp::Image>(*restart, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
+    WithChild<zp::Graphic>(*restart, "Image/Image", [label_color](zp::Graphic& g) { g.SetColor(label_color); });
+    WithChild<REButton>(*restart, "", [this](REButton& b) { b.ResetListener([this] { Restart(); }); });
+}
+
+void DifficultyScene::Restart()
+{
+    CloseSelf();
+    RunAction();
+    PlayData::SetInstance(GameData::Instance().last_difficulty);
+    if (PlayScene* play = PopupPlayScene()) {
+        play->OnStart(true);
+    }
+}
+
+void DifficultyScene::ShowPlayScene(SudoDifficulty difficulty)
+{
+    CloseSelf();
+    RunAction();
+    if (PlayScene* play = PopupPlayScene()) {
+        play->OnStart(difficulty);
+    }
+}
+
+void DifficultyScene::CloseSelf() { MySceneManager::Instance().Close(this, &SceneEffects::DownFadeOutEffect, {}); }
+
+void DifficultyScene::RunAction() const
+{
+    if (action) {
+        action();
+    }
+}
+
+}  // namespace Zelto::Sudoku

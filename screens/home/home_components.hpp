@@ -1,0 +1,12 @@
+// The home screens' component kinds for templates: MainScene and DifficultyScene.
+//
+//   RegisterHomeComponents - adds them to a World's registry (after the scene framework's kinds)
+#pragma once
+
+#include "platform/view/template.hpp"
+
+namespace Zelto::Sudoku {
+
+void RegisterHomeComponents(zs::platform::ComponentRegistry& registry);
+
+}  // namespace Zelto::Sudoku

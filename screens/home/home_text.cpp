@@ -1,0 +1,19 @@
+// Localized texts through the localization helper; difficulty names through SudokuHelper's keys.
+#include "screens/home/home_text.hpp"
+
+#include "content/localization_helper.hpp"
+#include "puzzle/sudoku_helper.hpp"
+
+namespace Zelto::Sudoku {
+
+std::string Localized(std::string_view key)
+{
+    return key.empty() ? std::string() : GameFrame::Common::LocalizationHelper::Text(key);
+}
+
+std::string DifficultyName(SudoDifficulty difficulty)
+{
+    return SudokuHelper::GetDifficultyString(difficulty, [](std::string_view key) { return Localized(key); });
+}
+
+}  // namespace Zelto::Sudoku

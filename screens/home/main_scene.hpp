@@ -1,0 +1,103 @@
+// MainScene: the home screen: a bottom bar over three tabs (home, daily challenge, statistics).
+//
+//   MainScene
+//     kTemplate            - "Scenes/MainScene.prefab", always opened with Navigation
+//     Instance             - the home screen alive now, or null (the play screen closes it)
+//     OnStart(challenge_success) - builds the tabs; the challenge tab first after a won challenge
+//     UpdateScene          - fills the three tabs
+//     SetCurrentScene      - selects a tab: its content and "open" mark shown, the others' "close" marks
+//     ShowSuccessChallenge - as a click on the challenge tab's button
+//     ShowPlayStatics      - as a click on the statistics tab's button, for one difficulty
+//     AddSceneMap          - registers a tab's content element (the first registration of a tab wins)
+//     SetHomeButton / ShowHome / SetStaticsButton / ShowStatics / ShowChallenge / SetCurrentChoice /
+//     SetBottonAreaFunc    - the building steps
+//     Branch, scene_map, current_scene, ... - the fields
+//
+// Paths are relative to the screen's Root: "BottomArea" with "Home", "Challenge" and "Statistics"
+// (each with "open/Text", "close/Text" and "close/Image"); "Home" with "back_1".."back_3",
+// "GameState" ("Continue/Image", "Continue/infor_text", "Continue/continue_text", "New/Text",
+// "New/Image"), "SetButton" (with "Image") and "ChanllengeArea" ("Content", "Date", "Button/Text");
+// "Challenge" and "Statics", the contents of the other two tabs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/sudo.hpp"
+#include "records/challenge_data.hpp"
+#include "records/date.hpp"
+#include "scenes/base_scene.hpp"
+#include "screens/home/screen_parts.hpp"
+#include "screens/home/internal_scene.hpp"
+
+namespace GameFrame::UIs {
+class REButton;
+}
+
+namespace Zelto::Sudoku {
+
+class MainScene : public GameFrame::Scenes::BaseScene {
+public:
+    static constexpr std::string_view kTemplate = "Scenes/MainScene.prefab";
+    // The cycle of the home tab's background ripple, in seconds.
+    static constexpr float kRippleCycle = 7.0F;
+
+    struct Branch {
+        InternalScene scene = InternalScene::None;
+        zs::platform::Element* scene_bject = nullptr;
+        zs::platform::Element* open = nullptr;
+        zs::platform::Element* close = nullptr;
+    };
+
+    MainScene();
+    MainScene(const MainScene& other) : MainScene() { (void)other; }
+    ~MainScene() override;
+
+    static MainScene* Instance();
+
+    MainScene& OnStart(bool challenge_success);
+    void UpdateScene(bool success);
+    void SetCurrentScene(InternalScene internalScene);
+    void ShowSuccessChallenge();
+    void ShowPlayStatics(SudoDifficulty sudoDifficulty);
+    void AddSceneMap(InternalScene internalScene, zs::platform::Element* current_object);
+    void SetHomeButton();
+    void ShowHome();
+    void SetStaticsButton();
+    void ShowStatics();
+    void ShowChallenge(bool success);
+    void SetCurrentChoice();
+    void SetBottonAreaFunc();
+
+    Date currentChoice;
+    Date max_date;
+    std::vector<zs::platform::Element*> page_list;
+    bool show_challenge_success_ani = false;
+    std::function<void()> success_ani;
+    zs::platform::Element* chanllenge_effect = nullptr;
+    DateChallengeData* home_challengeData = nullptr;
+    SudoDifficulty statis_difficulty = SudoDifficulty::Infant;
+    std::vector<SudoDifficulty> sudodifficulty_list;
+    std::vector<Branch> scene_map;
+    InternalScene current_scene = InternalScene::Home;
+    GameFrame::UIs::REButton* challenge_button = nullptr;
+    GameFrame::UIs::REButton* statisic_button = nullptr;
+
+private:
+    zs::platform::Element& RootElement() const { return SceneRoot(*this); }
+    zs::platform::Element* HomeElement() const;
+    void StartRipple(zs::platform::Element& home);
+    void WireBottomButton(zs::platform::Element& bottom, std::string_view name, InternalScene tab,
+                          std::string_view key);
+    void WireChallengeCard(zs::platform::Element& home);
+    void ChallengeCardClick();
+    void AskQuit();
+    Branch* BranchOf(InternalScene scene);
+
+    bool ripple_over_ = false;
+    static inline zs::platform::ObjectId instance = zs::platform::NoObject;
+};
+
+}  // namespace Zelto::Sudoku

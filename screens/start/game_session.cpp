@@ -1,0 +1,87 @@
+// GameSession: the platform services, the store behind the records, the framework wiring and the app component.
+#include "screens/start/game_session.hpp"
+
+#include <cstdio>
+
+#include "core/framework_setup.hpp"
+#include "core/game_world.hpp"
+#include "core/records/game_data.hpp"
+#include "platform/fs/locations.hpp"
+#include "platform/log.hpp"
+#include "platform/view/world.hpp"
+#include "screens/start/game_components.hpp"
+#include "screens/start/sudoku_app.hpp"
+
+namespace Zelto::Sudoku {
+
+namespace zp = zs::platform;
+namespace app = zs::platform::app;
+
+GameSession::GameSession(Setup setup) : setup_(std::move(setup))
+{
+    if (setup_.store != nullptr) {
+        records_ = std::make_unique<GameFrame::Base::PlatformRecordStore>(*setup_.store);
+    }
+}
+
+GameSession::~GameSession()
+{
+    GameData::UseStore(nullptr);
+    GameFrame::Base::GameWorld::Set(nullptr);
+}
+
+zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Options& options)
+{
+    auto opened = app::OpenPlatformServices(options, app::ServiceEnvironment::FromProcess());
+    if (!opened) {
+        return opened.GetError();
+    }
+    auto services = std::make_unique<app::PlatformServices>(std::move(opened).Value());
+    std::error_code error;
+    const std::filesystem::path exe = zp::fs::ExecutableFolder().ValueOr(std::filesystem::current_path(error));
+    Setup setup;
+    setup.folders = {services->dataFolder.Root(), services->assetsFolder.Root(), exe / "builtin"};
+    setup.store = services->store.get();
+    setup.language = services->language;
+    setup.opener = services->opener;
+    setup.keepLog = options.headless;
+    auto session = std::make_unique<GameSession>(std::move(setup));
+    session->services_ = std::move(services);
+    return session;
+}
+
+void GameSession::Start(app::AppContext& context)
+{
+    world_ = &context.world;
+    zp::World& world = context.world;
+    app::LifecycleSignals& signals = context.signals;
+    GameFrame::Base::SetUpFramework({&world, setup_.folders, setup_.language, setup_.opener,
+                                     [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
+    RegisterGameComponents(world.Registry());
+    GameData::UseStore(records_.get());
+
+    SudokuApp& sudoku = world.CreateElement("SudokuApp").AddComponent<SudokuApp>();
+    app_ = sudoku.Id();
+    const bool headless = context.options.headless;
+    app::FrameClock& clock = context.clock;
+    sudoku.SetWiring({
+        [&clock](int fps) { clock.SetTargetFrameRate(fps); },
+        [&world](bool multiTouch) { world.SetMultiTouch(multiTouch); },
+        [this, headless, &signals](const GameFrame::Common::LoaderHelper::BundleFailure& failure) {
+            std::fprintf(stderr, "zelto-sudoku: %s\n", BundleFailureMessage(failure).c_str());
+            exitCode_ = 1;
+            // A window keeps the message on screen until the player closes it.
+            if (headless) {
+                signals.Emit(app::LifecycleEvent::QuitRequested);
+            }
+        },
+        setup_.keepLog,
+    });
+}
+
+SudokuApp* GameSession::App() const
+{
+    return world_ != nullptr ? dynamic_cast<SudokuApp*>(world_->FindComponentById(app_)) : nullptr;
+}
+
+}  // namespace Zelto::Sudoku

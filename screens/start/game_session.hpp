@@ -1,0 +1,59 @@
+// GameSession: what one run of the game holds from start-up to its end, and how it joins the frame loop.
+//
+//   GameSession::Setup        - content folders, the store (not owned; null: nothing is saved), the
+//                               device language, the address opener, whether the log stays on
+//   GameSession::FromOptions  - the setup from the command line: platform services opened, folders found
+//   GameSession::Start        - wires the framework to the run's World and puts SudokuApp in it (the
+//                               GameStart of RunApp)
+//   GameSession::ExitCode     - 0, or 1 once a bundle could not be read (the message is on stderr)
+//   GameSession::App          - the application component, once started
+//
+// The session outlives the frame loop: the quit save still reaches the store. Destroying it takes
+// the store away from the records.
+#pragma once
+
+#include <memory>
+
+#include "content/content_folders.hpp"
+#include "content/system_language.hpp"
+#include "core/platform_record_store.hpp"
+#include "platform/app/app_runner.hpp"
+#include "platform/app/platform_services.hpp"
+#include "platform/core/result.hpp"
+#include "platform/device/address.hpp"
+
+namespace Zelto::Sudoku {
+
+class SudokuApp;
+
+class GameSession {
+public:
+    struct Setup {
+        GameFrame::Common::ContentFolders folders;
+        zs::platform::store::KeyValueStore* store = nullptr;
+        GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
+        std::shared_ptr<zs::platform::device::AddressOpener> opener;
+        bool keepLog = true;
+    };
+
+    explicit GameSession(Setup setup);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    static zs::platform::Result<std::unique_ptr<GameSession>> FromOptions(const zs::platform::app::Options& options);
+
+    void Start(zs::platform::app::AppContext& context);
+    int ExitCode() const { return exitCode_; }
+    SudokuApp* App() const;
+
+private:
+    Setup setup_;
+    std::unique_ptr<zs::platform::app::PlatformServices> services_;
+    std::unique_ptr<GameFrame::Base::PlatformRecordStore> records_;
+    zs::platform::World* world_ = nullptr;
+    zs::platform::ObjectId app_ = zs::platform::NoObject;
+    int exitCode_ = 0;
+};
+
+}  // namespace Zelto::Sudoku

@@ -1,0 +1,146 @@
+// A whole run of the game on the headless harness: the real start-up on a store the test owns.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/loader_helper.hpp"
+#include "core/records/game_data.hpp"
+#include "platform/app/headless_harness.hpp"
+#include "platform/app/options.hpp"
+#include "platform/store/memory_store.hpp"
+#include "records/clock.hpp"
+#include "scenes/base_scene.hpp"
+#include "scenes/my_scene_manager.hpp"
+#include "screens/start/game_clock.hpp"
+#include "screens/start/game_session.hpp"
+#include "services/services_seam.hpp"
+
+namespace Zelto::Sudoku::testing {
+
+namespace zp = zs::platform;
+
+// A store in memory that counts the writes of each key and can be told to fail its reads.
+class CountingStore final : public zp::store::KeyValueStore {
+public:
+    zp::Result<std::optional<std::string>> Get(std::string_view key) override
+    {
+        if (fail_reads) {
+            return zp::Fail(zp::Errc::Io, "disk I/O error");
+        }
+        return inner_.Get(key);
+    }
+    zp::Status Set(std::string_view key, std::string_view value) override
+    {
+        ++writes[std::string(key)];
+        return inner_.Set(key, value);
+    }
+    zp::Status Delete(std::string_view key) override { return inner_.Delete(key); }
+    zp::Result<std::vector<std::string>> Keys() override { return inner_.Keys(); }
+
+    int RootWrites() const
+    {
+        const auto found = writes.find(GameData::DataKey());
+        return found == writes.end() ? 0 : found->second;
+    }
+
+    std::map<std::string, int> writes;
+    bool fail_reads = false;
+
+private:
+    zp::store::MemoryStore inner_;
+};
+
+// The built content of this build tree, a clock fixed on 22 December 2026, English unless told.
+struct RunSettings {
+    GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
+    std::filesystem::path streamingAssets = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
+    int width = 540;
+    int height = 960;
+};
+
+class GameRun {
+public:
+    explicit GameRun(CountingStore& store, const RunSettings& settings = {})
+        : clock_(LocalDateTime{Date(2026, 12, 22), 19, 0, 0})
+    {
+        SetGameClock(&clock_);
+        options_.headless = true;
+        GameSession::Setup setup;
+        setup.folders = {std::filesystem::temp_directory_path() / "zs-flow-data", settings.streamingAssets,
+                         std::filesystem::path(ZS_BINARY_DIR) / "builtin"};
+        setup.store = &store;
+        setup.language = settings.language;
+        session_ = std::make_unique<GameSession>(std::move(setup));
+        zp::app::HeadlessConfig config;
+        config.width = settings.width;
+        config.height = settings.height;
+        auto made = zp::app::HeadlessHarness::Create(config);
+        EXPECT_TRUE(made) << (made ? "" : made.GetError().message);
+        harness_ = std::move(made).Value();
+        context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{
+            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_});
+        session_->Start(*context_);
+    }
+    ~GameRun()
+    {
+        harness_->Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
+        context_.reset();
+        harness_.reset();
+        session_.reset();
+        SetGameClock(nullptr);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    zp::app::HeadlessHarness& Harness() { return *harness_; }
+    GameSession& Session() { return *session_; }
+    zp::World& World() { return harness_->GetWorld(); }
+
+    // The class name of the screen on top of the stack, or "" for none.
+    std::string TopScene() const
+    {
+        auto* top = GameFrame::Scenes::MySceneManager::Instance().TopScene();
+        return top != nullptr ? top->ClassName() : std::string();
+    }
+
+    // Runs frames until the loading screen has left the stack (at most `seconds`).
+    void FinishLoading(float seconds = 3.0F)
+    {
+        for (float t = 0; t < seconds && (TopScene().empty() || TopScene() == "LoadScene"); t += 0.1F) {
+            harness_->Advance(0.1F);
+        }
+        harness_->Advance(0.7F);  // the loading screen's closing fade
+    }
+
+    zp::Element* Find(std::string_view path) const { return harness_->Find(path); }
+    bool IsActive(std::string_view path) const
+    {
+        const zp::Element* e = Find(path);
+        return e != nullptr && e->ActiveInHierarchy();
+    }
+
+private:
+    FixedClock clock_;
+    zp::app::Options options_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<zp::app::HeadlessHarness> harness_;
+    std::unique_ptr<zp::app::AppContext> context_;
+};
+
+// Stores a root record text, as an earlier run would have left it.
+inline void StoreRecord(CountingStore& store, const std::string& json)
+{
+    ASSERT_TRUE(store.Set(GameData::DataKey(), json));
+    store.writes.clear();
+}
+
+// A record of a player who has been through the first start.
+inline constexpr const char* kReturningPlayer =
+    R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true})";
+
+}  // namespace Zelto::Sudoku::testing

@@ -21,15 +21,9 @@ constexpr std::uint32_t RoleOf = 0;
 template <>
 constexpr std::uint32_t RoleOf<LayoutGroup> = RoleLayoutGroup;
 template <>
-constexpr std::uint32_t RoleOf<const LayoutGroup> = RoleLayoutGroup;
-template <>
 constexpr std::uint32_t RoleOf<ContentSizeFitter> = RoleFitter;
 template <>
-constexpr std::uint32_t RoleOf<const ContentSizeFitter> = RoleFitter;
-template <>
 constexpr std::uint32_t RoleOf<LayoutElement> = RoleLayoutElement;
-template <>
-constexpr std::uint32_t RoleOf<const LayoutElement> = RoleLayoutElement;
 
 // The first live component of class T on `e` (the pass asks this of every element: no allocation).
 template <class T>

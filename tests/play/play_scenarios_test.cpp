@@ -72,6 +72,7 @@ std::vector<Themed> AllRuns()
         {"play_six.script", SudoDifficulty::Infant},
         {"play_wrong_entry.script", SudoDifficulty::Normal},
         {"play_keyboard.script", SudoDifficulty::Easy},
+        {"play_locked_number.script", SudoDifficulty::Normal},
     };
     const std::pair<Theme, const char*> themes[] = {
         {Theme::Normal, "normal"}, {Theme::Yellow, "yellow"}, {Theme::Night, "night"}};

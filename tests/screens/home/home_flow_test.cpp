@@ -1,0 +1,165 @@
+// The home tab and the difficulty choice on the real start-up: continue block, warning, restart, new game.
+#include <gtest/gtest.h>
+
+#include "platform/view/text.hpp"
+#include "play/rules/play_data.hpp"
+#include "play/screen/play_scene.hpp"
+#include "screens/home/main_scene.hpp"
+#include "tests/screens/support/game_run.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+using GameFrame::Scenes::MySceneManager;
+using testing::CountingStore;
+using testing::GameRun;
+using testing::kReturningPlayer;
+using testing::StoreRecord;
+
+class HomeFlowTest : public ::testing::Test {
+protected:
+    HomeFlowTest()
+    {
+        StoreRecord(store, kReturningPlayer);
+        run = std::make_unique<GameRun>(store);
+        run->FinishLoading();
+        PlayScene::SetDealSeed(7);
+    }
+    ~HomeFlowTest() override { PlayScene::SetDealSeed(std::nullopt); }
+
+    // A new home screen, as every return to it builds one.
+    void BackHome()
+    {
+        if (auto* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate)) {
+            home->OnStart(false);
+        }
+        run->Harness().Advance(0.2F);
+    }
+    void Tap(std::string_view path, float settle = 0.6F)
+    {
+        ASSERT_TRUE(run->Harness().Tap(path)) << path;
+        run->Harness().Advance(settle);
+    }
+    std::string TextAt(std::string_view path) const
+    {
+        const zs::platform::Element* e = run->Find(path);
+        const auto* text = e != nullptr ? e->GetComponent<zs::platform::Text>() : nullptr;
+        return text != nullptr ? text->Content() : std::string();
+    }
+
+    CountingStore store;
+    std::unique_ptr<GameRun> run;
+};
+
+TEST_F(HomeFlowTest, TheWarningAndRestartShowWheneverAFreeGameExists)
+{
+    const struct {
+        GameState state;
+        bool shown;
+    } cases[] = {{GameState::Showing, false}, {GameState::Pause, true},  {GameState::Playing, true},
+                 {GameState::Failed, true},   {GameState::Success, true}};
+    for (const auto& c : cases) {
+        PlayData::PlayInstance().gameState = c.state;
+        BackHome();
+        Tap("Home/GameState/New/Image");
+        ASSERT_EQ(run->TopScene(), "DifficultyScene");
+        EXPECT_EQ(run->IsActive("BackArea/ChooseArea/Content"), c.shown) << static_cast<int>(c.state);
+        EXPECT_EQ(run->IsActive("BackArea/ChooseArea/Restart"), c.shown) << static_cast<int>(c.state);
+        EXPECT_EQ(TextAt("BackArea/ChooseArea/Normal/Text"), "Medium");
+        run->Harness().TapAt({270, 100});  // the backdrop above the panel closes it and starts nothing
+        run->Harness().Advance(0.6F);
+        EXPECT_EQ(run->TopScene(), "MainScene");
+    }
+}
+
+TEST_F(HomeFlowTest, TheContinueBlockShowsOnlyForAFreeGameInProgress)
+{
+    const struct {
+        GameState free;
+        GameState challenge;
+        bool shown;
+    } cases[] = {
+        {GameState::Showing, GameState::Pause, false}, {GameState::Failed, GameState::Playing, false},
+        {GameState::Success, GameState::Showing, false}, {GameState::Pause, GameState::Showing, true},
+        {GameState::Playing, GameState::Showing, true},
+    };
+    for (const auto& c : cases) {
+        PlayData::PlayInstance().gameState = c.free;
+        PlayData::PlayInstance().difficulty = SudoDifficulty::Hard;
+        PlayData::PlayInstance().trick = 75.4F;
+        ChallengeData::Instance().SetCurrentChallenge(GameClock().Today());
+        PlayData::ChallengeInstance().gameState = c.challenge;
+        BackHome();
+        EXPECT_EQ(run->IsActive("Home/GameState/Continue"), c.shown) << static_cast<int>(c.free);
+        if (c.shown) {
+            EXPECT_EQ(TextAt("Home/GameState/Continue/infor_text"), "<img=Timer,0> 01:15-Hard");
+        }
+    }
+}
+
+TEST_F(HomeFlowTest, ContinueCarriesOnTheSavedGameWhileANewGameDealsAnother)
+{
+    Tap("Home/GameState/New/Image");
+    Tap("BackArea/ChooseArea/Easy", 2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(PlayData::PlayInstance().difficulty, SudoDifficulty::Easy);
+    EXPECT_EQ(MainScene::Instance(), nullptr);  // the play screen closed the home screen once it opened
+    PlayData::PlayInstance().gameState = GameState::Pause;
+    const std::vector<Sudo> board = PlayData::PlayInstance().resource_table;
+    ASSERT_FALSE(board.empty());
+
+    BackHome();
+    ASSERT_TRUE(run->IsActive("Home/GameState/Continue"));
+    Tap("Home/GameState/Continue/Image", 2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(&PlayData::Instance(), &PlayData::PlayInstance());
+    EXPECT_EQ(PlayData::PlayInstance().resource_table, board);
+
+    BackHome();
+    Tap("Home/GameState/New/Image");
+    Tap("BackArea/ChooseArea/Normal", 2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(PlayData::PlayInstance().difficulty, SudoDifficulty::Normal);
+    EXPECT_EQ(GameData::Instance().last_difficulty, SudoDifficulty::Normal);
+    EXPECT_NE(PlayData::PlayInstance().resource_table, board);
+}
+
+TEST_F(HomeFlowTest, TheTabsSwitchFromTheBottomBarAndNoneHidesThemAll)
+{
+    MainScene* home = MainScene::Instance();
+    ASSERT_NE(home, nullptr);
+    Tap("BottomArea/Statistics");
+    EXPECT_TRUE(run->IsActive("Statics"));
+    EXPECT_FALSE(run->IsActive("Home"));
+    EXPECT_TRUE(run->IsActive("BottomArea/Statistics/open"));
+    EXPECT_FALSE(run->IsActive("BottomArea/Statistics/close"));
+    EXPECT_TRUE(run->IsActive("BottomArea/Home/close"));
+
+    home->SetCurrentScene(InternalScene::None);
+    for (const char* tab : {"Home", "Challenge", "Statics"}) {
+        EXPECT_FALSE(run->IsActive(tab)) << tab;
+    }
+    for (const char* button : {"BottomArea/Home", "BottomArea/Challenge", "BottomArea/Statistics"}) {
+        EXPECT_TRUE(run->IsActive(std::string(button) + "/close")) << button;
+    }
+    zs::platform::Element* first = home->scene_map.front().scene_bject;
+    home->AddSceneMap(InternalScene::Home, run->Find("Challenge"));
+    EXPECT_EQ(home->scene_map.front().scene_bject, first);
+}
+
+TEST_F(HomeFlowTest, TheBackKeyAsksBeforeQuitting)
+{
+    run->Harness().Back();
+    run->Harness().Advance(0.5F);
+    ASSERT_EQ(run->TopScene(), "MessageBox");
+    EXPECT_EQ(TextAt("Back/Content"), "Do you want to quit the game?");
+    Tap("ButtonArea/Cancel/Image");
+    EXPECT_FALSE(run->Harness().QuitRequested());
+    run->Harness().Back();
+    run->Harness().Advance(0.5F);
+    Tap("ButtonArea/OK/Image");
+    EXPECT_TRUE(run->Harness().QuitRequested());
+}
+
+}  // namespace
+}  // namespace Zelto::Sudoku

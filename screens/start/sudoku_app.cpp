@@ -29,7 +29,7 @@ using GameFrame::Scenes::SceneState;
 
 std::string BundleFailureMessage(const LoaderHelper::BundleFailure& failure)
 {
-    return "Cannot read " + failure.file + " (" + failure.bundle + "): " + failure.message;
+    return "The game cannot start: " + failure.file + " cannot be read.\n" + failure.message;
 }
 
 void SudokuApp::OnAppStart()

@@ -29,26 +29,34 @@ private:
     std::uint32_t state_;
 };
 
+// Three pieces in five rain from above the top edge across the whole width; the others are
+// thrown up and inwards by two cannons at the lower corners.
 ConfettiPiece MakePiece(PieceRandom& random, const ConfettiSettings& s, int index, int colorCount)
 {
     constexpr float kPi = std::numbers::pi_v<float>;
     ConfettiPiece p;
-    const bool left = index % 2 == 0;
-    p.position = {left ? random.Range(-0.02F, 0.04F) : random.Range(0.96F, 1.02F), random.Range(0.26F, 0.36F)};
-    const float inward = random.Range(0.25F, 0.95F);
-    p.velocity = {left ? inward : -inward, s.burst * random.Range(0.55F, 1.0F)};
+    if (index % 5 < 3) {
+        p.position = {random.Range(0.02F, 0.98F), random.Range(1.02F, 1.35F)};
+        p.velocity = {random.Range(-0.12F, 0.12F), -s.fallSpeed * random.Range(0.8F, 1.6F)};
+        p.delay = random.Range(0.0F, 0.35F);
+    } else {
+        const bool left = index % 2 == 0;
+        p.position = {left ? random.Range(-0.02F, 0.03F) : random.Range(0.97F, 1.02F), random.Range(0.05F, 0.15F)};
+        const float inward = random.Range(0.3F, 1.0F);
+        p.velocity = {left ? inward : -inward, s.burst * random.Range(0.6F, 1.0F)};
+        p.delay = random.Range(0.0F, 0.12F);
+    }
     const float kind = random.Next();
-    p.shape = kind < 0.62F ? ConfettiShape::Strip : (kind < 0.85F ? ConfettiShape::Square : ConfettiShape::Dot);
+    p.shape = kind < 0.6F ? ConfettiShape::Strip : (kind < 0.85F ? ConfettiShape::Square : ConfettiShape::Dot);
     const float size = s.pieceSize * random.Range(0.7F, 1.0F);
-    p.width = p.shape == ConfettiShape::Strip ? size * 0.55F : size * 0.8F;
-    p.height = p.shape == ConfettiShape::Strip ? size * 1.2F : size * 0.8F;
+    p.width = p.shape == ConfettiShape::Strip ? size * 0.5F : size * 0.75F;
+    p.height = p.shape == ConfettiShape::Strip ? size * 1.15F : size * 0.75F;
     p.rotation = random.Range(0.0F, 360.0F);
-    p.spin = random.Range(-420.0F, 420.0F);
+    p.spin = random.Range(-360.0F, 360.0F);
     p.flip = random.Range(0.0F, 2 * kPi);
-    p.flipSpeed = random.Range(5.0F, 12.0F);
+    p.flipSpeed = random.Range(4.0F, 10.0F);
     p.sway = random.Range(0.0F, 2 * kPi);
-    p.swaySpeed = random.Range(2.5F, 5.0F);
-    p.delay = (index % 3 == 2) ? random.Range(0.12F, 0.3F) : random.Range(0.0F, 0.08F);
+    p.swaySpeed = random.Range(2.0F, 4.5F);
     p.color = static_cast<std::uint8_t>(colorCount > 0 ? index % colorCount : 0);
     return p;
 }
@@ -86,10 +94,12 @@ void StepConfetti(std::vector<ConfettiPiece>& pieces, const ConfettiSettings& s,
         if (active <= 0) {
             continue;
         }
-        p.velocity.y = std::max((p.velocity.y - s.gravity * active) * slow, -s.fallSpeed);
+        // Rain keeps the speed it was given; thrown pieces slow down to the falling speed.
+        const float floor = std::min(-s.fallSpeed, p.velocity.y);
+        p.velocity.y = std::max((p.velocity.y - s.gravity * active) * slow, p.velocity.y < -s.fallSpeed ? floor : -s.fallSpeed);
         p.velocity.x *= slow;
         p.sway += p.swaySpeed * active;
-        p.position.x += (p.velocity.x + 0.05F * std::sin(p.sway)) * active;
+        p.position.x += (p.velocity.x + 0.06F * std::sin(p.sway)) * active;
         p.position.y += p.velocity.y * active;
         p.rotation = std::fmod(p.rotation + p.spin * active, 360.0F);
         p.flip += p.flipSpeed * active;
@@ -152,7 +162,7 @@ void Confetti::DrawPiece(zp::DrawContext& context, const ConfettiPiece& piece, f
 {
     const zp::RectF& area = context.rect;
     const float turn = std::cos(piece.flip);
-    const float w = piece.width * area.w * std::max(std::abs(turn), 0.15F);
+    const float w = piece.width * area.w * std::max(std::abs(turn), 0.25F);
     const float h = piece.height * area.w;
     const float cx = area.x + piece.position.x * area.w;
     const float cy = area.y + (1.0F - piece.position.y) * area.h;

@@ -1,5 +1,5 @@
-// Confetti: the celebration of a won game: small coloured pieces burst up, then fall, drift and
-// turn over, and fade out after a second or two; afterwards the component draws nothing and asks
+// Confetti: the celebration of a won game: small coloured pieces rain from the top and burst from
+// the lower corners, fall, drift and turn over, and fade out after a second or two; afterwards the component draws nothing and asks
 // for no more frames.
 //
 //   ConfettiPiece      - one piece: where it is, how it moves and turns, its shape and colour
@@ -41,14 +41,14 @@ struct ConfettiPiece {
 };
 
 struct ConfettiSettings {
-    int count = 110;
-    float duration = 2.4F;       // seconds until the last piece has faded
+    int count = 150;
+    float duration = 2.6F;       // seconds until the last piece has faded
     float fade = 0.5F;           // seconds of fading at the end
     float gravity = 1.15F;       // heights per second squared
     float drag = 1.6F;           // per second: how fast the burst speed is lost
-    float fallSpeed = 0.32F;     // heights per second that the air allows
-    float burst = 1.35F;         // heights per second of the strongest upward throw
-    float pieceSize = 0.022F;    // fraction of the width of the largest piece
+    float fallSpeed = 0.3F;      // heights per second that the air allows
+    float burst = 1.9F;          // heights per second of the strongest upward throw
+    float pieceSize = 0.034F;    // fraction of the width of the largest piece
     std::uint32_t seed = 2026;
 };
 

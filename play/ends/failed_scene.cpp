@@ -4,10 +4,12 @@
 #include "platform/view/canvas.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
+#include "core/child_action.hpp"
 #include "play/ends/end_routes.hpp"
 #include "play/ends/scene_parts.hpp"
 #include "play/ends/second_chance.hpp"
 #include "play/screen/play_scene.hpp"
+#include "play/view/board_colors.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
 
@@ -37,8 +39,8 @@ FailedScene& FailedScene::OnStart(std::function<void(bool)> callback)
     Parts::PaintImage(card, "", PartPoint::FailedBack);
     Parts::SetLabel(card, "Title", Parts::Localized("GameOver"), PartPoint::StatiscItemLabel);
     Parts::SetLabel(card, "Content", Parts::Localized("3mistakes"), PartPoint::StatiscItemLabel);
-    Parts::SetLabel(card, "Badge/Icon", "<img=close>", PartPoint::BackColor);
-    Parts::PaintImage(card, "Badge", PartPoint::SmallButtonColor);
+    Parts::SetLabel(card, "Badge/Disc/Icon", "<img=close>", PartPoint::BackColor);
+    GameFrame::Extension::WithChild<zp::Image>(card, "Badge/Disc", [](zp::Image& disc) { disc.SetColor(ErrorColor()); });
 
     Parts::SetLabel(card, "ButtonArea/AdButton/Text", Parts::Localized("Second_chance") + " <img=ad>",
                     PartPoint::BackColor);

@@ -36,8 +36,6 @@ PauseScene& PauseScene::OnStart()
     zp::Element& card = Card();
     Parts::PaintImage(card, "", PartPoint::PopBackColor);
     Parts::SetLabel(card, "Title", Parts::Localized("Pause"), PartPoint::StatiscItemLabel);
-    Parts::PaintImage(card, "Badge", PartPoint::SmallButtonColor);
-    Parts::SetLabel(card, "Badge/Icon", "<img=pause>", PartPoint::BackColor);
 
     const PauseFigures figures = PauseFiguresOf(PlayData::Instance(), SetData::Instance());
     const std::string difficulty = Parts::Localized(figures.difficulty_key);

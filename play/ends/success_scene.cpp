@@ -151,8 +151,8 @@ void SuccessScene::PaintRows(const zp::Element& showInfor) const
 void SuccessScene::ShowChallenge(zp::Element& panel, const SuccessFigures& figures)
 {
     Parts::SetLabel(panel, "Title", Parts::Localized("Congratulations"), PartPoint::StatiscItemLabel);
-    Parts::PaintImage(panel, "Badge", PartPoint::SmallButtonColor);
-    Parts::SetLabel(panel, "Badge/Icon", "<img=trophy>", PartPoint::BackColor);
+    Parts::PaintImage(panel, "Badge/Disc", PartPoint::SmallButtonColor);
+    Parts::SetLabel(panel, "Badge/Disc/Icon", "<img=trophy>", PartPoint::BackColor);
     if (const zp::Element* info = panel.Find("ShowInfor")) {
         PaintRows(*info);
         SetSingleShow(*info, "Time", "Time", figures.time);
@@ -168,8 +168,8 @@ void SuccessScene::ShowChallenge(zp::Element& panel, const SuccessFigures& figur
 void SuccessScene::ShowNormal(zp::Element& panel, const SuccessFigures& figures)
 {
     Parts::SetLabel(panel, "WinImage/Text", Parts::Localized("Congratulations"), PartPoint::StatiscItemLabel);
-    Parts::PaintImage(panel, "WinImage/Badge", PartPoint::SmallButtonColor);
-    Parts::SetLabel(panel, "WinImage/Badge/Icon", "<img=trophy>", PartPoint::BackColor);
+    Parts::PaintImage(panel, "WinImage/Badge/Disc", PartPoint::SmallButtonColor);
+    Parts::SetLabel(panel, "WinImage/Badge/Disc/Icon", "<img=trophy>", PartPoint::BackColor);
     if (const zp::Element* info = panel.Find("ShowInfor")) {
         PaintRows(*info);
         SetSingleShow(*info, "Score", "Score", figures.score);

@@ -2,6 +2,7 @@
 #include "play/view/number_pad.hpp"
 
 #include <string>
+#include <vector>
 
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
@@ -19,6 +20,19 @@ constexpr float kLockedScale = 1.1F;
 constexpr float kOtherScale = 0.9F;
 constexpr float kOtherAlpha = 0.5F;
 constexpr float kKeyGap = 12.0F;
+constexpr float kShadowAlpha = 0.35F;
+
+// The key's own picture and its face, which is drawn again over the shadow of a raised key.
+std::vector<zp::Image*> FaceImages(zp::Element& key)
+{
+    std::vector<zp::Image*> images;
+    for (zp::Image* image : {key.GetComponent<zp::Image>(), key.FindComponent<zp::Image>("Face")}) {
+        if (image != nullptr) {
+            images.push_back(image);
+        }
+    }
+    return images;
+}
 
 }  // namespace
 
@@ -118,8 +132,11 @@ void NumberPad::ShowLock(std::int32_t locked_number)
             SetFill(i, locked ? 1.0F : 0.0F);
         }
         const float alpha = selected && !locked ? kOtherAlpha : 1.0F;
-        if (auto* image = key->GetComponent<zp::Image>()) {
+        for (zp::Image* image : FaceImages(*key)) {
             image->SetAlpha(alpha);
+        }
+        if (zp::Element* shadow = key->Find("Shadow")) {
+            shadow->SetActive(locked);
         }
         if (auto* text = key->FindComponent<zp::Text>("Text")) {
             text->SetAlpha(alpha);
@@ -130,10 +147,15 @@ void NumberPad::ShowLock(std::int32_t locked_number)
 void NumberPad::Paint()
 {
     for (zp::Element* key : keys_) {
-        if (auto* image = key->GetComponent<zp::Image>()) {
+        for (zp::Image* image : FaceImages(*key)) {
             zp::Color color = GetColor(PartPoint::TitleColor);
             color.a = image->GetColor().a;
             image->SetColor(color);
+        }
+        if (auto* shadow = key->FindComponent<zp::Image>("Shadow")) {
+            zp::Color color = GetColor(PartPoint::LineColor);
+            color.a = kShadowAlpha;
+            shadow->SetColor(color);
         }
         if (auto* fill = key->FindComponent<zp::Image>("Image")) {
             fill->SetColor(GetColor(PartPoint::SudoCurrent));

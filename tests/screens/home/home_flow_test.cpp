@@ -147,6 +147,40 @@ TEST_F(HomeFlowTest, TheTabsSwitchFromTheBottomBarAndNoneHidesThemAll)
     EXPECT_EQ(home->scene_map.front().scene_bject, first);
 }
 
+TEST_F(HomeFlowTest, OpeningAfterAWonChallengeShowsTheChallengeTabFirst)
+{
+    if (auto* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate)) {
+        home->OnStart(true);
+    }
+    run->Harness().Advance(0.2F);
+    EXPECT_TRUE(run->IsActive("Challenge"));
+    EXPECT_FALSE(run->IsActive("Home"));
+    EXPECT_EQ(MainScene::Instance()->current_scene, InternalScene::Challenge);
+}
+
+TEST_F(HomeFlowTest, TheChallengeCardResumesAPausedDayAndOnlyShowsAWonOne)
+{
+    Tap("Home/ChanllengeArea/Button", 2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(&PlayData::Instance(), &PlayData::ChallengeInstance());
+    PlayData::ChallengeInstance().gameState = GameState::Pause;
+    const std::vector<Sudo> board = PlayData::ChallengeInstance().resource_table;
+    ASSERT_FALSE(board.empty());
+
+    BackHome();
+    Tap("Home/ChanllengeArea", 2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(PlayData::ChallengeInstance().resource_table, board);  // carried on, not dealt anew
+
+    PlayData::ChallengeInstance().gameState = GameState::Success;
+    BackHome();
+    EXPECT_FALSE(run->IsActive("Home/ChanllengeArea/Button"));
+    Tap("Home/ChanllengeArea");
+    EXPECT_EQ(run->TopScene(), "MainScene");
+    EXPECT_TRUE(run->IsActive("Challenge"));
+    EXPECT_EQ(MainScene::Instance()->currentChoice, Date(2026, 12, 22));
+}
+
 TEST_F(HomeFlowTest, TheBackKeyAsksBeforeQuitting)
 {
     run->Harness().Back();

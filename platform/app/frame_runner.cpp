@@ -96,7 +96,10 @@ void FrameRunner::RunEndOfFrame()
 {
     // A copy: a callback may add or remove callbacks; those apply from the next frame.
     const auto calls = endOfFrame_;
-    for (const auto& [id, call] : calls) {
+    for (const auto& entry : calls) {
+        // Plain names rather than a structured binding: older compilers refuse to capture one in a lambda.
+        const std::uint64_t id = entry.first;
+        const auto& call = entry.second;
         const bool still = std::any_of(endOfFrame_.begin(), endOfFrame_.end(), [id](const auto& e) { return e.first == id; });
         if (still && call) {
             call();

@@ -6,6 +6,7 @@
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "tests/platform/app/small_harness.hpp"
+#include "tests/platform/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ public:
     int drags = 0;
 };
 
-class HarnessTest : public testing::Test {
+class HarnessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -122,7 +123,9 @@ TEST_F(HarnessTest, AdvanceRunsWholeFixedFrames)
 
 TEST_F(HarnessTest, ScreenshotWritesThePicture)
 {
-    const auto file = std::filesystem::temp_directory_path() / "zs-harness-shot.png";
+    // A folder of its own: the plain and the sanitizer builds may run this test at the same time.
+    const zs::platform::testing::TempFolder folder;
+    const auto file = folder / "shot.png";
     ASSERT_TRUE(h_->Screenshot(file));
     EXPECT_EQ(h_->Pixel(10, 240), 0xFF0000U);
     EXPECT_EQ(h_->Pixel(260, 240), 0x0000FFU);
@@ -130,7 +133,6 @@ TEST_F(HarnessTest, ScreenshotWritesThePicture)
     char signature[4] = {};
     in.read(signature, 4);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    std::filesystem::remove(file);
     EXPECT_FALSE(h_->Screenshot("/no/such/folder/x.png"));
 }
 
@@ -152,7 +154,7 @@ TEST_F(HarnessTest, ScriptPointsAreReferenceUnits)
     EXPECT_EQ(probe_->log, (std::vector<std::string>{"down", "up", "click"})) << "the second tap hit the right half";
 }
 
-class FrameRunnerTest : public testing::Test {
+class FrameRunnerTest : public ::testing::Test {
 protected:
     int Frames() const { return static_cast<int>(renderer_.OfKind(render::DrawKind::BeginFrame).size()); }
     void Step()

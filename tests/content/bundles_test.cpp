@@ -199,6 +199,7 @@ const Authored kAuthored[] = {
     {"local", "Localizations/English.json"},
     {"local", "Platform/Android/ThemeConfig.asset"},
     {"local", "Platform/Android/PlatformLocalConfig.asset"},
+    {"local", "Platform/Android/AndroidBridgeConfig.asset"},
     {"data", "NineSudokuData.json"},
     {"data", "SixSudokuData.json"},
     {"data", "Scenes/MainScene.prefab"},

@@ -353,3 +353,43 @@ TEST_F(PlayScreenTest, TheEmphasisedNoteStandsOutFromTheOtherNotesInEveryTheme)
 
 }  // namespace
 }  // namespace Zelto::Sudoku::testing
+
+namespace Zelto::Sudoku::testing {
+namespace {
+
+TEST_F(PlayScreenTest, ADailyChallengeShowsItsDateAndMarkAndNoScore)
+{
+    PlayBed::ResetRecords({});
+    GameData::Instance().challengeData.SetCurrentChallenge(Date(2026, 12, 22));
+    PlayScene::SetDealSeed(7);
+    scene = MySceneManager::Instance().Popup<PlayScene>(PlayScene::kTemplate);
+    ASSERT_NE(scene, nullptr);
+    scene->OnStart(SudoDifficulty::Challenge);
+    harness->Advance(1.5F);
+    EXPECT_EQ(harness->Find("PlayArea/TopInfo/Mode/Text")->GetComponent<zp::Text>()->Content(), "December 22");
+    EXPECT_TRUE(harness->Find("PlayArea/TopInfo/Mode/Image")->ActiveSelf());
+    EXPECT_FALSE(harness->Find("PlayArea/TopInfo/Score")->ActiveSelf());
+}
+
+TEST_F(PlayScreenTest, RestartingKeepsThePuzzleAndPlaysTheStartAnimationAgain)
+{
+    Open(SudoDifficulty::Normal);
+    const Grid puzzle = Play().GetResourceTable();
+    const CellPos first = FirstEmpty();
+    Enter(WrongFor(first));
+    MySceneManager::Instance().Close(scene);
+    harness->Advance(0.2F);
+    scene = MySceneManager::Instance().Popup<PlayScene>(PlayScene::kTemplate);
+    ASSERT_NE(scene, nullptr);
+    scene->OnStart(true);
+    harness->Advance(0.05F);
+    EXPECT_EQ(Cell(0, 0).label->GetColor().a, 0.0F) << "the start animation reveals the numbers again";
+    harness->Advance(1.5F);
+    EXPECT_EQ(Play().GetResourceTable(), puzzle);
+    EXPECT_EQ(Play().real_error_number, 0);
+    EXPECT_EQ(scene->Rules()->board().At(first).number, 0);
+    EXPECT_FLOAT_EQ(harness->Find("PlayArea/TopInfo/Mistake/Errors")->Child(2)->Rect().LocalScale().x, 1.0F);
+}
+
+}  // namespace
+}  // namespace Zelto::Sudoku::testing

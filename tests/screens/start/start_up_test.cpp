@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "content/audio/audio_helper.hpp"
+#include "platform/device/screen_sleep.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "screens/start/sudoku_app.hpp"
@@ -132,6 +134,29 @@ TEST(StartUpTest, OnceStartedFocusLossPauseAndQuitScheduleTheReminders)
     run.World().NotifyPause(true);
     run.Harness().Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
     EXPECT_EQ(seam.scheduled, 3);
+}
+
+TEST(StartUpTest, TheStartAppliesScreenSleepAndSoundFromTheSettings)
+{
+    const struct {
+        const char* settings;
+        bool awake;
+        float volume;
+    } cases[] = {
+        {R"({})", true, 1.0F},
+        {R"({"screen_sleep":true,"voice":false})", false, 0.0F},
+    };
+    for (const auto& c : cases) {
+        CountingStore store;
+        StoreRecord(store, std::string(R"({"first_open_time":{"year":2026,"month":12,"day":1},"setData":)") +
+                               c.settings + "}");
+        GameRun run(store);
+        run.FinishLoading();
+        EXPECT_EQ(zp::device::ScreenKeptAwake(), c.awake) << c.settings;
+        EXPECT_EQ(GameFrame::Common::AudioHelper::Instance().GameVolume(), c.volume) << c.settings;
+        EXPECT_FALSE(run.World().MultiTouch());
+        EXPECT_EQ(run.Harness().Clock().TargetFrameRate(), 60);
+    }
 }
 
 TEST(StartUpTest, TheLoadingTitleFollowsTheDeviceLanguage)

@@ -2,6 +2,7 @@
 // that names the template.
 #include "platform/app/template_viewer.hpp"
 #include "tests/platform/app/small_harness.hpp"
+#include "tests/platform/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,17 @@
 namespace zs::platform::app {
 namespace {
 
-class TemplateViewerTest : public testing::Test {
+class TemplateViewerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         h_ = MakeSmallHarness();
         ASSERT_NE(h_, nullptr);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    // One folder per test: ctest runs the tests of this file in parallel processes.
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 (std::string("zs-template-viewer-") +
-                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A fresh folder per test: tests of this file, and of other builds, run in parallel processes.
+    zs::platform::testing::TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.Path();
     std::unique_ptr<HeadlessHarness> h_;
 };
 

@@ -1,0 +1,112 @@
+// The tutorial on screen: what each step lets the player tap, the ripple's timing, the colours of
+// new numbers, and the start button's Easy game.
+#include <gtest/gtest.h>
+
+#include "platform/view/canvas.hpp"
+#include "platform/view/image.hpp"
+#include "platform/view/tween_targets.hpp"
+#include "play/view/single_sudo.hpp"
+#include "screens/options/theme_palette.hpp"
+#include "tests/play/ends/ends_screen_fixture.hpp"
+
+namespace Zelto::Sudoku::testing {
+namespace {
+
+namespace zp = zs::platform;
+
+class GuideSceneTest : public EndsScreenTest {
+protected:
+    void SetUp() override
+    {
+        EndsScreenTest::SetUp();
+        guide = EndsBed::OpenTutorial({});
+        ASSERT_NE(guide, nullptr);
+        Advance(0.3F);
+    }
+    bool DigitTappable(int number)
+    {
+        auto* image = Find("Number/" + std::to_string(number) + "/Image")->GetComponent<zp::Image>();
+        return image->RaycastTarget();
+    }
+    zp::Color InkAt(int row, int col) { return guide->sudos[row][col]->label->GetColor(); }
+
+    GuideScene* guide = nullptr;
+};
+
+TEST_F(GuideSceneTest, StepOneOffersOnlyTheCentreCell)
+{
+    EXPECT_EQ(guide->guide_index, 1);
+    EXPECT_TRUE(Shown("PlayArea/Guide_1"));
+    int tappable = 0;
+    for (const auto& line : guide->sudos) {
+        for (SingleSudo* cell : line) {
+            tappable += cell->image->RaycastTarget() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(tappable, 1);
+    EXPECT_TRUE(guide->sudos[4][4]->image->RaycastTarget());
+    for (int d = 1; d <= 9; ++d) {
+        EXPECT_FALSE(DigitTappable(d)) << d;
+    }
+}
+
+TEST_F(GuideSceneTest, ADigitThatIsNotOfferedDoesNothing)
+{
+    Run("tap Sudo/Area_5/Cell_4\nwait 2.2\n");
+    ASSERT_EQ(guide->guide_index, 2);
+    ASSERT_TRUE(DigitTappable(8));
+    Run("tap Number/3\nwait 1\n");
+    EXPECT_EQ(guide->guide_play_table[4][4], 0);
+    EXPECT_EQ(guide->guide_index, 2);
+    EXPECT_TRUE(DigitTappable(8));
+}
+
+struct RippleTiming {
+    int digit;
+    float pulses;  // seconds of pulses before the message fades in
+};
+
+class GuideRippleTimingTest : public GuideSceneTest, public ::testing::WithParamInterface<RippleTiming> {};
+
+TEST_P(GuideRippleTimingTest, TheMessageFadesInAfterTheLongerSideHasPulsed)
+{
+    const RippleTiming& t = GetParam();
+    zp::Element* card = Find("PlayArea/Guide_2");
+    auto* group = card->GetComponent<zp::CanvasGroup>();
+    group->SetAlpha(0);
+    guide->SetSelected(t.digit - 1, zp::FadeTo(*group, 1, GuideScene::kMessageFade));
+    Advance(t.pulses - 0.04F);
+    EXPECT_EQ(group->Alpha(), 0.0F);
+    EXPECT_FALSE(DigitTappable(t.digit));
+    Advance(0.04F + GuideScene::kMessageFade + 0.04F);
+    EXPECT_EQ(group->Alpha(), 1.0F);
+    EXPECT_TRUE(DigitTappable(t.digit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, GuideRippleTimingTest,
+                         ::testing::Values(RippleTiming{8, 0.7F}, RippleTiming{4, 0.5F}, RippleTiming{6, 0.5F}));
+
+TEST_F(GuideSceneTest, TheWholeLessonEndsInAnEasyGameAndWritesNoRecord)
+{
+    const GameData before = GameData::Instance();
+    Run("tap Sudo/Area_5/Cell_4\nwait 2.2\ntap Number/8\nwait 2.6\ntap Number/4\nwait 2.6\ntap Number/6\nwait 1.0\n");
+    EXPECT_EQ(guide->guide_index, 5);
+    EXPECT_FALSE(Shown("PlayArea/StartButton")) << "only after the whole closing sequence";
+    Run("wait 2.2\n");
+    EXPECT_TRUE(Shown("PlayArea/StartButton"));
+    EXPECT_FALSE(Shown("PlayArea/Number"));
+    for (const GuideCell& answer : kGuideAnswers) {
+        EXPECT_EQ(guide->guide_play_table[answer.row][answer.col], answer.number);
+        EXPECT_EQ(InkAt(answer.row, answer.col), GetColor(PartPoint::PlaySudoColor));
+    }
+    EXPECT_EQ(InkAt(3, 3), GetColor(PartPoint::SudoNumber)) << "laid numbers keep their colour";
+    EXPECT_TRUE(GameData::Instance() == before) << "the lesson writes no record";
+
+    Run("tap PlayArea/StartButton\nwait 1.5\n");
+    EXPECT_EQ(TopClass(), "PlayScene");
+    EXPECT_FALSE(OnStack("GuideScene"));
+    EXPECT_EQ(PlayData::Instance().difficulty, SudoDifficulty::Easy);
+}
+
+}  // namespace
+}  // namespace Zelto::Sudoku::testing

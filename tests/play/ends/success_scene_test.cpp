@@ -1,0 +1,111 @@
+// The success screen: the panel of free play and of a daily challenge, the confetti and its end,
+// the rating count, and the ways on.
+#include <gtest/gtest.h>
+
+#include "core/records/game_data.hpp"
+#include "play/ends/confetti.hpp"
+#include "play/ends/success_scene.hpp"
+#include "play/rules/game_start.hpp"
+#include "records/rate_data.hpp"
+#include "tests/play/ends/ends_screen_fixture.hpp"
+
+namespace Zelto::Sudoku::testing {
+namespace {
+
+class SuccessSceneTest : public EndsScreenTest {
+protected:
+    // A won game of `difficulty` recorded as the win sequence does, then the screen.
+    SuccessScene& Win(SudoDifficulty difficulty, float trick, std::int32_t score)
+    {
+        PlayData::SetInstance(difficulty);
+        PlayData& play = PlayData::Instance();
+        play.difficulty = difficulty;
+        play.trick = trick;
+        play.score = score;
+        play.gameState = GameState::Success;
+        RecordWin(GameData::Instance(), play);
+        SuccessScene* scene = SuccessScene::Show();
+        EXPECT_NE(scene, nullptr);
+        scene->OnStart();
+        Advance(0.5F);
+        return *scene;
+    }
+};
+
+TEST_F(SuccessSceneTest, FreePlayShowsScoreTimeAndTheBestsIncludingThisGame)
+{
+    SuccessScene& scene = Win(SudoDifficulty::Normal, 754.2F, 1830);
+    EXPECT_TRUE(Shown("Normal"));
+    EXPECT_FALSE(Shown("Challenge"));
+    EXPECT_EQ(TextAt("Normal/WinImage/Text"), "Congratulations!");
+    EXPECT_EQ(TextAt("Normal/ShowInfor/Score/Title"), "Score");
+    EXPECT_EQ(TextAt("Normal/ShowInfor/Score/Content"), "1830");
+    EXPECT_EQ(TextAt("Normal/ShowInfor/BestScore/Content"), "1830");
+    EXPECT_EQ(TextAt("Normal/ShowInfor/Time/Content"), "12:34");
+    EXPECT_EQ(TextAt("Normal/ShowInfor/BestTime/Content"), "12:34");
+    EXPECT_EQ(TextAt("Normal/HomeButton/Text"), "<img=home> Home");
+    ASSERT_NE(scene.effect_template, nullptr);
+    EXPECT_EQ(scene.effect_template->Parent(), Find("SuccessScene/Root/EffectPOS"));
+    EXPECT_EQ(scene.effect_template->Rect().LocalScale().x, 100.0F);
+}
+
+TEST_F(SuccessSceneTest, DailyChallengeShowsOnlyItsTimeAndTheBestChallengeTime)
+{
+    GameData::Instance().statisticsData.GetStatisc(SudoDifficulty::Challenge).best_time = 61.0F;
+    Win(SudoDifficulty::Challenge, 200.0F, 2500);
+    EXPECT_TRUE(Shown("Challenge"));
+    EXPECT_FALSE(Shown("Normal"));
+    EXPECT_EQ(TextAt("Challenge/Title"), "Congratulations!");
+    EXPECT_EQ(TextAt("Challenge/ShowInfor/Time/Content"), "03:20");
+    EXPECT_EQ(TextAt("Challenge/ShowInfor/BestTime/Content"), "01:01");
+    EXPECT_EQ(TextAt("Challenge/NewGameButton/Text"), "Continue");
+    EXPECT_EQ(Find("Challenge/ShowInfor/Score"), nullptr) << "no score at all";
+}
+
+TEST_F(SuccessSceneTest, TheConfettiFallsForAMomentThenDrawsAndAsksNothingMore)
+{
+    SuccessScene& scene = Win(SudoDifficulty::Easy, 90.0F, 1500);
+    auto* confetti = scene.effect_template->GetComponentInChildren<Confetti>();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_GT(confetti->Pieces().size(), 50U);
+    EXPECT_FALSE(confetti->Finished());
+    const float y = confetti->Pieces().front().position.y;
+    Advance(0.5F);
+    EXPECT_NE(confetti->Pieces().front().position.y, y) << "the pieces move";
+    Advance(confetti->settings.duration);
+    EXPECT_TRUE(confetti->Finished());
+    Advance(0.1F);
+    EXPECT_FALSE(World().NeedsRedraw()) << "a finished celebration costs no frames";
+}
+
+TEST_F(SuccessSceneTest, LeavingForHomeDestroysTheConfetti)
+{
+    SuccessScene& scene = Win(SudoDifficulty::Hard, 300.0F, 1000);
+    const auto effect = scene.effect_template->Id();
+    Run("tap Normal/HomeButton\nwait 0.3\n");
+    EXPECT_FALSE(World().IsAlive(effect));
+    EXPECT_EQ(TopClass(), "MainScene");
+}
+
+struct RateCase {
+    std::int32_t wins_before;
+    std::int32_t wins_after;
+};
+
+class SuccessRateTest : public SuccessSceneTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(SuccessRateTest, EachOpeningCountsOneWinAndAPromptThatCannotOpenIsNotCountedAsShown)
+{
+    GameData::Instance().rateData.SuccessTime = GetParam().wins_before;
+    Win(SudoDifficulty::Normal, 100.0F, 1400);
+    Advance(1.0F);
+    const RateData& rate = GameData::Instance().rateData;
+    EXPECT_EQ(rate.SuccessTime, GetParam().wins_after);
+    EXPECT_EQ(rate.RateCount, 0) << "no rating screen ships yet, so no showing is used up";
+    EXPECT_EQ(rate.RateTime, Date{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest, ::testing::Values(RateCase{0, 1}, RateCase{1, 2}, RateCase{2, 3}));
+
+}  // namespace
+}  // namespace Zelto::Sudoku::testing

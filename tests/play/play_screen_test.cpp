@@ -393,3 +393,31 @@ TEST_F(PlayScreenTest, RestartingKeepsThePuzzleAndPlaysTheStartAnimationAgain)
 
 }  // namespace
 }  // namespace Zelto::Sudoku::testing
+
+namespace Zelto::Sudoku::testing {
+namespace {
+
+class PlayLeaveTest : public PlayScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayLeaveTest, TheCloseButtonAndTheBackKeyGoHomeLeavingTheGameToContinue)
+{
+    Open(SudoDifficulty::Normal);
+    if (GetParam()) {
+        harness->Back();
+    } else {
+        ASSERT_TRUE(harness->Tap("TopArea/CloseButton"));
+    }
+    harness->Advance(1.0F);
+    EXPECT_EQ(Play().gameState, GameState::Playing) << "the game stays as it was";
+    if (HasTemplate("Scenes/MainScene.prefab")) {
+        ASSERT_NE(MySceneManager::Instance().TopScene(), nullptr);
+        EXPECT_EQ(MySceneManager::Instance().TopScene()->ClassName(), "MainScene");
+        EXPECT_EQ(PlayScene::Instance(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PlayLeaveTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "BackKey" : "CloseButton"; });
+
+}  // namespace
+}  // namespace Zelto::Sudoku::testing

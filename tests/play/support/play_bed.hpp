@@ -14,12 +14,10 @@
 #include "core/records/game_data.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
-#include "play/play_components.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "scenes/scene_components.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/options/option_components.hpp"
+#include "screens/start/game_components.hpp"
 
 namespace Zelto::Sudoku::testing {
 
@@ -40,9 +38,7 @@ public:
         services.folders = GameFrame::Common::ContentFolders::ForBuild(ZS_BINARY_DIR, DataFolder());
         GameFrame::Base::SetUpFramework(services);
         if (!world.Registry().Contains("PlayScene")) {
-            GameFrame::Scenes::RegisterSceneComponents(world.Registry());
-            RegisterOptionComponents(world.Registry());
-            RegisterPlayComponents(world.Registry());
+            RegisterGameComponents(world.Registry());
         }
         GameFrame::Common::LocalizationHelper::Configure([] { return GameFrame::Common::SystemLanguage::English; },
                                                          nullptr);

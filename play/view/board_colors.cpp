@@ -21,11 +21,12 @@ zp::Color StateColor(SingleSudoState state)
 
 zp::Color ErrorColor()
 {
-    // Each reaches 4.5:1 on its theme's cell, area and same-number backgrounds.
+    // Each reads at 4.5:1 or better on its theme's plain and area backgrounds and at about 4:1 on
+    // the selected cell, where the underline carries the meaning as well.
     switch (PaletteTheme(GameData::Instance().theme)) {
-    case Theme::Night: return {1.0F, 0.42F, 0.42F, 1};          // #FF6B6B
-    case Theme::Yellow: return {0.71F, 0.13F, 0.11F, 1};        // #B5211C
-    default: return {0.83F, 0.16F, 0.16F, 1};                   // #D42929
+    case Theme::Night: return {1.0F, 0.541F, 0.502F, 1};   // #FF8A80
+    case Theme::Yellow: return {0.639F, 0.106F, 0.09F, 1}; // #A31B17
+    default: return {0.776F, 0.157F, 0.157F, 1};           // #C62828
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "content/file_helper.hpp"
@@ -47,12 +48,14 @@ protected:
 
     void Frame() { world.Step(0.016F, 0.016F); }
 
-    // Steps frames until `done`, letting the background reader work in between.
+    // Steps frames until `done`, letting the background reader work in between. Bounded by time,
+    // not by a count of frames: on a loaded machine the reader may need far more frames.
     void FramesUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 5000 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             Frame();
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         ASSERT_TRUE(done());
     }

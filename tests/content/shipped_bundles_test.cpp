@@ -2,6 +2,7 @@
 // then texts, puzzle sets, pictures and sounds are found by the names the game uses.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "content/loader_asset_source.hpp"
@@ -40,9 +41,11 @@ protected:
         std::string failure;
         loader.LoadBundles(kBundles, [&] { done = true; },
                            [&](const LoaderHelper::BundleFailure& f) { failure += f.bundle + ": " + f.message + "\n"; });
-        for (int i = 0; i < 20000 && !done && failure.empty(); ++i) {
+        // Bounded by time, not by a count of frames: on a loaded machine the reader may need far more frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done && failure.empty() && std::chrono::steady_clock::now() < deadline) {
             world.Step(0.016F, 0.016F);
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return done ? "" : failure.empty() ? "timed out" : failure;
     }

@@ -13,6 +13,8 @@
 //
 // Positions and sizes are fractions of the element's width (x) and height (y), measured from its
 // lower-left corner, y up; so the effect fills whatever rectangle it is given at whatever scale.
+// ("caidai.prefab" is 10.8 x 19.2 units because the success screen places it at scale 100, which
+// makes it cover the 1080 x 1920 screen.)
 #pragma once
 
 #include <cstdint>

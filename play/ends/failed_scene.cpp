@@ -24,12 +24,7 @@ FailedScene* FailedScene::Show()
     return MySceneManager::Instance().Popup<FailedScene>(kTemplate, &SceneEffects::DownFadeInEffect);
 }
 
-zp::Element& FailedScene::Card() const
-{
-    zp::Element& root = Parts::SceneRoot(*this);
-    zp::Element* back = root.Find("Back");
-    return back != nullptr ? *back : root;
-}
+zp::Element& FailedScene::Card() const { return Parts::CardOf(*this); }
 
 FailedScene& FailedScene::OnStart(std::function<void(bool)> callback)
 {

@@ -24,12 +24,7 @@ PauseScene* PauseScene::Show()
     return MySceneManager::Instance().Popup<PauseScene>(kTemplate, &SceneEffects::DownFadeInEffect);
 }
 
-zp::Element& PauseScene::Card() const
-{
-    zp::Element& root = Parts::SceneRoot(*this);
-    zp::Element* back = root.Find("Back");
-    return back != nullptr ? *back : root;
-}
+zp::Element& PauseScene::Card() const { return Parts::CardOf(*this); }
 
 PauseScene& PauseScene::OnStart()
 {

@@ -25,6 +25,13 @@ zp::Element& SceneRoot(const GameFrame::Scenes::BaseScene& scene)
     return scene.GetElement();
 }
 
+zp::Element& CardOf(const GameFrame::Scenes::BaseScene& scene)
+{
+    zp::Element& root = SceneRoot(scene);
+    zp::Element* back = root.Find("Back");
+    return back != nullptr ? *back : root;
+}
+
 void SetLabel(const zp::Element& from, std::string_view path, std::string text, std::optional<PartPoint> colour)
 {
     GameFrame::Extension::WithChild<zp::Text>(from, path, [&](zp::Text& label) {

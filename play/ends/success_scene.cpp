@@ -148,11 +148,17 @@ void SuccessScene::PaintRows(const zp::Element& showInfor) const
     }
 }
 
+void SuccessScene::ShowHeading(const zp::Element& panel, std::string_view title, std::string_view badge) const
+{
+    Parts::SetLabel(panel, title, Parts::Localized("Congratulations"), PartPoint::StatiscItemLabel);
+    const std::string disc = std::string(badge) + "/Disc";
+    Parts::PaintImage(panel, disc, PartPoint::SmallButtonColor);
+    Parts::SetLabel(panel, disc + "/Icon", "<img=trophy>", PartPoint::BackColor);
+}
+
 void SuccessScene::ShowChallenge(zp::Element& panel, const SuccessFigures& figures)
 {
-    Parts::SetLabel(panel, "Title", Parts::Localized("Congratulations"), PartPoint::StatiscItemLabel);
-    Parts::PaintImage(panel, "Badge/Disc", PartPoint::SmallButtonColor);
-    Parts::SetLabel(panel, "Badge/Disc/Icon", "<img=trophy>", PartPoint::BackColor);
+    ShowHeading(panel, "Title", "Badge");
     if (const zp::Element* info = panel.Find("ShowInfor")) {
         PaintRows(*info);
         SetSingleShow(*info, "Time", "Time", figures.time);
@@ -167,9 +173,7 @@ void SuccessScene::ShowChallenge(zp::Element& panel, const SuccessFigures& figur
 
 void SuccessScene::ShowNormal(zp::Element& panel, const SuccessFigures& figures)
 {
-    Parts::SetLabel(panel, "WinImage/Text", Parts::Localized("Congratulations"), PartPoint::StatiscItemLabel);
-    Parts::PaintImage(panel, "WinImage/Badge/Disc", PartPoint::SmallButtonColor);
-    Parts::SetLabel(panel, "WinImage/Badge/Disc/Icon", "<img=trophy>", PartPoint::BackColor);
+    ShowHeading(panel, "WinImage/Text", "WinImage/Badge");
     if (const zp::Element* info = panel.Find("ShowInfor")) {
         PaintRows(*info);
         SetSingleShow(*info, "Score", "Score", figures.score);

@@ -47,6 +47,7 @@ private:
     void ShowNormal(zs::platform::Element& panel, const SuccessFigures& figures);
     void FixStaticsButton();
     void PaintRows(const zs::platform::Element& showInfor) const;
+    void ShowHeading(const zs::platform::Element& panel, std::string_view title, std::string_view badge) const;
 
     bool rating_counted_ = false;
 };

@@ -2,6 +2,8 @@
 // the rating count, and the ways on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/records/game_data.hpp"
 #include "play/ends/confetti.hpp"
 #include "play/ends/success_scene.hpp"
@@ -60,6 +62,8 @@ TEST_F(SuccessSceneTest, DailyChallengeShowsOnlyItsTimeAndTheBestChallengeTime)
     EXPECT_EQ(TextAt("Challenge/ShowInfor/BestTime/Content"), "01:01");
     EXPECT_EQ(TextAt("Challenge/NewGameButton/Text"), "Continue");
     EXPECT_EQ(Find("Challenge/ShowInfor/Score"), nullptr) << "no score at all";
+    std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
+    EXPECT_TRUE(harness->Screenshot(std::filesystem::path(ZS_BINARY_DIR) / "screens/ends_won_challenge.png"));
 }
 
 TEST_F(SuccessSceneTest, TheConfettiFallsForAMomentThenDrawsAndAsksNothingMore)

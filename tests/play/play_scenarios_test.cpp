@@ -1,20 +1,9 @@
 // The play screen's headless scenarios: each script of tests/scenarios/ runs on a fresh game of its
 // difficulty in each theme and must end cleanly; its screenshots land in <build>/screens/.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/script.hpp"
-#include "tests/play/support/play_bed.hpp"
+#include "tests/play/support/scenario_test.hpp"
 
 namespace Zelto::Sudoku::testing {
 namespace {
-
-namespace fs = std::filesystem;
-namespace app = zs::platform::app;
 
 struct Scenario {
     const char* script;
@@ -27,42 +16,13 @@ struct Themed {
     const char* theme_name;
 };
 
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-class PlayScenarioTest : public ::testing::TestWithParam<Themed> {};
+class PlayScenarioTest : public ScenarioTest<Themed> {};
 
 TEST_P(PlayScenarioTest, RunsToItsEnd)
 {
     const Themed& run = GetParam();
-    auto made = app::HeadlessHarness::Create();
-    ASSERT_TRUE(made) << made.GetError().message;
-    auto harness = std::move(made).Value();
-    std::string why;
-    ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
     ASSERT_NE(PlayBed::OpenNewGame(run.scenario.difficulty, {run.theme, FontType::Normal}), nullptr);
-    fs::create_directories(fs::path(ZS_BINARY_DIR) / "screens");
-
-    const fs::path file = fs::path(ZS_SOURCE_DIR) / "tests/scenarios" / run.scenario.script;
-    const std::string text = Replace(ReadFile(file), "{theme}", run.theme_name);
-    auto commands = app::ParseScript(text, file.filename().string());
-    ASSERT_TRUE(commands) << commands.GetError().message;
-    const auto status = app::RunScript(commands.Value(), *harness, file.filename().string());
-    EXPECT_TRUE(status) << status.GetError().message;
-    GameFrame::Base::GameWorld::Set(nullptr);
+    RunScript(run.scenario.script, ScriptText(run.scenario.script, run.theme_name));
 }
 
 std::vector<Themed> AllRuns()
@@ -74,11 +34,9 @@ std::vector<Themed> AllRuns()
         {"play_keyboard.script", SudoDifficulty::Easy},
         {"play_locked_number.script", SudoDifficulty::Normal},
     };
-    const std::pair<Theme, const char*> themes[] = {
-        {Theme::Normal, "normal"}, {Theme::Yellow, "yellow"}, {Theme::Night, "night"}};
     std::vector<Themed> runs;
     for (const Scenario& s : scenarios) {
-        for (const auto& [theme, name] : themes) {
+        for (const auto& [theme, name] : kScriptThemes) {
             runs.push_back({s, theme, name});
         }
     }
@@ -86,13 +44,7 @@ std::vector<Themed> AllRuns()
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PlayScenarioTest, ::testing::ValuesIn(AllRuns()), [](const auto& info) {
-    std::string name = std::string(info.param.scenario.script) + "_" + info.param.theme_name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
+    return ScriptTestName(info.param.scenario.script, info.param.theme_name);
 });
 
 }  // namespace

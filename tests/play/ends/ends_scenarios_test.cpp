@@ -3,21 +3,15 @@
 // Scripts may name "{theme}", and "{answer}" / "{wrong1}".."{wrong3}" for the selected cell.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/script.hpp"
 #include "play/ends/success_scene.hpp"
 #include "tests/play/ends/ends_bed.hpp"
+#include "tests/play/support/scenario_test.hpp"
 
 namespace Zelto::Sudoku::testing {
 namespace {
 
-namespace fs = std::filesystem;
-namespace app = zs::platform::app;
 using GameFrame::Scenes::MySceneManager;
 
 enum class SetUp { NewGame, NearlyWon, Tutorial };
@@ -35,21 +29,10 @@ struct Themed {
     const char* theme_name;
 };
 
-std::string Substituted(std::string text, const std::string& from, const std::string& to)
+// The script with "{answer}" and "{wrong1}".."{wrong3}" filled for the selected cell.
+std::string WithCellValues(std::string text)
 {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-std::string ScriptText(const fs::path& file, const char* theme)
-{
-    std::ifstream in(file);
-    std::stringstream read;
-    read << in.rdbuf();
     const PlayData& play = PlayData::Instance();
-    std::string text = Substituted(read.str(), "{theme}", theme);
     text = Substituted(text, "{answer}", std::to_string(EndsBed::Answer(play)));
     for (int k = 1; k <= 3; ++k) {
         text = Substituted(text, "{wrong" + std::to_string(k) + "}", std::to_string(EndsBed::Wrong(play, k)));
@@ -96,35 +79,22 @@ const Scenario kScenarios[] = {
      }},
 };
 
-class EndsScenarioTest : public ::testing::TestWithParam<Themed> {};
+class EndsScenarioTest : public ScenarioTest<Themed> {};
 
 TEST_P(EndsScenarioTest, RunsToItsEnd)
 {
     const Themed& run = GetParam();
-    auto made = app::HeadlessHarness::Create();
-    ASSERT_TRUE(made) << made.GetError().message;
-    auto harness = std::move(made).Value();
-    std::string why;
-    ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
     ASSERT_TRUE(Open(run.scenario->setUp, run.theme));
-    fs::create_directories(fs::path(ZS_BINARY_DIR) / "screens");
-
-    const fs::path file = fs::path(ZS_SOURCE_DIR) / "tests/scenarios" / run.scenario->script;
-    auto commands = app::ParseScript(ScriptText(file, run.theme_name), file.filename().string());
-    ASSERT_TRUE(commands) << commands.GetError().message;
-    const auto status = app::RunScript(commands.Value(), *harness, file.filename().string());
-    EXPECT_TRUE(status) << status.GetError().message;
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript(run.scenario->script, WithCellValues(ScriptText(run.scenario->script, run.theme_name))));
     run.scenario->check();
-    GameFrame::Base::GameWorld::Set(nullptr);
 }
 
 std::vector<Themed> AllRuns()
 {
-    const std::pair<Theme, const char*> themes[] = {
-        {Theme::Normal, "normal"}, {Theme::Yellow, "yellow"}, {Theme::Night, "night"}};
     std::vector<Themed> runs;
     for (const Scenario& s : kScenarios) {
-        for (const auto& [theme, name] : themes) {
+        for (const auto& [theme, name] : kScriptThemes) {
             runs.push_back({&s, theme, name});
         }
     }
@@ -132,13 +102,7 @@ std::vector<Themed> AllRuns()
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EndsScenarioTest, ::testing::ValuesIn(AllRuns()), [](const auto& info) {
-    std::string name = std::string(info.param.scenario->script) + "_" + info.param.theme_name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
+    return ScriptTestName(info.param.scenario->script, info.param.theme_name);
 });
 
 }  // namespace

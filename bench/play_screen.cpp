@@ -40,11 +40,19 @@ struct Bed {
     bool ok = false;
 };
 
+// False, the benchmark skipped with the reason, when the bed could not read the bundles.
+bool Usable(const Bed& bed, benchmark::State& state)
+{
+    if (!bed.ok) {
+        state.SkipWithError("the bundles of the build tree cannot be read");
+    }
+    return bed.ok;
+}
+
 void BM_NewNineGameScreen(benchmark::State& state)
 {
     Bed bed;
-    if (!bed.ok) {
-        state.SkipWithError("the bundles of the build tree cannot be read");
+    if (!Usable(bed, state)) {
         return;
     }
     for (auto _ : state) {
@@ -57,7 +65,7 @@ void BM_NewNineGameScreen(benchmark::State& state)
 }
 BENCHMARK(BM_NewNineGameScreen)->Unit(benchmark::kMillisecond);
 
-// A screen opened and settled; its start animation restarted whenever it has ended.
+// A new game screen, opened and settled for half a second.
 PlayScene* StartAnimating(Bed& bed)
 {
     PlayScene* scene = PlayBed::OpenNewGame(SudoDifficulty::Normal);
@@ -67,25 +75,25 @@ PlayScene* StartAnimating(Bed& bed)
     return scene;
 }
 
-void KeepAnimating(PlayScene& scene)
+// One frame of the screen, the start animation restarted first if it has ended.
+void StepAnimating(Bed& bed, PlayScene& scene)
 {
     if (scene.PendingWaitCount() == 0) {
         scene.need_start_ani = true;
         scene.DoStartAni({});
     }
+    bed.world.Step(kFrame, kFrame);
 }
 
 void BM_StartAnimationFrameStep(benchmark::State& state)
 {
     Bed bed;
-    if (!bed.ok) {
-        state.SkipWithError("the bundles of the build tree cannot be read");
+    if (!Usable(bed, state)) {
         return;
     }
     PlayScene* scene = StartAnimating(bed);
     for (auto _ : state) {
-        KeepAnimating(*scene);
-        bed.world.Step(kFrame, kFrame);
+        StepAnimating(bed, *scene);
     }
 }
 BENCHMARK(BM_StartAnimationFrameStep)->Unit(benchmark::kMicrosecond);
@@ -93,14 +101,12 @@ BENCHMARK(BM_StartAnimationFrameStep)->Unit(benchmark::kMicrosecond);
 void BM_StartAnimationFrameStepAndDraw(benchmark::State& state)
 {
     Bed bed;
-    if (!bed.ok) {
-        state.SkipWithError("the bundles of the build tree cannot be read");
+    if (!Usable(bed, state)) {
         return;
     }
     PlayScene* scene = StartAnimating(bed);
     for (auto _ : state) {
-        KeepAnimating(*scene);
-        bed.world.Step(kFrame, kFrame);
+        StepAnimating(bed, *scene);
         bed.renderer.Clear();
         bed.renderer.BeginFrame(bed.world.ClearColor());
         bed.world.Draw(bed.renderer);

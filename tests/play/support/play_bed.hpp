@@ -3,6 +3,7 @@
 // Shared by the play tests, the scenario runner and the play-screen benchmarks.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -87,9 +88,12 @@ private:
                            [&](const GameFrame::Common::LoaderHelper::BundleFailure& f) {
                                failure += f.bundle + ": " + f.message + "\n";
                            });
-        for (int i = 0; i < 20000 && !done && failure.empty(); ++i) {
+        // The read runs on a worker thread: wait for it by the wall clock, not by a count of
+        // frames that a loaded machine can use up before the thread is scheduled.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done && failure.empty() && std::chrono::steady_clock::now() < deadline) {
             world.Step(0.016F, 0.016F);
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         if (why != nullptr) {
             *why = done ? "" : failure.empty() ? "timed out" : failure;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "content/loader_helper.hpp"
 #include "core/records/game_data.hpp"
@@ -111,7 +113,17 @@ public:
     // Runs frames until the loading screen has left the stack (at most `seconds`).
     void FinishLoading(float seconds = 3.0F)
     {
-        for (float t = 0; t < seconds && (TopScene().empty() || TopScene() == "LoadScene"); t += 0.1F) {
+        // The bundles are read on a worker thread, which a loaded machine may leave waiting for
+        // longer than the game seconds given: past them, keep stepping against the wall clock
+        // until the loading screen has gone or the run has asked to quit.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (float t = 0; (TopScene().empty() || TopScene() == "LoadScene") && !harness_->QuitRequested(); t += 0.1F) {
+            if (t >= seconds) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
             harness_->Advance(0.1F);
         }
         harness_->Advance(0.7F);  // the loading screen's closing fade

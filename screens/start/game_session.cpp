@@ -6,6 +6,8 @@
 #include "core/framework_setup.hpp"
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
+#include "core/records/record_lookup.hpp"
+#include "platform/app/headless_harness.hpp"
 #include "platform/fs/locations.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
@@ -59,6 +61,10 @@ void GameSession::Start(app::AppContext& context)
                                      [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
     RegisterGameComponents(world.Registry());
     GameData::UseStore(records_.get());
+    if (context.harness != nullptr) {
+        context.harness->SetRecordReader(
+            [](std::string_view path) { return RecordValueAt(RecordToJson(GameData::Instance()), path); });
+    }
 
     SudokuApp& sudoku = world.CreateElement("SudokuApp").AddComponent<SudokuApp>();
     app_ = sudoku.Id();

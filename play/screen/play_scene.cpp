@@ -8,6 +8,7 @@
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
 #include "platform/log.hpp"
+#include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
@@ -29,11 +30,6 @@ std::optional<std::uint64_t>& DealSeed()
 {
     static std::optional<std::uint64_t> seed;
     return seed;
-}
-
-std::uint64_t ClockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::optional<std::string> ReadTextAsset(std::string_view name)
@@ -107,7 +103,9 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    SeededRandom random(DealSeed().value_or(ClockSeed()));
+    BeginNewGame(difficulty);
+    // The shared source, so that --seed repeats the deals of a run.
+    SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
     SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
                                   return GameData::Instance().statisticsData.ReduceDifficulty(d);
                               }};
@@ -123,7 +121,7 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         helper.Creat(difficulty, answer);
         puzzle = answer;
     }
-    StartNewGame(difficulty, puzzle, answer);
+    DealNewGame(difficulty, puzzle, answer);
     current_sudo = nullptr;
     CreatGame();
     zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));

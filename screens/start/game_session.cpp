@@ -45,6 +45,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
+    setup.analytics = !options.noAnalytics;
     auto session = std::make_unique<GameSession>(std::move(setup));
     session->services_ = std::move(services);
     return session;
@@ -59,6 +60,9 @@ void GameSession::Start(app::AppContext& context)
                                      [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
     RegisterGameComponents(world.Registry());
     GameData::UseStore(records_.get());
+    desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
+        GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics});
+    desktop_->Install();
 
     SudokuApp& sudoku = world.CreateElement("SudokuApp").AddComponent<SudokuApp>();
     app_ = sudoku.Id();

@@ -6,6 +6,8 @@
 #include "core/framework_setup.hpp"
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
+#include "core/records/record_lookup.hpp"
+#include "platform/app/headless_harness.hpp"
 #include "platform/fs/locations.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
@@ -63,6 +65,10 @@ void GameSession::Start(app::AppContext& context)
     desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
         GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics});
     desktop_->Install();
+    if (context.harness != nullptr) {
+        context.harness->SetRecordReader(
+            [](std::string_view path) { return RecordValueAt(RecordToJson(GameData::Instance()), path); });
+    }
 
     SudokuApp& sudoku = world.CreateElement("SudokuApp").AddComponent<SudokuApp>();
     app_ = sudoku.Id();

@@ -85,7 +85,8 @@ public:
         EXPECT_TRUE(made) << (made ? "" : made.GetError().message);
         harness_ = std::move(made).Value();
         context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{
-            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_});
+            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_,
+            harness_.get()});
         session_->Start(*context_);
     }
     ~GameRun()

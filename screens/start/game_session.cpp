@@ -62,9 +62,11 @@ void GameSession::Start(app::AppContext& context)
                                      [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
     RegisterGameComponents(world.Registry());
     GameData::UseStore(records_.get());
-    desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
-        GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics});
-    desktop_->Install();
+    if (setup_.desktopServices) {
+        desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
+            GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics});
+        desktop_->Install();
+    }
     if (context.harness != nullptr) {
         context.harness->SetRecordReader(
             [](std::string_view path) { return RecordValueAt(RecordToJson(GameData::Instance()), path); });

@@ -36,6 +36,8 @@ public:
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;
         bool analytics = true;  // false: --no-analytics
+        // false: the hooks already behind ServicesSeam stay (tests that count the calls)
+        bool desktopServices = true;
     };
 
     explicit GameSession(Setup setup);

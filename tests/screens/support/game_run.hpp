@@ -63,6 +63,7 @@ struct RunSettings {
     std::filesystem::path streamingAssets = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
     int width = 540;
     int height = 960;
+    bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
 };
 
 class GameRun {
@@ -77,6 +78,7 @@ public:
                          std::filesystem::path(ZS_BINARY_DIR) / "builtin"};
         setup.store = &store;
         setup.language = settings.language;
+        setup.desktopServices = settings.desktopServices;
         session_ = std::make_unique<GameSession>(std::move(setup));
         zp::app::HeadlessConfig config;
         config.width = settings.width;
@@ -85,7 +87,8 @@ public:
         EXPECT_TRUE(made) << (made ? "" : made.GetError().message);
         harness_ = std::move(made).Value();
         context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{
-            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_});
+            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_,
+            harness_.get()});
         session_->Start(*context_);
     }
     ~GameRun()

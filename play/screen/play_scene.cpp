@@ -13,6 +13,7 @@
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -80,7 +81,6 @@ zp::Element* PlayScene::FindPart(std::string_view path) const { return Root().Fi
 
 PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 {
-    // Analytics of the game mode and of the first game join here once the service exists.
     need_start_ani = true;
     InitSudoData(difficulty);
     ButtonFunc();
@@ -91,8 +91,14 @@ PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 PlayScene& PlayScene::OnStart(bool restart)
 {
     if (restart) {
+        // The first game given up by restarting it is reported before the restart counts as a play.
+        auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+        if (GameData::Instance().PlayCount == 1) {
+            analytics.Level_1_Fail();
+        }
         need_start_ani = true;
         RestartGame();
+        analytics.GameMode(PlayData::Instance().difficulty);
         current_sudo = nullptr;
     }
     CreatGame();
@@ -103,7 +109,12 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    BeginNewGame(difficulty);
+    // The game mode is reported before the start counts as a play; the first start and the first
+    // game left unfinished are told apart by the count after it. The start is counted before the
+    // deal, because a game it counts as lost can make this deal easier.
+    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+    analytics.GameMode(difficulty);
+    const StartReport started = BeginNewGame(difficulty);
     // The shared source, so that --seed repeats the deals of a run.
     SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
     SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
@@ -122,6 +133,12 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         puzzle = answer;
     }
     DealNewGame(difficulty, puzzle, answer);
+    if (started.play_count == 1) {
+        analytics.StartPlay();
+    }
+    if (started.counted_unfinished && started.play_count == 2) {
+        analytics.Level_1_Fail();
+    }
     current_sudo = nullptr;
     CreatGame();
     zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));

@@ -99,6 +99,8 @@ constexpr OptionRow kOptions[] = {
     {"font-dir", "FOLDER", "read the fonts from FOLDER instead of builtin/Fonts",
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
     {"renderer", "PATH", "auto, software or gpu: how the window draws (see docs/rendering.md)", &SetRenderer},
+    {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
+     [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
 };
 
 const OptionRow* Find(std::string_view name)

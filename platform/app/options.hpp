@@ -37,6 +37,7 @@ struct Options {
     std::optional<std::pair<int, int>> size;          // --size WxH: window points, or headless pixels
     std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
     RendererPath renderer = RendererPath::Auto;       // --renderer auto|software|gpu: how the window draws
+    bool noAnalytics = false;                         // --no-analytics: no event is written
 };
 
 // Parses the arguments after the program name.

@@ -13,6 +13,7 @@
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -85,7 +86,6 @@ zp::Element* PlayScene::FindPart(std::string_view path) const { return Root().Fi
 
 PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 {
-    // Analytics of the game mode and of the first game join here once the service exists.
     need_start_ani = true;
     InitSudoData(difficulty);
     ButtonFunc();
@@ -96,8 +96,14 @@ PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 PlayScene& PlayScene::OnStart(bool restart)
 {
     if (restart) {
+        // The first game given up by restarting it is reported before the restart counts as a play.
+        auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+        if (GameData::Instance().PlayCount == 1) {
+            analytics.Level_1_Fail();
+        }
         need_start_ani = true;
         RestartGame();
+        analytics.GameMode(PlayData::Instance().difficulty);
         current_sudo = nullptr;
     }
     CreatGame();
@@ -124,7 +130,17 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         helper.Creat(difficulty, answer);
         puzzle = answer;
     }
-    StartNewGame(difficulty, puzzle, answer);
+    // The game mode is reported before the start counts as a play; the first start and the first
+    // game left unfinished are told apart by the count after it.
+    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+    analytics.GameMode(difficulty);
+    const StartReport started = StartNewGame(difficulty, puzzle, answer);
+    if (started.play_count == 1) {
+        analytics.StartPlay();
+    }
+    if (started.counted_unfinished && started.play_count == 2) {
+        analytics.Level_1_Fail();
+    }
     current_sudo = nullptr;
     CreatGame();
     zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));

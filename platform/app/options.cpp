@@ -85,6 +85,8 @@ constexpr OptionRow kOptions[] = {
     {"size", "WxH", "window size in points, or headless picture size in pixels (default 540x960)", &SetSize},
     {"font-dir", "FOLDER", "read the fonts from FOLDER instead of builtin/Fonts",
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
+    {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
+     [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
 };
 
 const OptionRow* Find(std::string_view name)

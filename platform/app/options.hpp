@@ -32,6 +32,7 @@ struct Options {
     std::optional<std::filesystem::path> out;         // --out: the PNG that --render (or a headless run) writes
     std::optional<std::pair<int, int>> size;          // --size WxH: window points, or headless pixels
     std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
+    bool noAnalytics = false;                         // --no-analytics: no event is written
 };
 
 // Parses the arguments after the program name.

@@ -9,7 +9,7 @@ namespace {
 TEST(OptionsTest, ParsesEveryOption)
 {
     auto parsed = ParseOptions({"--headless", "--data-dir", "/tmp/d", "--assets-dir=/tmp/a", "--lang", "Japanese",
-                                "--seed=18446744073709551615"});
+                                "--seed=18446744073709551615", "--no-analytics"});
     ASSERT_TRUE(parsed.Ok()) << parsed.GetError().message;
     const Options& o = parsed.Value();
     EXPECT_TRUE(o.headless);
@@ -18,11 +18,13 @@ TEST(OptionsTest, ParsesEveryOption)
     EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp/a"));
     EXPECT_EQ(o.lang, "Japanese");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_TRUE(o.noAnalytics);
 
     auto none = ParseOptions(std::vector<std::string_view>{});
     ASSERT_TRUE(none.Ok());
     EXPECT_FALSE(none.Value().seed.has_value());
     EXPECT_FALSE(none.Value().headless);
+    EXPECT_FALSE(none.Value().noAnalytics);
 }
 
 TEST(OptionsTest, BadArgumentsAreNamedInTheError)

@@ -87,6 +87,8 @@ constexpr OptionRow kOptions[] = {
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
     {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
      [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
+    {"post-due-reminders", "", "show the daily reminder if one is due, then exit (for a systemd user timer)",
+     [](Options& o, std::string_view) -> Status { o.postDueReminders = true; return {}; }},
 };
 
 const OptionRow* Find(std::string_view name)

@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::pair<int, int>> size;          // --size WxH: window points, or headless pixels
     std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
     bool noAnalytics = false;                         // --no-analytics: no event is written
+    bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
 };
 
 // Parses the arguments after the program name.

@@ -8,6 +8,7 @@
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
 #include "platform/log.hpp"
+#include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
@@ -30,11 +31,6 @@ std::optional<std::uint64_t>& DealSeed()
 {
     static std::optional<std::uint64_t> seed;
     return seed;
-}
-
-std::uint64_t ClockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::optional<std::string> ReadTextAsset(std::string_view name)
@@ -113,7 +109,14 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    SeededRandom random(DealSeed().value_or(ClockSeed()));
+    // The game mode is reported before the start counts as a play; the first start and the first
+    // game left unfinished are told apart by the count after it. The start is counted before the
+    // deal, because a game it counts as lost can make this deal easier.
+    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+    analytics.GameMode(difficulty);
+    const StartReport started = BeginNewGame(difficulty);
+    // The shared source, so that --seed repeats the deals of a run.
+    SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
     SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
                                   return GameData::Instance().statisticsData.ReduceDifficulty(d);
                               }};
@@ -129,11 +132,7 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         helper.Creat(difficulty, answer);
         puzzle = answer;
     }
-    // The game mode is reported before the start counts as a play; the first start and the first
-    // game left unfinished are told apart by the count after it.
-    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
-    analytics.GameMode(difficulty);
-    const StartReport started = StartNewGame(difficulty, puzzle, answer);
+    DealNewGame(difficulty, puzzle, answer);
     if (started.play_count == 1) {
         analytics.StartPlay();
     }

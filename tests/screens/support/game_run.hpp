@@ -68,7 +68,7 @@ struct RunSettings {
 
 class GameRun {
 public:
-    explicit GameRun(CountingStore& store, const RunSettings& settings = {})
+    explicit GameRun(zp::store::KeyValueStore& store, const RunSettings& settings = {})
         : clock_(LocalDateTime{Date(2026, 12, 22), 19, 0, 0})
     {
         SetGameClock(&clock_);

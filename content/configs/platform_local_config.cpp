@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::pair<const char*, std::string PlatformLocalConfig::*>;
 
-constexpr std::array<Field, 11> kFields = {{
+constexpr std::array<Field, 14> kFields = {{
     {"ApplicationName", &PlatformLocalConfig::ApplicationName},
     {"storeUrl", &PlatformLocalConfig::storeUrl},
     {"storeRateUrl", &PlatformLocalConfig::storeRateUrl},
@@ -23,6 +23,9 @@ constexpr std::array<Field, 11> kFields = {{
     {"SupportEmail", &PlatformLocalConfig::SupportEmail},
     {"ServiceURL", &PlatformLocalConfig::ServiceURL},
     {"TimerURL", &PlatformLocalConfig::TimerURL},
+    {"LocalAnalytics", &PlatformLocalConfig::LocalAnalytics},
+    {"MoregamesReleaseURL", &PlatformLocalConfig::MoregamesReleaseURL},
+    {"MoregamesTestURL", &PlatformLocalConfig::MoregamesTestURL},
 }};
 
 }  // namespace

@@ -23,6 +23,9 @@ struct PlatformLocalConfig {
     std::string SupportEmail;
     std::string ServiceURL;
     std::string TimerURL;
+    std::string LocalAnalytics;      // "off" writes no analytics events; anything else keeps them
+    std::string MoregamesReleaseURL;  // the cross-promotion service, ending in "moregames/"
+    std::string MoregamesTestURL;     // the same service's test endpoint, which serves files directly
 
     static std::optional<PlatformLocalConfig> FromJson(std::string_view text);
     std::string ToJson() const;

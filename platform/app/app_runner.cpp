@@ -86,7 +86,7 @@ int RunHeadless(const Options& options, const GameStart& start)
         const Status rendered = RenderTemplateFile(harness, *options.render, *options.out);
         return rendered ? 0 : Report(rendered.GetError().message);
     }
-    AppContext context{harness.GetWorld(), harness.Signals(), harness.Clock(), harness.Renderer(), options};
+    AppContext context{harness.GetWorld(), harness.Signals(), harness.Clock(), harness.Renderer(), options, &harness};
     StartGame(context, start);
     Status outcome = options.script ? RunHeadlessScript(harness, *options.script) : Status{};
     if (outcome && !options.script) {
@@ -101,7 +101,9 @@ int RunHeadless(const Options& options, const GameStart& start)
 
 int RunWindow(const Options& options, const GameStart& start)
 {
-    auto opened = WindowBackend::Open(Configured<WindowConfig>(options));
+    auto config = Configured<WindowConfig>(options);
+    config.renderer = options.renderer;
+    auto opened = WindowBackend::Open(config);
     if (!opened) {
         return Report(opened.GetError().message);
     }

@@ -18,12 +18,15 @@
 
 namespace zs::platform::app {
 
+class HeadlessHarness;
+
 struct AppContext {
     World& world;
     LifecycleSignals& signals;
     FrameClock& clock;
     Renderer& renderer;
     const Options& options;
+    HeadlessHarness* harness = nullptr;  // the headless run's harness; none in a window
 };
 
 using GameStart = std::function<void(AppContext&)>;

@@ -15,7 +15,9 @@
 //                               World (kept by the harness, replacing an earlier set)
 //   Screenshot(file)            draws the present state and writes it as PNG
 //   Pixel(x, y)                 the last drawn picture, 0xRRGGBB
-//   QuitRequested               a quit came (SIGINT/SIGTERM or a script's quit)
+//   QuitRequested               a quit came (SIGINT/SIGTERM/SIGHUP or a script's quit)
+//   SetRecordReader / RecordValue   the game's stored record, read by a path ("a/b/0") for
+//                               scripts' checks; no value without a reader
 // Errors (a missing or inactive element, an unwritable file) are values with a message.
 #pragma once
 
@@ -31,7 +33,10 @@
 #include "platform/view/world.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zs::platform::app {
@@ -45,6 +50,10 @@ struct HeadlessConfig {
     float step = 1.0F / static_cast<float>(kTargetFrameRate);
     render::FontFiles fonts = render::LocateFontFiles(render::DefaultFontDir());
 };
+
+// The stored record's value at a path of member names and indexes separated by '/', as text
+// (strings without quotes, other values as JSON), or nothing when the path leads nowhere.
+using RecordReader = std::function<std::optional<std::string>(std::string_view path)>;
 
 class HeadlessHarness {
 public:
@@ -76,6 +85,11 @@ public:
     const AssetSource& UseAssetFolders(const std::vector<std::filesystem::path>& folders);
     std::uint32_t Pixel(int x, int y) const { return target_->Pixel(x, y); }
     bool QuitRequested() const { return signals_.QuitRequested(); }
+    void SetRecordReader(RecordReader reader) { records_ = std::move(reader); }
+    std::optional<std::string> RecordValue(std::string_view path) const
+    {
+        return records_ ? records_(path) : std::nullopt;
+    }
 
 private:
     HeadlessHarness() = default;
@@ -92,6 +106,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<FrameRunner> runner_;
     float step_ = 1.0F / static_cast<float>(kTargetFrameRate);
+    RecordReader records_;
 };
 
 } // namespace zs::platform::app

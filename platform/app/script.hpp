@@ -23,7 +23,10 @@ inline constexpr float kReferenceWidth = 1080.0F;
 inline constexpr float kReferenceHeight = 1920.0F;
 
 struct ScriptCommand {
-    enum class Kind : std::uint8_t { Wait, Tap, Press, Drag, Key, Back, Shot, Quit };
+    enum class Kind : std::uint8_t { Wait, Tap, Press, Drag, Key, Back, Shot, Quit, Expect };
+    // What an Expect checks: the element at `path` (active, inactive, missing, its text `file`), or
+    // the stored record's value at `path` equal to `file`.
+    enum class Check : std::uint8_t { Active, Inactive, Missing, Text, Record };
     Kind kind = Kind::Wait;
     int line = 0;
     // Tap, Press and Drag: a path, or a point in reference units when the path is empty.
@@ -34,7 +37,8 @@ struct ScriptCommand {
     float seconds = 0.0F;  // Wait, Press
     int steps = 10;        // Drag
     KeyEvent key{};        // Key
-    std::string file;      // Shot
+    std::string file;      // Shot; the expected text or value of Expect
+    Check check = Check::Active;  // Expect
 };
 
 Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string_view fileName);

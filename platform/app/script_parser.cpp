@@ -118,6 +118,33 @@ Status ExpectCount(const Words& w, std::size_t count, const char* usage)
     return {};
 }
 
+Status ParseExpect(const Words& w, ScriptCommand& c)
+{
+    using C = ScriptCommand::Check;
+    static constexpr const char* kUsage =
+        "usage: expect PATH active|inactive|missing, expect PATH text \"TEXT\", expect record PATH VALUE";
+    if (w.size() == 4 && w[1] == "record") {
+        c.check = C::Record;
+        c.path = w[2];
+        c.file = w[3];
+        return {};
+    }
+    if (w.size() == 4 && w[2] == "text") {
+        c.check = C::Text;
+        c.path = w[1];
+        c.file = w[3];
+        return {};
+    }
+    if (w.size() == 3) {
+        c.path = w[1];
+        if (w[2] == "active" || w[2] == "inactive" || w[2] == "missing") {
+            c.check = w[2] == "active" ? C::Active : w[2] == "inactive" ? C::Inactive : C::Missing;
+            return {};
+        }
+    }
+    return Fail(Errc::InvalidArgument, kUsage);
+}
+
 Status ParseLine(const Words& w, ScriptCommand& c)
 {
     using K = ScriptCommand::Kind;
@@ -157,6 +184,10 @@ Status ParseLine(const Words& w, ScriptCommand& c)
         Status s = ExpectCount(w, 2, "shot FILE.png");
         c.file = w.size() > 1 ? w[1] : "";
         return s;
+    }
+    if (verb == "expect") {
+        c.kind = K::Expect;
+        return ParseExpect(w, c);
     }
     if (verb == "back" || verb == "quit") {
         c.kind = verb == "back" ? K::Back : K::Quit;

@@ -2,6 +2,7 @@
 #include "platform/app/script.hpp"
 
 #include "platform/log.hpp"
+#include "platform/view/text.hpp"
 
 namespace zs::platform::app {
 namespace {
@@ -10,6 +11,52 @@ Vec2 FromReference(const HeadlessHarness& h, Vec2 at)
 {
     const Vec2 size = h.Size();
     return {at.x * size.x / kReferenceWidth, at.y * size.y / kReferenceHeight};
+}
+
+// The first text at or below `element`, depth first: a button's label sits on a child.
+const Text* TextOf(const Element& element)
+{
+    if (const Text* text = element.GetComponent<Text>()) {
+        return text;
+    }
+    return element.GetComponentInChildren<Text>();
+}
+
+Status Check(const ScriptCommand& c, const HeadlessHarness& h)
+{
+    using C = ScriptCommand::Check;
+    if (c.check == C::Record) {
+        const auto value = h.RecordValue(c.path);
+        if (!value) {
+            return Fail(Errc::NotFound, "the record has no value at \"" + c.path + "\"");
+        }
+        if (*value != c.file) {
+            return Fail(Errc::InvalidArgument, "record \"" + c.path + "\" is " + *value + ", expected " + c.file);
+        }
+        return {};
+    }
+    const Element* element = h.Find(c.path);
+    if (c.check == C::Missing) {
+        return element == nullptr ? Status{} : Fail(Errc::InvalidArgument, "an element is at \"" + c.path + "\"");
+    }
+    if (element == nullptr) {
+        return Fail(Errc::NotFound, "no element at path \"" + c.path + "\"");
+    }
+    switch (c.check) {
+    case C::Active:
+        return element->ActiveInHierarchy() ? Status{} : Fail(Errc::InvalidArgument, "\"" + c.path + "\" is not active");
+    case C::Inactive:
+        return !element->ActiveInHierarchy() ? Status{} : Fail(Errc::InvalidArgument, "\"" + c.path + "\" is active");
+    default: break;
+    }
+    const Text* text = TextOf(*element);
+    if (text == nullptr) {
+        return Fail(Errc::NotFound, "\"" + c.path + "\" holds no text");
+    }
+    if (text->Content() != c.file) {
+        return Fail(Errc::InvalidArgument, "\"" + c.path + "\" says \"" + text->Content() + "\", expected \"" + c.file + "\"");
+    }
+    return {};
 }
 
 Status Run(const ScriptCommand& c, HeadlessHarness& h)
@@ -45,6 +92,7 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
     case K::Back: h.Back(); return {};
     case K::Shot: return h.Screenshot(c.file);
     case K::Quit: h.Signals().Emit(LifecycleEvent::QuitRequested); return {};
+    case K::Expect: return Check(c, h);
     }
     return {};
 }

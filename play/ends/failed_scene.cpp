@@ -5,6 +5,7 @@
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
 #include "core/child_action.hpp"
+#include "core/records/game_data.hpp"
 #include "play/ends/end_routes.hpp"
 #include "play/ends/scene_parts.hpp"
 #include "play/ends/second_chance.hpp"
@@ -12,6 +13,7 @@
 #include "play/view/board_colors.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
+#include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -29,7 +31,9 @@ zp::Element& FailedScene::Card() const { return Parts::CardOf(*this); }
 FailedScene& FailedScene::OnStart(std::function<void(bool)> callback)
 {
     callback_ = std::move(callback);
-    // The first-game failure event waits for the analytics service.
+    if (PlayData::Instance().ad_save_error_number == 0 && GameData::Instance().PlayCount == 1) {
+        GameFrame::Common::AnalyHelper::Instance().Level_1_Fail();
+    }
     zp::Element& card = Card();
     Parts::PaintImage(card, "", PartPoint::FailedBack);
     Parts::SetLabel(card, "Title", Parts::Localized("GameOver"), PartPoint::StatiscItemLabel);

@@ -15,6 +15,7 @@
 #include "records/statistics_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
+#include "services/analytics/analy_helper.hpp"
 #include "screens/options/theme_palette.hpp"
 #include "screens/start/game_clock.hpp"
 
@@ -65,7 +66,9 @@ void SuccessScene::SetSingleShow(const zp::Element& showTF, std::string_view pat
 SuccessScene& SuccessScene::OnStart()
 {
     AddSceneListener([this](SceneState state, GameFrame::Scenes::BaseScene&) { OnState(state); });
-    // Analytics of the win (level and game mode) arrive with the analytics service.
+    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+    analytics.LevelSuccess();
+    analytics.GameModeSuccess(PlayData::Instance().difficulty);
     GameFrame::Common::AudioHelper::Instance().Play("Music/Victory.mp3");
     zp::Element& root = Parts::SceneRoot(*this);
     Parts::PaintImage(root, "", PartPoint::SuccessBack);

@@ -1,6 +1,7 @@
 // PlayScene: dealing or continuing a game, building it, and showing what each move changed.
 #include "play/screen/play_scene.hpp"
 
+#include <cmath>
 #include <chrono>
 #include <sstream>
 
@@ -8,10 +9,12 @@
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
 #include "platform/log.hpp"
+#include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -29,11 +32,6 @@ std::optional<std::uint64_t>& DealSeed()
 {
     static std::optional<std::uint64_t> seed;
     return seed;
-}
-
-std::uint64_t ClockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::optional<std::string> ReadTextAsset(std::string_view name)
@@ -84,7 +82,6 @@ zp::Element* PlayScene::FindPart(std::string_view path) const { return Root().Fi
 
 PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 {
-    // Analytics of the game mode and of the first game join here once the service exists.
     need_start_ani = true;
     InitSudoData(difficulty);
     ButtonFunc();
@@ -95,8 +92,14 @@ PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 PlayScene& PlayScene::OnStart(bool restart)
 {
     if (restart) {
+        // The first game given up by restarting it is reported before the restart counts as a play.
+        auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+        if (GameData::Instance().PlayCount == 1) {
+            analytics.Level_1_Fail();
+        }
         need_start_ani = true;
         RestartGame();
+        analytics.GameMode(PlayData::Instance().difficulty);
         current_sudo = nullptr;
     }
     CreatGame();
@@ -107,7 +110,14 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    SeededRandom random(DealSeed().value_or(ClockSeed()));
+    // The game mode is reported before the start counts as a play; the first start and the first
+    // game left unfinished are told apart by the count after it. The start is counted before the
+    // deal, because a game it counts as lost can make this deal easier.
+    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+    analytics.GameMode(difficulty);
+    const StartReport started = BeginNewGame(difficulty);
+    // The shared source, so that --seed repeats the deals of a run.
+    SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
     SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
                                   return GameData::Instance().statisticsData.ReduceDifficulty(d);
                               }};
@@ -123,7 +133,13 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         helper.Creat(difficulty, answer);
         puzzle = answer;
     }
-    StartNewGame(difficulty, puzzle, answer);
+    DealNewGame(difficulty, puzzle, answer);
+    if (started.play_count == 1) {
+        analytics.StartPlay();
+    }
+    if (started.counted_unfinished && started.play_count == 2) {
+        analytics.Level_1_Fail();
+    }
     current_sudo = nullptr;
     CreatGame();
     zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));
@@ -282,6 +298,9 @@ void PlayScene::Update(float deltaTime)
     }
     if (rules_->Tick(deltaTime)) {
         ShowTimer();
+        // The label shows whole seconds: the next change is due when the next one begins.
+        const double trick = rules_->play().trick;
+        GetWorld().WakeWithin(std::floor(trick) + 1.0 - trick);
     }
     if (pressing_) {
         Apply(rules_->HoldNumberKey(GetWorld().Time().unscaledTime));

@@ -6,6 +6,8 @@
 #include "core/framework_setup.hpp"
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
+#include "core/records/record_lookup.hpp"
+#include "platform/app/headless_harness.hpp"
 #include "platform/fs/locations.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
@@ -45,6 +47,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
+    setup.analytics = !options.noAnalytics;
     auto session = std::make_unique<GameSession>(std::move(setup));
     session->services_ = std::move(services);
     return session;
@@ -59,6 +62,16 @@ void GameSession::Start(app::AppContext& context)
                                      [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
     RegisterGameComponents(world.Registry());
     GameData::UseStore(records_.get());
+    if (setup_.desktopServices) {
+        desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
+            GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics,
+                                                      context.options.headless});
+        desktop_->Install();
+    }
+    if (context.harness != nullptr) {
+        context.harness->SetRecordReader(
+            [](std::string_view path) { return RecordValueAt(RecordToJson(GameData::Instance()), path); });
+    }
 
     SudokuApp& sudoku = world.CreateElement("SudokuApp").AddComponent<SudokuApp>();
     app_ = sudoku.Id();

@@ -21,6 +21,7 @@
 #include "platform/app/platform_services.hpp"
 #include "platform/core/result.hpp"
 #include "platform/device/address.hpp"
+#include "services/desktop_services.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -34,6 +35,9 @@ public:
         GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;
+        bool analytics = true;  // false: --no-analytics
+        // false: the hooks already behind ServicesSeam stay (tests that count the calls)
+        bool desktopServices = true;
     };
 
     explicit GameSession(Setup setup);
@@ -51,6 +55,7 @@ private:
     Setup setup_;
     std::unique_ptr<zs::platform::app::PlatformServices> services_;
     std::unique_ptr<GameFrame::Base::PlatformRecordStore> records_;
+    std::unique_ptr<GameFrame::Common::DesktopServices> desktop_;
     zs::platform::World* world_ = nullptr;
     zs::platform::ObjectId app_ = zs::platform::NoObject;
     int exitCode_ = 0;

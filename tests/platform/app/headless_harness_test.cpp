@@ -5,6 +5,7 @@
 #include "platform/render/recording_renderer.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
+#include "platform/view/text.hpp"
 #include "tests/platform/app/small_harness.hpp"
 #include "tests/platform/support/temp_folder.hpp"
 
@@ -146,6 +147,48 @@ TEST_F(HarnessTest, ScriptErrorsNameTheLine)
     EXPECT_EQ(probe_->log.size(), 3U) << "the line after the error did not run";
 }
 
+TEST_F(HarnessTest, ScriptChecksPassOnlyWhenTheyHold)
+{
+    h_->Find("Screen/Left")->CreateChild("Label").AddComponent<Text>().SetText("Mistakes: 1/3");
+    h_->SetRecordReader([](std::string_view path) -> std::optional<std::string> {
+        if (path == "statisticsData/played") {
+            return "4";
+        }
+        return std::nullopt;
+    });
+    struct Case {
+        const char* line;
+        const char* failure;  // empty: the check holds
+    };
+    const Case cases[] = {
+        {"expect Screen/Left active", ""},
+        {"expect Screen/Right/Hidden inactive", ""},
+        {"expect Screen/Nowhere missing", ""},
+        {"expect Screen/Left text \"Mistakes: 1/3\"", ""},
+        {"expect record statisticsData/played 4", ""},
+        {"expect Screen/Right/Hidden active", "\"Screen/Right/Hidden\" is not active"},
+        {"expect Screen/Left inactive", "\"Screen/Left\" is active"},
+        {"expect Screen/Left missing", "an element is at \"Screen/Left\""},
+        {"expect Screen/Nowhere active", "no element at path \"Screen/Nowhere\""},
+        {"expect Screen/Left text \"Mistakes: 2/3\"", "says \"Mistakes: 1/3\", expected \"Mistakes: 2/3\""},
+        {"expect Screen/Right text \"x\"", "holds no text"},
+        {"expect record statisticsData/played 5", "record \"statisticsData/played\" is 4, expected 5"},
+        {"expect record statisticsData/won 0", "the record has no value at \"statisticsData/won\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto commands = ParseScript(c.line, "t.txt");
+        ASSERT_TRUE(commands) << commands.GetError().message;
+        const Status run = RunScript(commands.Value(), *h_, "t.txt");
+        if (*c.failure == '\0') {
+            EXPECT_TRUE(run) << run.GetError().message;
+        } else {
+            ASSERT_FALSE(run);
+            EXPECT_NE(run.GetError().message.find(c.failure), std::string::npos) << run.GetError().message;
+        }
+    }
+}
+
 TEST_F(HarnessTest, ScriptPointsAreReferenceUnits)
 {
     const auto commands = ParseScript("tap 100 960\ntap 1000 960\n", "t.txt");
@@ -194,6 +237,38 @@ TEST_F(FrameRunnerTest, StaysBusyBrieflyAfterInputThenIdles)
     time_.Advance(0.1);
     runner_.Frame();
     EXPECT_FALSE(runner_.Busy());
+}
+
+TEST_F(FrameRunnerTest, AFrameDrawnWithoutInputOrAnimationLetsTheLoopSleep)
+{
+    Step();
+    time_.Advance(kActiveLingerSeconds + 0.5);
+    world_.MarkRedraw();
+    ASSERT_TRUE(runner_.Frame()) << "a once-a-second redraw, like a game's clock";
+    EXPECT_FALSE(runner_.Busy());
+    EXPECT_EQ(runner_.IdleWaitMs(250), 250) << "nothing is due: the longest sleep";
+}
+
+TEST_F(FrameRunnerTest, TheIdleWaitEndsAtTheNextTimedCallOrWakeRequest)
+{
+    Element& e = world_.CreateElement("Timed");
+    Probe& caller = e.AddComponent<Probe>();
+    Step();
+    time_.Advance(kActiveLingerSeconds + 0.5);
+    runner_.Frame();
+    bool ran = false;
+    ASSERT_NE(caller.Schedule(WaitFor::Seconds(0.1F), [&ran] { ran = true; }), 0U);
+    EXPECT_FALSE(runner_.Busy());
+    EXPECT_NEAR(runner_.IdleWaitMs(250), 100, 1);
+
+    world_.WakeWithin(0.04);
+    EXPECT_NEAR(runner_.IdleWaitMs(250), 40, 1) << "the nearer of the two";
+    world_.WakeWithin(0.001);
+    EXPECT_TRUE(runner_.Busy()) << "due within a frame: full rate";
+    time_.Advance(0.1);
+    runner_.Frame();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(runner_.IdleWaitMs(250), 250) << "a request lasts one frame; the call has run";
 }
 
 TEST_F(FrameRunnerTest, EndOfFrameCallbacksRunAfterTheDrawAndMayRemoveOthers)

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                                          BadLine{"key Hyper", "unknown key 'Hyper'"},
                                          BadLine{"tap \"A/B", "quote is not closed"},
                                          BadLine{"shot", "usage: shot"},
-                                         BadLine{"back now", "usage: back"}));
+                                         BadLine{"back now", "usage: back"},
+                                         BadLine{"expect A/B shown", "usage: expect"},
+                                         BadLine{"expect A/B text", "usage: expect"},
+                                         BadLine{"expect record a/b", "usage: expect"}));
 
 TEST(KeyNames, CoverLettersDigitsNamesAndModifiers)
 {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/game_data.hpp"
+#include "core/records/record_lookup.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/script.hpp"
 #include "tests/play/support/play_bed.hpp"
@@ -86,6 +88,8 @@ protected:
         harness_ = std::move(made).Value();
         std::string why;
         ASSERT_TRUE(PlayBed::Wire(harness_->GetWorld(), &why)) << why;
+        harness_->SetRecordReader(
+            [](std::string_view path) { return RecordValueAt(RecordToJson(GameData::Instance()), path); });
         std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
     }
 

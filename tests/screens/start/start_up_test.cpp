@@ -24,6 +24,13 @@ namespace zp = zs::platform;
 // Counts the reminder scheduling that the seam would hand to the notification service.
 class SeamCounter {
 public:
+    // A run that keeps the counter behind the seam instead of the desktop's services.
+    static RunSettings Settings()
+    {
+        RunSettings settings;
+        settings.desktopServices = false;
+        return settings;
+    }
     SeamCounter()
     {
         GameFrame::Common::ServicesSeam::Install({[this] { ++registered; }, [this] { ++scheduled; }, {}, {}, {}, {}});
@@ -112,7 +119,7 @@ TEST(StartUpTest, AQuitDuringLoadingSavesAndSchedulesNoReminder)
     ForgetBundles();
     SeamCounter seam;
     CountingStore store;
-    GameRun run(store);
+    GameRun run(store, SeamCounter::Settings());
     run.Harness().Advance(1.0F / 60.0F);
     ASSERT_EQ(run.TopScene(), "LoadScene");
     run.World().NotifyPause(true);
@@ -127,7 +134,7 @@ TEST(StartUpTest, OnceStartedFocusLossPauseAndQuitScheduleTheReminders)
     SeamCounter seam;
     CountingStore store;
     StoreRecord(store, kReturningPlayer);
-    GameRun run(store);
+    GameRun run(store, SeamCounter::Settings());
     run.FinishLoading();
     EXPECT_EQ(seam.registered, 1);
     run.World().NotifyFocus(false);

@@ -63,11 +63,12 @@ struct RunSettings {
     std::filesystem::path streamingAssets = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
     int width = 540;
     int height = 960;
+    bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
 };
 
 class GameRun {
 public:
-    explicit GameRun(CountingStore& store, const RunSettings& settings = {})
+    explicit GameRun(zp::store::KeyValueStore& store, const RunSettings& settings = {})
         : clock_(LocalDateTime{Date(2026, 12, 22), 19, 0, 0})
     {
         SetGameClock(&clock_);
@@ -77,6 +78,7 @@ public:
                          std::filesystem::path(ZS_BINARY_DIR) / "builtin"};
         setup.store = &store;
         setup.language = settings.language;
+        setup.desktopServices = settings.desktopServices;
         session_ = std::make_unique<GameSession>(std::move(setup));
         zp::app::HeadlessConfig config;
         config.width = settings.width;
@@ -85,7 +87,8 @@ public:
         EXPECT_TRUE(made) << (made ? "" : made.GetError().message);
         harness_ = std::move(made).Value();
         context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{
-            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_});
+            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_,
+            harness_.get()});
         session_->Start(*context_);
     }
     ~GameRun()

@@ -2,10 +2,12 @@
 #include "screens/options/option_components.hpp"
 
 #include "platform/view/text.hpp"
+#include "scenes/keyboard_focus.hpp"
 #include "screens/options/guide_scene.hpp"
 #include "screens/options/message_box.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "screens/options/small_setting.hpp"
+#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -20,6 +22,8 @@ void RegisterOptionComponents(zs::platform::ComponentRegistry& registry)
     registry.Register<GuideScene>("GuideScene");
     registry.Register<SettingScene>("SettingScene");
     registry.Register<SmallSetting>("SmallSetting");
+    // The keyboard's focus ring takes the theme's accent, read when it is drawn onto a button.
+    GameFrame::UIs::KeyboardFocus::SetRingColor([] { return GetColor(PartPoint::ImageButtonColor); });
 }
 
 }  // namespace Zelto::Sudoku

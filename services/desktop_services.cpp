@@ -5,6 +5,7 @@
 
 #include "content/configs/config_manager.hpp"
 #include "content/configs/platform_local_config.hpp"
+#include "services/ads/google_ad_helper.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "services/analytics/local_analytics.hpp"
 
@@ -24,6 +25,8 @@ PendingServiceHooks DesktopServices::Hooks()
 {
     PendingServiceHooks hooks;
     hooks.initFireBase = [this] { StartAnalytics(); };
+    hooks.registerAds = [] { GoogleAdHelper::Instance().Register(); };
+    hooks.rewardedVideoReady = [] { return GoogleAdHelper::Instance().IsVideoReady(); };
     return hooks;
 }
 

@@ -176,7 +176,108 @@ TEST_F(CalendarTest, EarlierMonthsOfTheFirstStartMonthArePlayable)
     EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "May 2026");
     EXPECT_EQ(TextAt("Challenge/Week/0"), "Sun");
     EXPECT_EQ(TextAt("Challenge/Week/6"), "Sat");
-    ASSERT_TRUE(run->Harness().Screenshot("/tmp/i11/probe.png"));
+}
+
+TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceWhilePlayKeepsTheTappedDay)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    Win(Date(2026, 5, 2));
+    Win(Date(2026, 4, 10));
+    Rebuild(false);
+    ShowTab();
+    EXPECT_EQ(TextAt("Challenge/TopArea/Complete/Text"), "1");
+    EXPECT_EQ(DayOf(Page(), 2)->state, DayState::Complete);
+
+    TapDay(2);
+    EXPECT_EQ(DayOf(Page(), 2)->state, DayState::CurrentComplete);
+    EXPECT_EQ(DayOf(Page(), 5)->state, DayState::Show);  // the earlier choice went back to plain
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    EXPECT_FALSE(PlayEnabled());
+    TapDay(4);
+    EXPECT_EQ(DayOf(Page(), 4)->state, DayState::Current);
+    EXPECT_EQ(DayOf(Page(), 2)->state, DayState::Complete);
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Play");
+    TapDay(9);  // not yet available: nothing changes
+    EXPECT_EQ(DayOf(Page(), 9)->state, DayState::None);
+    EXPECT_EQ(Home().currentChoice, Date(2026, 5, 4));
+
+    // April's own choice is its last open day; its page shows that day's label.
+    ASSERT_TRUE(run->Harness().Tap("Challenge/TopArea/left_button"));
+    run->Harness().Advance(0.8F);
+    ASSERT_EQ(View().PageIndex, 1);
+    EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    EXPECT_EQ(TextAt("Challenge/TopArea/Complete/Text"), "1");
+    EXPECT_EQ(DayOf(Page(), 30)->state, DayState::Current);
+    EXPECT_TRUE(run->IsActive("Challenge/TopArea/right_button"));
+    TapDay(10);
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    ASSERT_TRUE(run->Harness().Tap("Challenge/TopArea/left_button"));
+    run->Harness().Advance(0.8F);
+    ASSERT_EQ(View().PageIndex, 0);
+    EXPECT_FALSE(run->IsActive("Challenge/TopArea/left_button"));
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Play");  // March's choice, 31 March, is open
+    EXPECT_EQ(Home().currentChoice, Date(2026, 4, 10));
+
+    // A drag to the left turns back to April; the play button plays the day last tapped.
+    const zp::Vec2 size = run->Harness().GetWorld().ScreenSize();
+    run->Harness().DragAt({size.x * 0.8F, size.y * 0.5F}, {size.x * 0.2F, size.y * 0.5F}, 6);
+    run->Harness().Advance(0.8F);
+    EXPECT_EQ(View().PageIndex, 1);
+    EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+}
+
+TEST_F(CalendarTest, ThePlayButtonStartsTheChosenDayAndResumesItsPausedGame)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    ShowTab();
+    TapDay(3);
+    ASSERT_TRUE(run->Harness().Tap("Challenge/PlayButton/Image"));
+    run->Harness().Advance(2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(ChallengeData::Instance().current_chanllenge_date, Date(2026, 5, 3));
+    EXPECT_EQ(&PlayData::Instance(), &PlayData::ChallengeInstance());
+    PlayData::ChallengeInstance().gameState = GameState::Pause;
+    const std::vector<Sudo> board = PlayData::ChallengeInstance().resource_table;
+    ASSERT_FALSE(board.empty());
+
+    Rebuild(false);
+    ShowTab();
+    TapDay(3);
+    ASSERT_TRUE(run->Harness().Tap("Challenge/PlayButton/Image"));
+    run->Harness().Advance(2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(PlayData::ChallengeInstance().resource_table, board);  // carried on, not dealt anew
+}
+
+TEST_F(CalendarTest, AfterAWinTheTabOpensOnThatDayAndATrophyStampShrinksOntoIt)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    ChallengeData::Instance().SetCurrentChallenge(Date(2026, 5, 3));
+    Win(Date(2026, 5, 3));
+    if (auto* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate)) {
+        home->OnStart(true);
+    }
+    run->Harness().Advance(1.0F / 60);
+    ASSERT_TRUE(run->IsActive("Challenge"));
+    EXPECT_EQ(Home().currentChoice, Date(2026, 5, 3));
+    EXPECT_EQ(View().PageIndex, 2);
+    const Day* won = DayOf(Page(), 3);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->state, DayState::CurrentComplete);
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+
+    zp::Element& root = *Home().GetElement().Find("Root");
+    zp::Element* stamp = root.Child(root.ChildCount() - 1);
+    ASSERT_EQ(stamp->Name(), "Finish");
+    EXPECT_GT(stamp->Rect().LocalScale().x, 2.5F);
+    const zp::Element& mark = *won->dayTF->Find("Finish");
+    const zp::Vec2 markCentre = mark.Rect().LocalToScreen(mark.Rect().LocalRect().Center());
+    const zp::Vec2 stampCentre = stamp->Rect().LocalToScreen(stamp->Rect().LocalRect().Center());
+    EXPECT_NEAR(stampCentre.x, markCentre.x, 1.0F);
+    EXPECT_NEAR(stampCentre.y, markCentre.y, 1.0F);
+    const zp::ObjectId id = stamp->Id();
+    run->Harness().Advance(0.6F);
+    EXPECT_EQ(run->Harness().GetWorld().FindElement(id), nullptr);  // landed and gone
 }
 
 }  // namespace

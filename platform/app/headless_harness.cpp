@@ -1,6 +1,7 @@
 // The headless harness: fixed steps, inputs through the same path as the window's, offscreen pixels.
 #include "platform/app/headless_harness.hpp"
 
+#include "platform/app/hangup_signal.hpp"
 #include "platform/log.hpp"
 
 #include <cmath>
@@ -32,6 +33,7 @@ Result<std::unique_ptr<HeadlessHarness>> HeadlessHarness::Create(const HeadlessC
     }
     std::unique_ptr<HeadlessHarness> h(new HeadlessHarness());
     h->session_ = std::move(session).Value();
+    CatchHangup();
     std::string error;
     h->target_ = render::OffscreenTarget::Create(config.width, config.height, config.fonts, error);
     if (!h->target_) {
@@ -62,6 +64,9 @@ void HeadlessHarness::OneFrame()
             Send(input);
         }
     }
+    if (TakeHangup()) {
+        Send(LifecycleEvent::QuitRequested);
+    }
     time_.Advance(step_);
     runner_->Frame();
 }
@@ -69,7 +74,7 @@ void HeadlessHarness::OneFrame()
 void HeadlessHarness::Advance(float seconds)
 {
     const long frames = std::max(1L, std::lround(std::max(seconds, 0.0F) / step_));
-    // A quit (SIGINT/SIGTERM arrive as one) ends a long wait between two frames.
+    // A quit (SIGINT/SIGTERM/SIGHUP arrive as one) ends a long wait between two frames.
     for (long i = 0; i < frames && !signals_.QuitRequested(); ++i) {
         OneFrame();
     }

@@ -15,7 +15,7 @@
 //                               World (kept by the harness, replacing an earlier set)
 //   Screenshot(file)            draws the present state and writes it as PNG
 //   Pixel(x, y)                 the last drawn picture, 0xRRGGBB
-//   QuitRequested               a quit came (SIGINT/SIGTERM or a script's quit)
+//   QuitRequested               a quit came (SIGINT/SIGTERM/SIGHUP or a script's quit)
 //   SetRecordReader / RecordValue   the game's stored record, read by a path ("a/b/0") for
 //                               scripts' checks; no value without a reader
 // Errors (a missing or inactive element, an unwritable file) are values with a message.

@@ -1,6 +1,8 @@
 // The window loop: full rate while something moves, asleep in SDL_WaitEventTimeout otherwise.
 #include "platform/app/window_loop.hpp"
 
+#include "platform/app/hangup_signal.hpp"
+
 #include <cmath>
 
 namespace zs::platform::app {
@@ -29,6 +31,9 @@ public:
         while (backend_.PollEvent(event)) {
             Handle(event);
         }
+        if (TakeHangup()) {
+            runner_.Apply(LifecycleEvent::QuitRequested);
+        }
     }
     void Wait(int timeoutMs)
     {
@@ -48,6 +53,7 @@ private:
 
 int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, const FrameClock& clock)
 {
+    CatchHangup();
     EventPump pump(backend, runner);
     while (!signals.QuitRequested()) {
         if (signals.Paused()) {
@@ -67,7 +73,7 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
                 SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
             }
         } else {
-            pump.Wait(kIdleWakeMs);
+            pump.Wait(runner.IdleWaitMs(kIdleWakeMs));
         }
     }
     return 0;

@@ -1,6 +1,8 @@
 // SudokuApp: the start-up sequence, the first screen and the two saves of the root record.
 #include "screens/start/sudoku_app.hpp"
 
+#include <cstdlib>
+
 #include "content/audio/audio_helper.hpp"
 #include "content/current_culture.hpp"
 #include "content/localization_helper.hpp"
@@ -27,6 +29,29 @@ using GameFrame::Scenes::MySceneManager;
 using GameFrame::Scenes::SceneEffects;
 using GameFrame::Scenes::SceneState;
 
+namespace {
+
+// The component of the run in progress, between its start and its quit (or its destruction).
+SudokuApp* g_running = nullptr;
+
+// exit() without a quit: Xlib ends the process this way when the display connection is lost
+// (the X server stopped, the window manager killed the client).
+void SaveAtExit()
+{
+    if (g_running != nullptr) {
+        g_running->SaveOnExit();
+    }
+}
+
+}  // namespace
+
+SudokuApp::~SudokuApp()
+{
+    if (g_running == this) {
+        g_running = nullptr;
+    }
+}
+
 std::string BundleFailureMessage(const LoaderHelper::BundleFailure& failure)
 {
     return "The game cannot start: " + failure.file + " cannot be read.\n" + failure.message;
@@ -35,6 +60,12 @@ std::string BundleFailureMessage(const LoaderHelper::BundleFailure& failure)
 void SudokuApp::OnAppStart()
 {
     Program::OnAppStart();
+    // The records are in use by now, so their storage outlives this handler.
+    static const bool hooked = std::atexit(&SaveAtExit) == 0;
+    if (!hooked) {
+        zp::log::Warning("no save at an unexpected exit: atexit refused the handler");
+    }
+    g_running = this;
     // The released game keeps only errors: they tell of data that could not be read or kept.
     if (!wiring_.keepLog) {
         zp::log::SetLevel(zp::log::Level::Error);
@@ -129,7 +160,7 @@ void SudokuApp::InitHelpInformation()
 void SudokuApp::OnAppResume()
 {
     Program::OnAppResume();
-    SaveRoot("pause");
+    SaveRoot(SaveMoment::Pause);
 }
 
 void SudokuApp::OnAppActive(TimeSpan timeSpan) { Program::OnAppActive(timeSpan); }
@@ -137,17 +168,84 @@ void SudokuApp::OnAppActive(TimeSpan timeSpan) { Program::OnAppActive(timeSpan);
 void SudokuApp::OnAppExit()
 {
     Program::OnAppExit();
-    SaveRoot("quit");
+    SaveRoot(SaveMoment::Quit);
+    if (g_running == this) {
+        g_running = nullptr;
+    }
 }
 
-void SudokuApp::SaveRoot(const char* moment)
+void SudokuApp::OnApplicationFocus(bool focus)
 {
-    if (!GameData::Instance().SaveData()) {
-        zp::log::Error(std::string("the saved data was not written at ") + moment +
+    Program::OnApplicationFocus(focus);
+    if (!focus) {
+        SaveRoot(SaveMoment::FocusLost);
+    }
+}
+
+void SudokuApp::Update(float deltaTime)
+{
+    Program::Update(deltaTime);
+    if (has_Init) {
+        WatchPlay(deltaTime);
+    }
+}
+
+void SudokuApp::WatchPlay(float deltaTime)
+{
+    const PlayData& game = PlayData::Instance();
+    const bool playing = game.gameState == GameState::Playing;
+    const bool sameGame = watchedGame_ == &game;
+    const bool paused = sameGame && watchedPlaying_ && game.gameState == GameState::Pause;
+    watchedGame_ = &game;
+    watchedPlaying_ = playing;
+    if (paused) {
+        SaveRoot(SaveMoment::GamePaused);
+        return;
+    }
+    if (!playing) {
+        return;
+    }
+    playSinceSave_ += deltaTime;
+    if (playSinceSave_ >= kPlaySavePeriod) {
+        SaveRoot(SaveMoment::PlayPeriod);
+    }
+}
+
+namespace {
+
+const char* MomentName(SaveMoment moment)
+{
+    switch (moment) {
+    case SaveMoment::Pause: return "pause";
+    case SaveMoment::Quit: return "quit";
+    case SaveMoment::FocusLost: return "focus lost";
+    case SaveMoment::GamePaused: return "game paused";
+    case SaveMoment::PlayPeriod: return "play period";
+    case SaveMoment::Exit: return "exit";
+    }
+    return "save";
+}
+
+}  // namespace
+
+void SudokuApp::SaveRoot(SaveMoment moment)
+{
+    const GameData& data = GameData::Instance();
+    const bool always = moment == SaveMoment::Pause || moment == SaveMoment::Quit;
+    std::string text = WriteRecordText(data);
+    playSinceSave_ = 0.0F;
+    if (!always && text == lastSaved_) {
+        return;  // nothing new since the last save
+    }
+    if (!data.SaveData()) {
+        zp::log::Error(std::string("the saved data was not written at ") + MomentName(moment) +
                        (SavingRefused(GameData::LastLoad().outcome)
                             ? ": the stored data could not be read and is left as it was"
                             : ": the store refused the write"));
+        return;
     }
+    lastSaved_ = std::move(text);
+    zp::log::Debug(std::string("saved the progress at ") + MomentName(moment));
 }
 
 }  // namespace Zelto::Sudoku

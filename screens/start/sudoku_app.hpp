@@ -7,9 +7,19 @@
 //     SetWiring            - install it before the component starts
 //     InitHelpInformation  - culture, single touch, 60 fps, screen sleep, volume, the statistics week
 //
+//     SaveMoment           - why the root record is written
+//     kPlaySavePeriod      - seconds of play between two saves while a game is played
+//     SaveOnExit           - the save of a process that ends without a quit (the display went away)
+//
 // Start-up: the loading screen (built-in), both bundles, the services seam, GameData::Init, the help
-// settings, today's challenge, then the tutorial on a first start or the home screen. The root
-// record is written only on pause and on quit.
+// settings, today's challenge, then the tutorial on a first start or the home screen.
+//
+// Saves: on pause and on quit, always (a pause reported twice saves once). A desktop session also
+// ends without either (a crash, a power cut, the terminal or the display going away), so the record
+// is also written when focus is lost, when a pop-up pauses the game on the play screen (the pause
+// dialog, the theme screen, the settings panel), on SIGHUP (a quit), when the process exits
+// without a quit, and every kPlaySavePeriod seconds of play. These extra saves write only a record
+// that changed since the last save: each is one store transaction of a few milliseconds.
 #pragma once
 
 #include <array>
@@ -23,6 +33,8 @@ namespace Zelto::Sudoku {
 
 class LoadScene;
 
+enum class SaveMoment { Pause, Quit, FocusLost, GamePaused, PlayPeriod, Exit };
+
 class SudokuApp : public GameFrame::Base::Program {
 public:
     static constexpr std::array<const char*, 2> kBundles = {"local.assetbundle", "data.assetbundle"};
@@ -35,27 +47,41 @@ public:
         bool keepLog = true;
     };
 
+    // At most this much play is lost when the process dies without any other save.
+    static constexpr float kPlaySavePeriod = 120.0F;
+
     SudokuApp() = default;
+    SudokuApp(const SudokuApp&) = delete;
+    SudokuApp& operator=(const SudokuApp&) = delete;
+    ~SudokuApp() override;
 
     void SetWiring(Wiring wiring) { wiring_ = std::move(wiring); }
     void InitHelpInformation();
+    void SaveOnExit() { SaveRoot(SaveMoment::Exit); }
 
 protected:
     void OnAppStart() override;
     void OnAppResume() override;
     void OnAppActive(TimeSpan timeSpan) override;
     void OnAppExit() override;
+    void OnApplicationFocus(bool focus) override;
+    void Update(float deltaTime) override;
 
 private:
     void LoadBundles();
     void OnBundlesLoaded();
     void OnBundleFailed(const GameFrame::Common::LoaderHelper::BundleFailure& failure);
     void OpenFirstScreen();
-    void SaveRoot(const char* moment);
+    void SaveRoot(SaveMoment moment);
+    void WatchPlay(float deltaTime);
 
     Wiring wiring_;
     zs::platform::ObjectId loading_ = zs::platform::NoObject;
     bool failed_ = false;
+    std::string lastSaved_;  // the text of the last save that reached the store
+    const void* watchedGame_ = nullptr;
+    bool watchedPlaying_ = false;
+    float playSinceSave_ = 0.0F;
 };
 
 // The message the loading screen and standard error show for a bundle that cannot be read.

@@ -69,7 +69,7 @@ struct RunSettings {
 
 class GameRun {
 public:
-    explicit GameRun(CountingStore& store, const RunSettings& settings = {})
+    explicit GameRun(zp::store::KeyValueStore& store, const RunSettings& settings = {})
         : clock_(LocalDateTime{settings.today, 19, 0, 0})
     {
         SetGameClock(&clock_);

@@ -48,6 +48,17 @@ constexpr PaintSlot kChallengeDecor[] = {
     {"TopArea/right_button/Icon", PartPoint::SmallButtonColor},
 };
 
+// The calendar reaches back ten years at most, as far as the records it makes: a first start dated
+// decades ago (a clock that was wrong then) must not build hundreds of pages.
+constexpr int kMostEarlierMonths = 12 * 10;
+
+// The first start; a record without one (never through the start-up) counts from today.
+Date FirstOpen(const Date& today)
+{
+    const Date first = GameData::Instance().first_open_time;
+    return first.IsUnset() ? today : first;
+}
+
 // Whether a record dated after the first start lies in a calendar month before today's.
 bool PlayedBeforeThisMonth(const Date& today, const Date& first_open)
 {
@@ -113,7 +124,7 @@ void MainScene::ShowChallenge(bool success)
     max_date = GameClock().Today();
     const DateChallengeData* won = success ? ChallengeData::Instance().CurrentChallenge() : nullptr;
     currentChoice = won != nullptr ? won->challenge_date : max_date;
-    ChallengeData::Instance().AddCalendarDays(max_date, GameData::Instance().first_open_time);
+    ChallengeData::Instance().AddCalendarDays(max_date, FirstOpen(max_date));
     ShowChallengeDatas(currentChoice);
     if (success) {
         ClearStateListener();
@@ -142,10 +153,14 @@ void MainScene::ShowChallengeDatas(const Date& choice)
         return;
     }
     int viewIndex = 0;
-    const Date first_open = GameData::Instance().first_open_time;
+    const Date first_open = FirstOpen(max_date);
     if (first_open < max_date && PlayedBeforeThisMonth(max_date, first_open)) {
-        const Date first(first_open.year, first_open.month, 1);
-        const int n = (max_date.year - first.year) * 12 + max_date.month - first.month;
+        Date first(first_open.year, first_open.month, 1);
+        int n = (max_date.year - first.year) * 12 + max_date.month - first.month;
+        if (n > kMostEarlierMonths) {
+            first = MonthAfter(first, n - kMostEarlierMonths);
+            n = kMostEarlierMonths;
+        }
         page_list.push_back(monthTF);
         for (int j = 0; j < n; ++j) {
             if (zp::Element* page = GetWorld().Clone(kMonthTemplate, content)) {

@@ -120,6 +120,7 @@ const LayoutCase kLayouts[] = {
     {"FirstStartOnAMonthsLastDay", Date(2026, 3, 31), Date(2026, 4, 2), 1, 4, 3, 2},
     {"MonthStartingOnSaturday", Date(2026, 8, 9), Date(2026, 8, 9), 1, 8, 6, 9},
     {"ClockSetBackBeforeTheFirstStart", Date(2026, 5, 10), Date(2026, 5, 3), 1, 5, 5, 3},
+    {"AFirstStartDecadesAgoShowsTenYears", Date(1990, 1, 15), Date(2026, 12, 22), 121, 12, 4, 22},
 };
 
 class CalendarLayoutTest : public CalendarTest, public ::testing::WithParamInterface<LayoutCase> {};

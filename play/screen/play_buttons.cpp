@@ -110,8 +110,7 @@ void PlayScene::SetPlayAreaButtons()
         if (rules_ == nullptr) {
             return;
         }
-        // No rewarded video is offered yet, so a hint with none left does nothing.
-        Apply(rules_->Hint());
+        AskHint();
     });
     ShowNoteFaces();
     ShowHintNumber();

@@ -92,7 +92,7 @@ void PlayScene::SetPlayAreaButtons()
         }
     });
     BindTool("PlayArea/Functions/Pencil/Button", [this] {
-        if (rules_ == nullptr) {
+        if (rules_ == nullptr || TakeLongPress(notes_press_)) {
             return;
         }
         Apply(rules_->ToggleNoteMode());
@@ -100,12 +100,13 @@ void PlayScene::SetPlayAreaButtons()
         SetNumberAreaColor(KeyInk());
     });
     BindTool("PlayArea/Functions/Hint/Button", [this] {
-        if (rules_ == nullptr) {
-            return;
+        if (!TakeLongPress(hint_press_)) {
+            GiveHint();
         }
-        // No rewarded video is offered yet, so a hint with none left does nothing.
-        Apply(rules_->Hint());
     });
+    BindLongPress("PlayArea/Functions/Hint/Button", hint_press_, [this] { AdvanceStepGuide(); });
+    BindLongPress("PlayArea/Functions/Pencil/Button", notes_press_, [this] { FillNotes(); });
+    BindTool("PlayArea/StepPanel", [this] { AdvanceStepGuide(); });
     ShowNoteFaces();
     ShowHintNumber();
 }

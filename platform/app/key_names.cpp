@@ -26,7 +26,7 @@ constexpr std::array<NamedKey, 14> kNamed{{
     {"right", Key::Right, SDLK_RIGHT},
     {"escape", Key::Back, SDLK_ESCAPE},
     {"back", Key::Back, SDLK_AC_BACK},
-    {"tab", Key::Other, SDLK_TAB},
+    {"tab", Key::Tab, SDLK_TAB},
     {"slash", Key::Other, SDLK_SLASH},
     {"question", Key::Other, SDLK_QUESTION},
 }};

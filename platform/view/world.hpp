@@ -18,7 +18,7 @@
 //     HandlePointerDown / HandlePointerMove / HandlePointerUp / HandlePointerCancel /
 //     HandleKey / HandleBack        the backend's input
 //     SetDragThreshold / DragThreshold / SetMultiTouch / MultiTouch / SetHoverWithoutPress /
-//     SetInputEnabled / BackPressed / KeyPressed / KeyEvents / PointerCount
+//     SetInputEnabled / BackPressed / KeyPressed / KeyEvents / PointerCount / PointerActivity
 //     NotifyPause / NotifyFocus / NotifyQuit  application signals to components
 //     Tweens                the TweenManager
 //     Registry / Templates / Clone / SetAssetSource / Assets / Textures / SetTextMeasure / Measurer
@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,12 @@ public:
     }
     bool LayoutDirty() const { return layoutDirty_; }
     const FrameTime& Time() const { return time_; }
+    // Asks for a frame within `seconds` of real time although nothing animates (a clock that shows
+    // whole seconds asks for its next one). Requests last until the next Step; the smallest wins.
+    void WakeWithin(double seconds);
+    // Real seconds until a frame is due for a timed call or a request: 0 when one is due now,
+    // infinity when nothing asked. An idle frame loop may sleep this long.
+    double SecondsUntilWake() const;
     // Size of the drawing area in window pixels; root canvases fill it.
     void SetScreenSize(Vec2 size);
     Vec2 ScreenSize() const { return screen_; }
@@ -131,6 +138,9 @@ public:
     const std::vector<KeyEvent>& KeyEvents() const { return keys_; }
     // Pointers held down now.
     std::size_t PointerCount() const;
+    // Counts the pointer events handed in so far (presses, moves, releases): a change tells that
+    // the mouse or a finger is in use.
+    std::uint64_t PointerActivity() const { return pointerActivity_; }
     // The element a press at `screen` would hit, or null.
     Element* Raycast(Vec2 screen) const;
 
@@ -209,9 +219,11 @@ private:
     FrameTime time_;
     Vec2 screen_{1080, 1920};
     Color clear_{0, 0, 0, 1};
+    double wakeWithin_ = std::numeric_limits<double>::infinity();
     bool redraw_ = true;
     bool layoutDirty_ = true;
     bool backPressed_ = false;
+    std::uint64_t pointerActivity_ = 0;
     std::vector<KeyEvent> keys_;
     bool stepping_ = false;
     bool inLayout_ = false;

@@ -10,6 +10,7 @@
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "scenes/scene_effects.hpp"
+#include "services/ads/show_ad_timer.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -30,8 +31,7 @@ void PlayScene::AddSceneEvent()
                 manager.Close(below);
             }
         }
-        // The interstitial advertisement, once the service exists, is shown from this callback.
-        static_cast<PlayScene&>(scene).DoStartAni([] {});
+        static_cast<PlayScene&>(scene).DoStartAni([] { GameFrame::Common::ShowAdTimer::ShowInterstitialAd(); });
     });
 }
 

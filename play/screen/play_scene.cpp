@@ -1,6 +1,7 @@
 // PlayScene: dealing or continuing a game, building it, and showing what each move changed.
 #include "play/screen/play_scene.hpp"
 
+#include <cmath>
 #include <chrono>
 #include <sstream>
 
@@ -309,6 +310,9 @@ void PlayScene::Update(float deltaTime)
     }
     if (rules_->Tick(deltaTime)) {
         ShowTimer();
+        // The label shows whole seconds: the next change is due when the next one begins.
+        const double trick = rules_->play().trick;
+        GetWorld().WakeWithin(std::floor(trick) + 1.0 - trick);
     }
     if (pressing_) {
         Apply(rules_->HoldNumberKey(GetWorld().Time().unscaledTime));

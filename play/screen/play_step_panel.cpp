@@ -256,10 +256,10 @@ void PlayScene::GiveHint()
     }
     const Grid before = ShownBoard(rules_->board());
     const std::optional<CellPos> pos = rules_->selected();
-    // No rewarded video is offered yet, so a hint with none left does nothing.
-    const MoveResult result = rules_->Hint();
-    Apply(result);
-    if (result.hints_changed && pos && rules_ != nullptr) {
+    const std::int32_t hints = PlayData::Instance().hint_number;
+    AskHint();
+    const bool revealed = PlayData::Instance().hint_number < hints;
+    if (revealed && pos && rules_ != nullptr) {
         ShowHintReason(before, *pos, rules_->board().At(*pos).number);
     }
 }

@@ -30,7 +30,8 @@ struct CellLook {
 // row, column and block are Hint (show_block) or Repeat where they duplicate its number
 // (show_number), unless a number is locked; any other cell is Repeat when it shows the
 // highlighted number (the locked one, else the selected cell's; show_all_number). Wrong entries
-// are red only while "check" is on.
+// are red only while "check" is on. With show_number, every number that a wrong entry clashes with
+// in its row, column or block is Repeat too (the selected cell stays Current).
 std::vector<CellLook> BoardHighlights(const PlayRules& rules);
 
 }  // namespace Zelto::Sudoku

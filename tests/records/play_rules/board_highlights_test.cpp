@@ -58,6 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleSudoState::Repeat}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RulesTest, TheNumberAWrongEntryClashesWithShowsAsADuplicateWhereverTheSelectionIs) {
+    for (const bool show_number : {true, false}) {
+        SCOPED_TRACE(show_number);
+        Deal({{0, 1}, {8, 8}});
+        settings().show_block = false;
+        settings().show_all_number = false;
+        settings().show_number = show_number;
+        const std::int32_t clash = Right({0, 4});  // a given in the wrong entry's row
+        Enter({0, 1}, clash);
+        rules->SelectCell({8, 8});
+        const auto looks = BoardHighlights(*rules);
+        EXPECT_EQ(looks[4].state, show_number ? SingleSudoState::Repeat : SingleSudoState::Normal);
+        EXPECT_EQ(looks[1].ink, NumberInk::Error);
+        EXPECT_EQ(looks[80].state, SingleSudoState::Current);
+        // The clash in the row and the same number in the wrong entry's column (and block); no other cell.
+        int repeats = 0;
+        for (int k = 0; k < 81; ++k) {
+            if (looks[static_cast<std::size_t>(k)].state != SingleSudoState::Repeat) continue;
+            ++repeats;
+            const int row = k / 9, col = k % 9;
+            EXPECT_TRUE(row == 0 || col == 1 || (row < 3 && col < 3)) << row << "," << col;
+            EXPECT_EQ(Shown({row, col}), clash);
+        }
+        EXPECT_EQ(repeats >= 2, show_number);
+    }
+}
+
 TEST_F(RulesTest, ALockedNumberMarksEveryCellShowingItAndNoArea) {
     Deal({{0, 0}, {8, 8}});
     const std::int32_t n = answer.At(4, 4);

@@ -65,6 +65,7 @@ void SuccessScene::SetSingleShow(const zp::Element& showTF, std::string_view pat
 
 SuccessScene& SuccessScene::OnStart()
 {
+    PaintBackdrop();
     AddSceneListener([this](SceneState state, GameFrame::Scenes::BaseScene&) { OnState(state); });
     auto& analytics = GameFrame::Common::AnalyHelper::Instance();
     analytics.LevelSuccess();

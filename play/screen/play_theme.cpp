@@ -98,6 +98,7 @@ void PlayScene::SetTheme(bool changeBack)
 {
     zp::Element& root = Root();
     Paint(&root, "", PartPoint::BackColor);
+    PaintBackdrop();
     const float numberSize = BoardTextSizes(GameData::Instance().font, degree_number).number;
     for (auto& line : sudos) {
         for (SingleSudo* cell : line) {

@@ -88,6 +88,7 @@ zp::Element* MainScene::HomeElement() const { return RootElement().Find("Home");
 
 MainScene& MainScene::OnStart(bool challenge_success)
 {
+    PaintBackdrop();
     instance = Id();
     WithChild<zp::Image>(RootElement(), "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::BackColor)); });
     current_scene = InternalScene::Home;

@@ -2,6 +2,8 @@
 //
 //   GetColor(point)      - the slot's colour in the player's theme, from the ThemeConfig record;
 //                          opaque white when the record or the slot is missing
+//   PaintBackdrop        - the World's clear colour becomes the theme's background, so that what
+//                          shows between screens (a screen sliding in over nothing) is the page
 //   BoardTextSizes       - number and note sizes of the board for a font size and a board side
 #pragma once
 
@@ -12,6 +14,7 @@
 namespace Zelto::Sudoku {
 
 zs::platform::Color GetColor(PartPoint point);
+void PaintBackdrop();
 
 struct BoardTextSize {
     float number = 0;

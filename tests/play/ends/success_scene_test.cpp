@@ -111,5 +111,28 @@ TEST_P(SuccessRateTest, EachOpeningCountsOneWinAndAPromptThatCannotOpenIsNotCoun
 
 INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest, ::testing::Values(RateCase{0, 1}, RateCase{1, 2}, RateCase{2, 3}));
 
+TEST_F(SuccessSceneTest, TheScreenSlidesInOverTheGameWithoutADarkBand)
+{
+    ASSERT_NE(EndsBed::OpenNearlyWon(SudoDifficulty::Normal, {}), nullptr);
+    Advance(1.5F);
+    Run("key " + std::to_string(EndsBed::Answer(PlayData::Instance())) + "\n");
+    // From the last entry through the win wave and the whole slide of the success screen.
+    const zs::platform::Vec2 size = harness->Size();
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Advance(1.0F / 60.0F);
+        // A band is a row that is dark from edge to edge; icons and text are only dark in places.
+        for (int y = 0; y < static_cast<int>(size.y) / 3; y += 4) {
+            int dark = 0, samples = 0;
+            for (int x = 0; x < static_cast<int>(size.x); x += 9, ++samples) {
+                const std::uint32_t pixel = harness->Pixel(x, y);
+                const int luma = (((pixel >> 16) & 0xFF) * 3 + ((pixel >> 8) & 0xFF) * 6 + (pixel & 0xFF)) / 10;
+                dark += luma < 64 ? 1 : 0;
+            }
+            ASSERT_LT(dark * 10, samples * 9) << "frame " << frame << ": row " << y << " is dark across";
+        }
+    }
+    EXPECT_EQ(TopClass(), "SuccessScene");
+}
+
 }  // namespace
 }  // namespace Zelto::Sudoku::testing

@@ -86,6 +86,17 @@ void Measure(Renderer* measurer, TextPiece& p)
         return;
     }
     p.width = measurer->MeasureText(TextBlock{p.text, p.style}, 0).width;
+    // A line's measure leaves out its trailing spaces, but a piece goes on with the next piece on
+    // the same line ("Second Chance <img=ad>"): its spaces keep their width.
+    const std::size_t kept = p.text.find_last_not_of(' ');
+    const std::size_t spaces = kept == std::string::npos ? p.text.size() : p.text.size() - kept - 1;
+    if (spaces > 0) {
+        TextBlock probe{std::string(spaces, ' '), p.style};
+        probe.text.push_back('|');
+        const float withSpaces = measurer->MeasureText(probe, 0).width;
+        probe.text.assign(1, '|');
+        p.width += withSpaces - measurer->MeasureText(probe, 0).width;
+    }
 }
 
 float LineHeight(Renderer* measurer, const TextPiece& p)

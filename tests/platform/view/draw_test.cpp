@@ -138,6 +138,16 @@ TEST_F(Drawing, TextIsScaledAndRichTextIconsUseTheIconFont)
     EXPECT_EQ(texts[0].text, "\xEE\xA2\x8A");  // U+E88A
     EXPECT_EQ(texts[1].text, " Home");
     EXPECT_GT(texts[1].rect.x, texts[0].rect.x);
+
+    // A space before an icon keeps its width: the icon must not touch the word.
+    const auto iconLeft = [&](const char* markup) {
+        text.SetAlignment(TextAlign::MiddleLeft);
+        text.SetText(markup);
+        const auto drawn = Draw(DrawKind::Text);
+        EXPECT_EQ(drawn.size(), 2U) << markup;
+        return drawn.size() == 2U ? drawn[1].rect.x : 0.0F;
+    };
+    EXPECT_GT(iconLeft("Go <img=home>"), iconLeft("Go<img=home>") + 1.0F);
 }
 
 TEST_F(Drawing, AnIdleScreenNeedsNoRedraw)

@@ -141,6 +141,14 @@ void MainScene::ShowHome()
     const PlayData& free = PlayData::PlayInstance();
     const bool going = InProgress(free.gameState);
     SetChildActive(*home, "GameState/Continue", going);
+    // Without a game to continue, New Game takes Continue's place under the challenge card
+    // instead of leaving its height empty above it.
+    if (zp::Element* fresh = home->Find("GameState/New")) {
+        const float edge = going ? 0.0F : 1.0F;
+        fresh->Rect().SetAnchors({0, edge}, {1, edge});
+        fresh->Rect().SetPivot({0.5F, edge});
+        fresh->Rect().SetAnchoredPosition({0, 0});
+    }
     if (going) {
         WithChild<zp::Text>(*home, "GameState/Continue/infor_text", [&free](zp::Text& t) {
             t.SetText("<img=Timer,0> " + SudokuHelper::ConvertTime(free.trick) + "-" + DifficultyName(free.difficulty));

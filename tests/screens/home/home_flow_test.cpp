@@ -1,6 +1,8 @@
 // The home tab and the difficulty choice on the real start-up: continue block, warning, restart, new game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/view/text.hpp"
 #include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
@@ -197,6 +199,28 @@ TEST_F(HomeFlowTest, TheDifficultySheetDimsLikeADialogAndTheBackKeyClosesIt)
     run->Harness().Back();
     ASSERT_EQ(run->TopScene(), "MessageBox");
     EXPECT_EQ(under_sheet, dimmed()) << "the sheet darkens the screen as much as a dialog";
+}
+
+TEST_F(HomeFlowTest, WithoutAGameToContinueNewGameSitsRightUnderTheChallengeCard)
+{
+    // Screen rows (y down) of an element's top and bottom edges.
+    const auto edges = [this](std::string_view path) {
+        const zs::platform::RectTransform& rect = run->Find(path)->Rect();
+        const zs::platform::RectF local = rect.LocalRect();
+        const float a = rect.LocalToScreen({0, local.y}).y, b = rect.LocalToScreen({0, local.y + local.h}).y;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    PlayData::PlayInstance().gameState = GameState::Pause;
+    BackHome();
+    ASSERT_TRUE(run->IsActive("Home/GameState/Continue"));
+    const float with_game = edges("Home/GameState/Continue").first - edges("Home/ChanllengeArea").second;
+    EXPECT_GT(edges("Home/GameState/New").first, edges("Home/GameState/Continue").second);
+    PlayData::PlayInstance().gameState = GameState::Showing;
+    BackHome();
+    ASSERT_FALSE(run->IsActive("Home/GameState/Continue"));
+    EXPECT_NEAR(edges("Home/GameState/New").first - edges("Home/ChanllengeArea").second, with_game, 1.0F);
+    std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
+    EXPECT_TRUE(run->Harness().Screenshot(std::filesystem::path(ZS_BINARY_DIR) / "screens/home_without_a_game.png"));
 }
 
 TEST_F(HomeFlowTest, TheBackKeyAsksBeforeQuitting)

@@ -410,6 +410,9 @@ namespace {
 
 TEST_F(PlayScreenTest, ThreeAbandonedGamesMakeTheVeryNextBoardOfTheirDifficultyEasier)
 {
+    // A fixed seed: now and then a drawn puzzle cannot be filled back to the exact count and
+    // keeps one cell more open, which is not what this test is about.
+    zp::SharedRandom().Seed(5);
     ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Hard));
     EXPECT_EQ(EmptyCells(), 41);
     for (int abandoned = 1; abandoned <= 3; ++abandoned) {

@@ -70,6 +70,8 @@ public:
     void ShowChallenge(bool success);
     void SetCurrentChoice();
     void SetBottonAreaFunc();
+    // What a tap on the home tab's daily-challenge card does (the house banner does the same).
+    void ChallengeCardClick();
 
     Date currentChoice;
     Date max_date;
@@ -92,7 +94,6 @@ private:
     void WireBottomButton(zs::platform::Element& bottom, std::string_view name, InternalScene tab,
                           std::string_view key);
     void WireChallengeCard(zs::platform::Element& home);
-    void ChallengeCardClick();
     void AskQuit();
     Branch* BranchOf(InternalScene scene);
 

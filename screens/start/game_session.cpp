@@ -11,6 +11,7 @@
 #include "platform/fs/locations.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
+#include "screens/house/house_ads.hpp"
 #include "screens/start/game_components.hpp"
 #include "screens/start/sudoku_app.hpp"
 
@@ -48,6 +49,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.opener = services->opener;
     setup.keepLog = options.headless;
     setup.analytics = !options.noAnalytics;
+    setup.ads = options.ads;
     auto session = std::make_unique<GameSession>(std::move(setup));
     session->services_ = std::move(services);
     return session;
@@ -65,7 +67,8 @@ void GameSession::Start(app::AppContext& context)
     if (setup_.desktopServices) {
         desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
             GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics,
-                                                      context.options.headless});
+                                                      context.options.headless,
+                                                      [ads = setup_.ads] { ChooseAdNetwork(ads); }});
         desktop_->Install();
     }
     if (context.harness != nullptr) {

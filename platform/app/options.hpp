@@ -40,6 +40,8 @@ struct Options {
     bool noAnalytics = false;                         // --no-analytics: no event is written
     std::optional<std::string> ads;                   // --ads house|none: which ad network serves
     bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
+    std::optional<std::string> puzzle;                // --puzzle: a puzzle to play (81 or 36 cells)
+    bool reducedMotion = false;                       // --reduced-motion: plain fades, no confetti or ripples
 };
 
 // Parses the arguments after the program name.

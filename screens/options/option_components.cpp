@@ -5,6 +5,7 @@
 #include "scenes/keyboard_focus.hpp"
 #include "screens/options/guide_scene.hpp"
 #include "screens/options/message_box.hpp"
+#include "screens/options/rule_scene.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "screens/options/small_setting.hpp"
 #include "screens/options/theme_palette.hpp"
@@ -21,6 +22,7 @@ void RegisterOptionComponents(zs::platform::ComponentRegistry& registry)
     registry.Register<MessageBox>("MessageBox");
     registry.Register<GuideScene>("GuideScene");
     registry.Register<SettingScene>("SettingScene");
+    registry.Register<RuleScene>("RuleScene");
     registry.Register<SmallSetting>("SmallSetting");
     // The keyboard's focus ring takes the theme's accent, read when it is drawn onto a button.
     GameFrame::UIs::KeyboardFocus::SetRingColor([] { return GetColor(PartPoint::ImageButtonColor); });

@@ -47,6 +47,11 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(SetData::Instance().show_block);
          EXPECT_EQ(PlayData::Instance().gameState, GameState::Playing);
      }},
+    {"options_rules.script", Over::Game,
+     [] {
+         EXPECT_EQ(TopClass(), "PlayScene");
+         EXPECT_EQ(PlayData::Instance().gameState, GameState::Playing);
+     }},
 };
 
 class OptionsScenarioTest : public ScenarioTest<Themed> {

@@ -113,8 +113,13 @@ void MainScene::ChallengeCardClick()
         SetCurrentChoice();
         return;
     }
-    ChallengeData::Instance().SetCurrentChallenge(GameClock().Today());
+    PlayChallengeOf(GameClock().Today());
     home_challengeData = TodaysChallenge();
+}
+
+void MainScene::PlayChallengeOf(const Date& date)
+{
+    ChallengeData::Instance().SetCurrentChallenge(date);
     if (InProgress(PlayData::ChallengeInstance().gameState)) {
         PlayData::SetInstance(SudoDifficulty::Challenge);
         if (PlayScene* play = PopupPlayScene()) {

@@ -5,9 +5,12 @@
 #include "scenes/keyboard_focus.hpp"
 #include "screens/options/guide_scene.hpp"
 #include "screens/options/message_box.hpp"
+#include "screens/options/rate_scene.hpp"
+#include "screens/options/rule_scene.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "screens/options/small_setting.hpp"
 #include "screens/options/theme_palette.hpp"
+#include "screens/options/theme_scene.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -19,8 +22,11 @@ void RegisterOptionComponents(zs::platform::ComponentRegistry& registry)
     zs::platform::TextIcons::SetGlyph("chevron_left", 0xE5CB);
     zs::platform::TextIcons::SetGlyph("chevron_right", 0xE5CC);
     registry.Register<MessageBox>("MessageBox");
+    registry.Register<RateScene>("RateScene");
     registry.Register<GuideScene>("GuideScene");
     registry.Register<SettingScene>("SettingScene");
+    registry.Register<RuleScene>("RuleScene");
+    registry.Register<ThemeScene>("ThemeScene");
     registry.Register<SmallSetting>("SmallSetting");
     // The keyboard's focus ring takes the theme's accent, read when it is drawn onto a button.
     GameFrame::UIs::KeyboardFocus::SetRingColor([] { return GetColor(PartPoint::ImageButtonColor); });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ protected:
         harness = std::move(made).Value();
         std::string why;
         ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
+        // Script lines may take pictures into <build>/screens/, whichever test runs first.
+        std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
         // The end screens lead to the home screen and the difficulty choice.
         if (!World().Registry().Contains("MainScene")) {
             RegisterHomeComponents(World().Registry());

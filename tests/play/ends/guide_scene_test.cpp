@@ -2,6 +2,8 @@
 // new numbers, and the start button's Easy game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
@@ -134,6 +136,7 @@ protected:
         harness = std::move(made).Value();
         std::string why;
         ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
+        std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
         if (!World().Registry().Contains("MainScene")) {
             RegisterHomeComponents(World().Registry());
         }

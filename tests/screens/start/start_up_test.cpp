@@ -208,7 +208,7 @@ TEST(StartUpTest, TheStoredThemeChoosesTheLoadingPictureFromTheFirstFrame)
 
 TEST(StartUpTest, ABundleThatCannotBeReadIsNamedOnTheLoadingScreenAndEndsTheRunWithAFailure)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zs-flow-no-data-bundle";
+    const std::filesystem::path folder = std::filesystem::path(ZS_BINARY_DIR) / "flow-no-data-bundle";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "Android");
     const std::filesystem::path built = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets/Android";

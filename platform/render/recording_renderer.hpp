@@ -5,7 +5,9 @@
 //   DrawCall             one recorded call with its arguments (and the clip in force)
 //   RecordedTexture      the texture LoadTexture hands out: only its size
 //   RecordingRenderer    Calls(), Clear(), OfKind(), and text measured with fixed advances:
-//                        0.5 em per Latin character, 1 em per CJK character, 1.25 em lines
+//                        0.5 em per Latin character, 1 em per CJK character, 1.25 em lines;
+//                        MeasureWith(renderer) hands measuring and picture loading to a real
+//                        renderer instead (a frame recorded first and drawn after)
 #pragma once
 
 #include "platform/render/renderer.hpp"
@@ -49,6 +51,8 @@ public:
     std::vector<DrawCall> OfKind(DrawKind kind) const;
     void Clear() { calls_.clear(); }
     void SetOutputSize(Vec2 size) { size_ = size; }
+    // Not owned; null returns to the fixed advances.
+    void MeasureWith(Renderer* renderer) { measure_ = renderer; }
 
     Vec2 OutputSize() const override { return size_; }
     void BeginFrame(Color clear) override;
@@ -65,6 +69,7 @@ public:
     // Decodes the bytes for their size; nullptr when they are not a picture.
     std::shared_ptr<Texture> LoadTexture(std::span<const std::uint8_t> bytes) override;
 
+    using Renderer::BeginFrame;
     using Renderer::DrawImage;
     using Renderer::FillEllipse;
     using Renderer::FillRect;
@@ -74,6 +79,7 @@ private:
     DrawCall& Record(DrawKind kind, const RectF& rect);
 
     Vec2 size_;
+    Renderer* measure_ = nullptr;
     std::vector<DrawCall> calls_;
     std::vector<RectF> clips_;
 };

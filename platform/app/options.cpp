@@ -101,6 +101,8 @@ constexpr OptionRow kOptions[] = {
     {"renderer", "PATH", "auto, software or gpu: how the window draws (see docs/rendering.md)", &SetRenderer},
     {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
      [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
+    {"post-due-reminders", "", "show the daily reminder if one is due, then exit (for a systemd user timer)",
+     [](Options& o, std::string_view) -> Status { o.postDueReminders = true; return {}; }},
 };
 
 const OptionRow* Find(std::string_view name)

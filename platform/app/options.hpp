@@ -38,6 +38,7 @@ struct Options {
     std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
     RendererPath renderer = RendererPath::Auto;       // --renderer auto|software|gpu: how the window draws
     bool noAnalytics = false;                         // --no-analytics: no event is written
+    bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
 };
 
 // Parses the arguments after the program name.

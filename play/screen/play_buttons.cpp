@@ -8,6 +8,7 @@
 #include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/delay_button_func.hpp"
+#include "scenes/key_focus_skip.hpp"
 #include "scenes/re_button.hpp"
 #include "screens/options/theme_palette.hpp"
 
@@ -56,6 +57,12 @@ zp::Color PlayScene::KeyInk() const
 
 void PlayScene::ButtonFunc()
 {
+    // The arrows and digits play the board; Tab walks the buttons around it, not its 81 cells.
+    ownsArrowKeys = true;
+    zp::Element* board = FindPart("PlayArea/Sudo");
+    if (board != nullptr && board->GetComponent<GameFrame::UIs::KeyFocusSkip>() == nullptr) {
+        board->AddComponent<GameFrame::UIs::KeyFocusSkip>();
+    }
     SetPlayAreaButtons();
     SetTopButtons();
     SetTopAreaInfor();
@@ -92,7 +99,7 @@ void PlayScene::SetPlayAreaButtons()
         }
     });
     BindTool("PlayArea/Functions/Pencil/Button", [this] {
-        if (rules_ == nullptr) {
+        if (rules_ == nullptr || TakeLongPress(notes_press_)) {
             return;
         }
         Apply(rules_->ToggleNoteMode());
@@ -100,12 +107,13 @@ void PlayScene::SetPlayAreaButtons()
         SetNumberAreaColor(KeyInk());
     });
     BindTool("PlayArea/Functions/Hint/Button", [this] {
-        if (rules_ == nullptr) {
-            return;
+        if (!TakeLongPress(hint_press_)) {
+            GiveHint();
         }
-        // No rewarded video is offered yet, so a hint with none left does nothing.
-        Apply(rules_->Hint());
     });
+    BindLongPress("PlayArea/Functions/Hint/Button", hint_press_, [this] { AdvanceStepGuide(); });
+    BindLongPress("PlayArea/Functions/Pencil/Button", notes_press_, [this] { FillNotes(); });
+    BindTool("PlayArea/StepPanel", [this] { AdvanceStepGuide(); });
     ShowNoteFaces();
     ShowHintNumber();
 }

@@ -18,6 +18,7 @@ bool IsDrawing(DrawKind kind)
     case DrawKind::Rect:
     case DrawKind::RoundedRect:
     case DrawKind::Ellipse:
+    case DrawKind::Ring:
     case DrawKind::Image:
     case DrawKind::Text: return true;
     case DrawKind::BeginFrame:
@@ -98,6 +99,7 @@ void Draw(const DrawCall& call, Renderer& target)
     case DrawKind::Rect: target.FillRect(call.rect, call.paint); break;
     case DrawKind::RoundedRect: target.FillRoundedRect(call.rect, call.radius, call.paint); break;
     case DrawKind::Ellipse: target.FillEllipse(call.rect, call.paint); break;
+    case DrawKind::Ring: target.StrokeRoundedRect(call.rect, call.radius, call.thickness, call.paint); break;
     case DrawKind::Image:
         if (call.texture != nullptr) {
             target.DrawImage(*call.texture, call.rect, call.paint, call.source);
@@ -132,6 +134,7 @@ std::uint64_t CallKey(const DrawCall& call)
     h.Add(call.kind);
     h.Add(call.rect);
     h.Add(call.radius);
+    h.Add(call.thickness);
     h.Add(call.paint.color);
     h.Add(call.paint.fill.method);
     h.Add(call.paint.fill.amount);

@@ -19,6 +19,7 @@ namespace zs::platform::render {
 
 enum class DrawKind : std::uint8_t { BeginFrame, EndFrame, Rect, RoundedRect, Ellipse, Image, Text, PushClip, PopClip, Ring };
 
+// Frames are compared by these fields (CallKey in damage.cpp): a field added here goes there too.
 struct DrawCall {
     DrawKind kind = DrawKind::Rect;
     RectF rect{};             // the shape, picture destination, text box or clip

@@ -245,7 +245,7 @@ void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thick
         return;
     }
     SDL_Texture* ring = shapes_->Ring(px.w, px.h, radius, thickness);
-    DrawTexture(sdl_, ring, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px),
+    DrawTexture({sdl_}, ring, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px),
                 Paint{paint.color});
 }
 

@@ -10,6 +10,7 @@ namespace zs::platform::app {
 FrameRunner::FrameRunner(World& world, Renderer& renderer, LifecycleSignals& signals, FrameClock& clock)
     : world_(world), renderer_(renderer), signals_(signals), clock_(clock)
 {
+    capture_.MeasureWith(&renderer_);
     world_.SetTextMeasure(&renderer_);
     world_.SetScreenSize(renderer_.OutputSize());
     subscription_ = signals_.Subscribe({[this](bool paused) { world_.NotifyPause(paused); },
@@ -47,6 +48,7 @@ void FrameRunner::Apply(const AppInput& input)
                     onResize_();
                     world_.SetScreenSize(renderer_.OutputSize());
                 }
+                damage_.Invalidate();
                 world_.MarkRedraw();
             }
         },
@@ -57,10 +59,13 @@ bool FrameRunner::Frame()
 {
     const FrameDeltas d = clock_.Tick();
     world_.Step(d.deltaTime, d.unscaledDeltaTime);
+    if (world_.Tweens().ActiveCount() > world_.Tweens().BusyCount()) {
+        world_.WakeWithin(1.0 / kAmbientFrameRate);
+    }
     bool drew = false;
     if (world_.NeedsRedraw()) {
-        DrawNow();
-        drew = true;
+        DrawFrame();
+        drew = plan_.draw;
     }
     RunEndOfFrame();
     return drew;
@@ -68,8 +73,29 @@ bool FrameRunner::Frame()
 
 void FrameRunner::DrawNow()
 {
-    renderer_.BeginFrame(world_.ClearColor());
-    world_.Draw(renderer_);
+    damage_.Invalidate();
+    DrawFrame();
+}
+
+void FrameRunner::DrawFrame()
+{
+    capture_.Clear();
+    capture_.SetOutputSize(renderer_.OutputSize());
+    world_.Draw(capture_);
+    const Color clear = world_.ClearColor();
+    if (!renderer_.KeepsPixels()) {
+        damage_.Invalidate();
+    }
+    plan_ = damage_.Plan(capture_.Calls(), clear, renderer_.OutputSize());
+    if (!plan_.draw) {
+        return;
+    }
+    if (plan_.full) {
+        renderer_.BeginFrame(clear);
+    } else {
+        renderer_.BeginFrame(clear, plan_.area);
+    }
+    render::ReplayCalls(capture_.Calls(), damage_.Bounds(), plan_, renderer_);
     renderer_.EndFrame();
     ++drawn_;
 }
@@ -78,7 +104,7 @@ void FrameRunner::DrawNow()
 // otherwise never let it sleep. Timed calls and wake requests are met by the idle wait instead.
 bool FrameRunner::Busy() const
 {
-    return world_.NeedsRedraw() || world_.Tweens().ActiveCount() > 0 ||
+    return world_.NeedsRedraw() || world_.Tweens().BusyCount() > 0 ||
            world_.SecondsUntilWake() < clock_.FrameInterval() ||
            clock_.RealtimeSinceStartup() - lastActivity_ < kActiveLingerSeconds;
 }

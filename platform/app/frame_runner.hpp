@@ -5,7 +5,12 @@
 // Index
 //   FrameRunner::Apply           one input: pointer, key, back, lifecycle signal, window change
 //   FrameRunner::Frame           tick, step, draw if needed, end of frame; returns whether it drew
-//   FrameRunner::DrawNow         draws the present state whatever changed (screenshots)
+//   FrameRunner::DrawNow         draws the whole present state whatever changed (screenshots)
+//   FrameRunner::FullRedraw      the next frame draws everything (the window's pixels were lost)
+//   FrameRunner::LastPlan        what the last drawn frame covered (measurements and tests)
+// A frame is recorded first and compared with the last (render/damage.hpp): on a renderer that
+// keeps its pixels only the damaged area is drawn again, and a frame that changed nothing visible
+// is not drawn at all.
 //   FrameRunner::Busy            whether the next frame should come at full rate (something is
 //                                redrawing or animating, a timed call is due within a frame, or
 //                                input came within the last second)
@@ -18,6 +23,7 @@
 #include "platform/app/event_translator.hpp"
 #include "platform/app/frame_clock.hpp"
 #include "platform/app/lifecycle_signals.hpp"
+#include "platform/render/damage.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/view/world.hpp"
 
@@ -41,6 +47,8 @@ public:
     void Apply(const AppInput& input);
     bool Frame();
     void DrawNow();
+    void FullRedraw() { damage_.Invalidate(); }
+    const render::FramePlan& LastPlan() const { return plan_; }
     bool Busy() const;
     int IdleWaitMs(int longestMs) const;
     std::uint64_t AddEndOfFrame(std::function<void()> call);
@@ -51,6 +59,7 @@ public:
 private:
     void Note() { lastActivity_ = clock_.RealtimeSinceStartup(); }
     void RunEndOfFrame();
+    void DrawFrame();
 
     World& world_;
     Renderer& renderer_;
@@ -60,6 +69,9 @@ private:
     std::vector<std::pair<std::uint64_t, std::function<void()>>> endOfFrame_;
     std::uint64_t nextEndOfFrame_ = 1;
     std::function<void()> onResize_;
+    render::RecordingRenderer capture_;
+    render::DamageTracker damage_;
+    render::FramePlan plan_;
     double lastActivity_ = 0.0;
     std::uint64_t drawn_ = 0;
 };

@@ -4,7 +4,9 @@
 #include "platform/app/hangup_signal.hpp"
 #include "platform/log.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace zs::platform::app {
 namespace {
@@ -68,7 +70,20 @@ void HeadlessHarness::OneFrame()
         Send(LifecycleEvent::QuitRequested);
     }
     time_.Advance(step_);
+    GiveWorkersTime();
     runner_->Frame();
+}
+
+// A frame that draws nothing takes microseconds, so a script's seconds of game time could pass
+// before a worker thread (a bundle read) is even scheduled on a loaded machine. While the World
+// waits for such work, each frame lasts until it is done, or at most kWorkerWaitPerFrame.
+void HeadlessHarness::GiveWorkersTime()
+{
+    constexpr auto kWorkerWaitPerFrame = std::chrono::milliseconds(20);
+    const auto until = std::chrono::steady_clock::now() + kWorkerWaitPerFrame;
+    while (world_->OperationPending() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 void HeadlessHarness::Advance(float seconds)

@@ -94,6 +94,7 @@ public:
 private:
     HeadlessHarness() = default;
     void OneFrame();
+    void GiveWorkersTime();
     void Send(const AppInput& input) { runner_->Apply(input); }
 
     std::unique_ptr<SdlSession> session_;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <cstring>
 
 namespace zs::platform::app {
@@ -106,6 +107,11 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     }
     for (const std::string& warning : backend->renderer_->FontWarnings()) {
         log::Warning(warning);
+    }
+    if (std::string_view(info.name != nullptr ? info.name : "") == "software") {
+        // The software renderer draws into the window's own surface, which keeps its pixels.
+        backend->renderer_->SetKeepsPixels(true);
+        backend->renderer_->SetPartialPresent(backend->window_);
     }
     backend->Refit();
     return backend;

@@ -29,6 +29,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
         error = target->fontError_;
         return nullptr;
     }
+    target->renderer_->SetKeepsPixels(true);
     return target;
 }
 

@@ -91,6 +91,9 @@ void RecordingRenderer::DrawText(const TextBlock& text, const RectF& box)
 
 TextMetrics RecordingRenderer::MeasureText(const TextBlock& text, float maxWidth)
 {
+    if (measure_ != nullptr) {
+        return measure_->MeasureText(text, maxWidth);
+    }
     FixedAdvance fonts(text.style.size);
     const auto lines = LayoutText(DecodeUtf8(text.text), fonts, text.style.wrap ? std::max(maxWidth, 1.0F) : 0.0F);
     TextMetrics m;
@@ -104,7 +107,13 @@ TextMetrics RecordingRenderer::MeasureText(const TextBlock& text, float maxWidth
     return m;
 }
 
-FontMetrics RecordingRenderer::MeasureFont(float size, bool) { return {size, size * 0.25F, size * 1.25F}; }
+FontMetrics RecordingRenderer::MeasureFont(float size, bool bold)
+{
+    if (measure_ != nullptr) {
+        return measure_->MeasureFont(size, bold);
+    }
+    return {size, size * 0.25F, size * 1.25F};
+}
 
 void RecordingRenderer::PushClip(const RectF& rect)
 {
@@ -123,6 +132,9 @@ void RecordingRenderer::PopClip()
 
 std::shared_ptr<Texture> RecordingRenderer::LoadTexture(std::span<const std::uint8_t> bytes)
 {
+    if (measure_ != nullptr) {
+        return measure_->LoadTexture(bytes);
+    }
     const SurfacePtr surface = DecodeImage(bytes);
     if (!surface) {
         return nullptr;

@@ -5,7 +5,9 @@
 //   DrawCall             one recorded call with its arguments (and the clip in force)
 //   RecordedTexture      the texture LoadTexture hands out: only its size
 //   RecordingRenderer    Calls(), Clear(), OfKind(), and text measured with fixed advances:
-//                        0.5 em per Latin character, 1 em per CJK character, 1.25 em lines
+//                        0.5 em per Latin character, 1 em per CJK character, 1.25 em lines;
+//                        MeasureWith(renderer) hands measuring and picture loading to a real
+//                        renderer instead (a frame recorded first and drawn after)
 #pragma once
 
 #include "platform/render/renderer.hpp"
@@ -17,6 +19,7 @@ namespace zs::platform::render {
 
 enum class DrawKind : std::uint8_t { BeginFrame, EndFrame, Rect, RoundedRect, Ellipse, Image, Text, PushClip, PopClip, Ring };
 
+// Frames are compared by these fields (CallKey in damage.cpp): a field added here goes there too.
 struct DrawCall {
     DrawKind kind = DrawKind::Rect;
     RectF rect{};             // the shape, picture destination, text box or clip
@@ -50,6 +53,8 @@ public:
     std::vector<DrawCall> OfKind(DrawKind kind) const;
     void Clear() { calls_.clear(); }
     void SetOutputSize(Vec2 size) { size_ = size; }
+    // Not owned; null returns to the fixed advances.
+    void MeasureWith(Renderer* renderer) { measure_ = renderer; }
 
     Vec2 OutputSize() const override { return size_; }
     void BeginFrame(Color clear) override;
@@ -67,6 +72,7 @@ public:
     // Decodes the bytes for their size; nullptr when they are not a picture.
     std::shared_ptr<Texture> LoadTexture(std::span<const std::uint8_t> bytes) override;
 
+    using Renderer::BeginFrame;
     using Renderer::DrawImage;
     using Renderer::FillEllipse;
     using Renderer::FillRect;
@@ -76,6 +82,7 @@ private:
     DrawCall& Record(DrawKind kind, const RectF& rect);
 
     Vec2 size_;
+    Renderer* measure_ = nullptr;
     std::vector<DrawCall> calls_;
     std::vector<RectF> clips_;
 };

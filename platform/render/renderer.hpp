@@ -14,6 +14,7 @@
 #include "platform/render/draw_types.hpp"
 #include "platform/render/text_style.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,9 +30,19 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Unique for the life of the process, unlike an address that a later texture may reuse.
+    std::uint64_t Serial() const { return serial_; }
 
 protected:
-    Texture() = default;
+    Texture() : serial_(NextSerial()) {}
+
+private:
+    static std::uint64_t NextSerial()
+    {
+        static std::atomic<std::uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+    std::uint64_t serial_;
 };
 
 struct ImageSource {
@@ -61,6 +72,16 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     // Ends the frame (presents it on a window backend).
     virtual void EndFrame() = 0;
+    // Whether the picture keeps its pixels from one frame to the next, so that a frame may draw
+    // only a part of it again.
+    virtual bool KeepsPixels() const { return false; }
+    // Starts a frame that draws only `area` (whole pixels) again: it is cleared, every draw is
+    // clipped to it and the rest keeps the last frame's pixels. Without KeepsPixels, a full frame.
+    virtual void BeginFrame(Color clear, const RectF& area)
+    {
+        (void)area;
+        BeginFrame(clear);
+    }
 
     // Solid shapes; edges of rounded rectangles and ellipses are anti-aliased.
     virtual void FillRect(const RectF& rect, const Paint& paint) = 0;

@@ -1,6 +1,7 @@
 // SdlRenderer: frames, clip stack, shapes, pictures and text on an SDL_Renderer.
 #include "platform/render/sdl_renderer.hpp"
 
+#include "platform/render/scaled_copies.hpp"
 #include "platform/render/sdl_texture.hpp"
 #include "platform/render/shape_textures.hpp"
 #include "platform/render/text_renderer.hpp"
@@ -36,7 +37,7 @@ RectF ToRectF(const SDL_Rect& r)
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl)
-    : sdl_(sdl), shapes_(std::make_unique<ShapeTextures>(sdl)), alive_(std::make_shared<int>(0))
+    : sdl_(sdl), shapes_(std::make_unique<ShapeTextures>(sdl)), scaled_(std::make_unique<ScaledCopies>(sdl)), alive_(std::make_shared<int>(0))
 {
     int w = 0;
     int h = 0;
@@ -69,6 +70,8 @@ Vec2 SdlRenderer::OutputSize() const { return {static_cast<float>(area_.w), stat
 
 void SdlRenderer::BeginFrame(Color clear)
 {
+    baseClips_ = 0;
+    partial_ = false;
     clips_.clear();
     SDL_RenderSetViewport(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -81,11 +84,44 @@ void SdlRenderer::BeginFrame(Color clear)
     SDL_RenderFillRect(sdl_, &all);
 }
 
+void SdlRenderer::BeginFrame(Color clear, const RectF& area)
+{
+    if (!keepsPixels_) {
+        BeginFrame(clear);
+        return;
+    }
+    clips_.clear();
+    SDL_RenderSetViewport(sdl_, &area_);
+    const SDL_Rect part = PixelRect(area);
+    SDL_Rect inside{0, 0, 0, 0};
+    const SDL_Rect all{0, 0, area_.w, area_.h};
+    if (SDL_IntersectRect(&part, &all, &inside) == SDL_FALSE) {
+        inside = {0, 0, 0, 0};
+    }
+    clips_.push_back(inside);
+    baseClips_ = 1;
+    partial_ = true;
+    ApplyClip();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderFillRect(sdl_, &inside);
+}
+
 void SdlRenderer::EndFrame()
 {
+    const SDL_Rect part = clips_.empty() ? SDL_Rect{0, 0, 0, 0} : clips_.front();
     clips_.clear();
+    baseClips_ = 0;
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_RenderPresent(sdl_);
+    if (partial_ && presentWindow_ != nullptr) {
+        // Only the part drawn goes to the screen: the rest of the window's pixels did not change.
+        SDL_RenderFlush(sdl_);
+        const SDL_Rect onScreen{part.x + area_.x, part.y + area_.y, part.w, part.h};
+        SDL_UpdateWindowSurfaceRects(presentWindow_, &onScreen, 1);
+    } else {
+        SDL_RenderPresent(sdl_);
+    }
+    partial_ = false;
 }
 
 bool SdlRenderer::ClippedAway() const
@@ -114,7 +150,7 @@ void SdlRenderer::PushClip(const RectF& rect)
 
 void SdlRenderer::PopClip()
 {
-    if (!clips_.empty()) {
+    if (clips_.size() > baseClips_) {
         clips_.pop_back();
     }
     ApplyClip();
@@ -209,7 +245,7 @@ void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thick
         return;
     }
     SDL_Texture* ring = shapes_->Ring(px.w, px.h, radius, thickness);
-    DrawTexture(sdl_, ring, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px),
+    DrawTexture({sdl_}, ring, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px),
                 Paint{paint.color});
 }
 
@@ -227,7 +263,7 @@ void SdlRenderer::FillEllipse(const RectF& rect, const Paint& paint)
         return;
     }
     SDL_Texture* shape = shapes_->Shape(px.w, px.h, 0.0F, true);
-    DrawTexture(sdl_, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px), paint);
+    DrawTexture({sdl_}, shape, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px), paint);
 }
 
 void SdlRenderer::DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint)
@@ -259,12 +295,14 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
         return;
     }
     const SDL_FRect src = WholeTexture(texture, source);
+    // Only a target that keeps its pixels redraws parts of a picture; elsewhere SDL scales directly.
+    const CopyTarget target{sdl_, keepsPixels_ ? scaled_.get() : nullptr, texture.Serial()};
     if (!source.Sliced()) {
-        DrawTexture(sdl_, sdlTexture->Handle(), src, dst, paint);
+        DrawTexture(target, sdlTexture->Handle(), src, dst, paint);
         return;
     }
     SetTint(sdlTexture->Handle(), paint.color);
-    WithBandFill(dst, paint.fill, [&] { DrawSliced(sdl_, sdlTexture->Handle(), src, dst, source); });
+    WithBandFill(dst, paint.fill, [&] { DrawSliced(target, sdlTexture->Handle(), src, dst, source); });
 }
 
 void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)

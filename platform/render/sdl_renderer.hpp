@@ -12,6 +12,10 @@
 //   SdlRenderer::SetBarColor  colour of the letterbox bars
 //   SdlRenderer::FontWarnings fallback fonts that could not be read, for the log
 //   SdlRenderer::Handle       the SDL renderer, for screenshots
+//   SdlRenderer::SetKeepsPixels    the target keeps its pixels between frames (a surface, a
+//                                  software window): frames may then draw only a part again
+//   SdlRenderer::SetPartialPresent the software window whose surface a partial frame updates
+//                                  only where it drew (null: SDL_RenderPresent every frame)
 #pragma once
 
 #include "platform/render/font_files.hpp"
@@ -25,6 +29,7 @@
 
 namespace zs::platform::render {
 
+class ScaledCopies;
 class ShapeTextures;
 class TextRenderer;
 
@@ -40,10 +45,14 @@ public:
     void SetBarColor(Color color) { bars_ = color; }
     std::vector<std::string> FontWarnings() const;
     SDL_Renderer* Handle() const { return sdl_; }
+    void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+    void SetPartialPresent(SDL_Window* window) { presentWindow_ = window; }
 
     Vec2 OutputSize() const override;
     void BeginFrame(Color clear) override;
     void EndFrame() override;
+    bool KeepsPixels() const override { return keepsPixels_; }
+    void BeginFrame(Color clear, const RectF& area) override;
     void FillRect(const RectF& rect, const Paint& paint) override;
     void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) override;
     void StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint) override;
@@ -76,7 +85,12 @@ private:
     SDL_Rect area_{0, 0, 0, 0};
     Color bars_{0.0F, 0.0F, 0.0F, 1.0F};
     std::vector<SDL_Rect> clips_;
+    std::size_t baseClips_ = 0;  // a partial frame's area stays at the bottom of the clip stack
+    bool keepsPixels_ = false;
+    bool partial_ = false;
+    SDL_Window* presentWindow_ = nullptr;
     std::unique_ptr<ShapeTextures> shapes_;
+    std::unique_ptr<ScaledCopies> scaled_;
     std::unique_ptr<TextRenderer> text_;
     std::vector<std::string> fontWarnings_;
     std::shared_ptr<const void> alive_; // expires with this object: see SdlTexture

@@ -121,10 +121,20 @@ SDL_Rect SourceRect(SDL_FRect src)
     return PixelRect(RectF{src.x, src.y, src.w, src.h});
 }
 
+void Copy(const CopyTarget& target, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst)
+{
+    if (target.scaled != nullptr) {
+        target.scaled->Copy(texture, target.serial, part, dst);
+    } else {
+        SDL_RenderCopy(target.renderer, texture, &part, &dst);
+    }
+}
+
 } // namespace
 
-void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, const RectF& dst, const Paint& paint)
+void DrawTexture(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, const RectF& dst, const Paint& paint)
 {
+    SDL_Renderer* renderer = target.renderer;
     if (texture == nullptr || dst.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -143,8 +153,7 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, co
     }
     SetTint(texture, paint.color);
     if (paint.rotation == 0.0F) {
-        const SDL_Rect d = PixelRect(shown);
-        SDL_RenderCopy(renderer, texture, &part, &d);
+        Copy(target, texture, part, PixelRect(shown));
         return;
     }
     const SDL_FRect fd{shown.x, shown.y, shown.w, shown.h};
@@ -152,7 +161,7 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, co
     SDL_RenderCopyExF(renderer, texture, &part, &fd, paint.rotation, &pivot, SDL_FLIP_NONE);
 }
 
-void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, const RectF& dst,
+void DrawSliced(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, const RectF& dst,
                 const ImageSource& slices)
 {
     if (texture == nullptr || dst.Empty()) {
@@ -182,7 +191,7 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, con
             const SDL_Rect s = SourceRect({sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]});
             const SDL_Rect d = PixelRect({dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
             if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) {
-                SDL_RenderCopy(renderer, texture, &s, &d);
+                Copy(target, texture, s, d);
             }
         }
     }

@@ -10,6 +10,7 @@
 
 #include "platform/render/draw_types.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scaled_copies.hpp"
 
 #include <SDL.h>
 
@@ -30,9 +31,17 @@ FillFraction FillCrop(const FillSpec& fill);
 
 void SetTint(SDL_Texture* texture, Color color);
 
+// Where unturned copies go: with `scaled`, a copy that changes the size is drawn through a kept
+// scaled copy (pixels that do not depend on the clip); `serial` names the texture's pixels.
+struct CopyTarget {
+    SDL_Renderer* renderer = nullptr;
+    ScaledCopies* scaled = nullptr;
+    std::uint64_t serial = 0;
+};
+
 // src is in texture pixels; texture size is needed for the radial fill's coordinates.
-void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, const RectF& dst, const Paint& paint);
-void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, const RectF& dst,
+void DrawTexture(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, const RectF& dst, const Paint& paint);
+void DrawSliced(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, const RectF& dst,
                 const ImageSource& slices);
 
 // Positions of a fan covering amount x 360 degrees of rect, centre first, then the boundary

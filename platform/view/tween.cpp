@@ -118,6 +118,12 @@ Tween& Tween::SetUnscaled(bool unscaled)
     return *this;
 }
 
+Tween& Tween::SetAmbient(bool ambient)
+{
+    ambient_ = ambient;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> call)
 {
     onComplete_ = std::move(call);
@@ -345,6 +351,12 @@ std::size_t TweenManager::ActiveCount() const
 {
     return static_cast<std::size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead_; }));
+}
+
+std::size_t TweenManager::BusyCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead_ && !t->ambient_; }));
 }
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime)

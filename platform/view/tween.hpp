@@ -18,10 +18,10 @@
 //     Make / SetEase / From / Duration
 //   Tween          a sequence
 //     Then / With / Insert / Interval / Callback / SetEase / SetLoops / SetDelay / SetTag /
-//     SetUnscaled / OnComplete / Kill / Pause / Resume / Duration / Elapsed / IsActive / Handle
+//     SetUnscaled / OnComplete / SetAmbient / Kill / Pause / Resume / Duration / Elapsed / IsActive / Handle
 //   TweenHandle    a safe reference to a tween that may have ended
 //   TweenManager   owns the running tweens; World steps it once per frame
-//     Create / Play / KillByTag / KillByTarget / IsTweening / ActiveCount / Step
+//     Create / Play / KillByTag / KillByTarget / IsTweening / ActiveCount / BusyCount / Step
 #pragma once
 
 #include <cstdint>
@@ -79,6 +79,9 @@ private:
 class TweenManager;
 class TweenHandle;
 
+// Frames per second for ambient tweens when nothing else moves.
+inline constexpr int kAmbientFrameRate = 20;
+
 // A sequence of steps. Configure it right after creating it; keep a TweenHandle to reach it later.
 class Tween {
 public:
@@ -107,6 +110,10 @@ public:
     Tween& SetUnscaled(bool unscaled = true);
     // Runs once when the last loop ends (never when killed, unless Kill(true)).
     Tween& OnComplete(std::function<void()> call);
+    // A slow endless background motion: it does not keep the frame loop at full rate; the loop
+    // steps it at kAmbientFrameRate instead (it still moves by the time that passed).
+    Tween& SetAmbient(bool ambient = true);
+    bool IsAmbient() const { return ambient_; }
 
     // Ends the tween. With `complete`, values jump to their ends and the completion runs first.
     void Kill(bool complete = false);
@@ -151,6 +158,7 @@ private:
     bool easeSet_ = false;
     TweenTag tag_ = 0;
     bool unscaled_ = false;
+    bool ambient_ = false;
     bool paused_ = false;
     bool dead_ = false;
     bool started_ = false;
@@ -194,6 +202,8 @@ public:
     bool IsTweening(TweenTag tag) const;
     // Live tweens.
     std::size_t ActiveCount() const;
+    // Live tweens that want every frame (all but the ambient ones).
+    std::size_t BusyCount() const;
     // Advances every tween that existed when the pass began; tweens made during the pass start
     // next pass; a Step called from inside a tween callback is ignored.
     void Step(float deltaTime, float unscaledDeltaTime);

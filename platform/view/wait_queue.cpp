@@ -55,6 +55,13 @@ double WaitQueue::SecondsUntilNext(double now) const
     return next;
 }
 
+bool WaitQueue::OperationPending() const
+{
+    return std::any_of(timed_.begin(), timed_.end(), [](const Entry& e) {
+        return !e.dead && e.wait.kind == WaitFor::Kind::Operation && !Ready(e, 0.0);
+    });
+}
+
 void WaitQueue::Kill(Entry& entry)
 {
     if (!entry.dead) {

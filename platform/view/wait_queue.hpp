@@ -28,6 +28,8 @@ public:
     // Game seconds from `now` until the next wait may end: 0 while an end-of-frame or operation
     // wait is pending (those are polled every frame), infinity when nothing waits.
     double SecondsUntilNext(double now) const;
+    // Whether a wait is on an operation that has not finished (work on another thread).
+    bool OperationPending() const;
 
 private:
     struct Entry {

@@ -413,6 +413,8 @@ double World::SecondsUntilWake() const
     return std::min(wakeWithin_, waits_->SecondsUntilNext(time_.time));
 }
 
+bool World::OperationPending() const { return waits_->OperationPending(); }
+
 void World::RebuildLayout(Element* element)
 {
     if (inLayout_) {

@@ -105,6 +105,8 @@ public:
     // Real seconds until a frame is due for a timed call or a request: 0 when one is due now,
     // infinity when nothing asked. An idle frame loop may sleep this long.
     double SecondsUntilWake() const;
+    // Whether a component waits for work on another thread (a bundle read) that has not finished.
+    bool OperationPending() const;
     // Size of the drawing area in window pixels; root canvases fill it.
     void SetScreenSize(Vec2 size);
     Vec2 ScreenSize() const { return screen_; }

@@ -208,6 +208,8 @@ void MainScene::StartRipple(zp::Element& home)
             t.Then(zp::ScaleTo(e, {0.75F, 0.75F, 0.75F}, half)).With(zp::FadeTo(*live, 0.75F, half));
             t.Then(zp::ScaleTo(e, {1, 1, 1}, half)).With(zp::FadeTo(*live, 0.0F, half));
             t.SetLoops(-1);
+            // Slow enough to look smooth at the ambient rate; the home screen then costs little.
+            t.SetAmbient();
         });
     }
 }

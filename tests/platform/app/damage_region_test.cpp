@@ -1,0 +1,189 @@
+// Frames that draw only what changed: after each kind of change the partly drawn picture equals a
+// whole redraw of the same state, pixel for pixel, and small changes really are drawn in part.
+#include "platform/app/headless_harness.hpp"
+#include "tests/platform/app/small_harness.hpp"
+#include "platform/view/canvas.hpp"
+#include "platform/view/image.hpp"
+#include "platform/view/mask.hpp"
+#include "platform/view/text.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zs::platform::app {
+namespace {
+
+struct Scene {
+    Element* canvas = nullptr;
+    Element* card = nullptr;
+    Image* cardImage = nullptr;
+    Element* picture = nullptr;
+    Element* icon = nullptr;
+    Text* label = nullptr;
+    Element* hidden = nullptr;
+    Element* clipped = nullptr;
+    CanvasGroup* group = nullptr;
+};
+
+struct Change {
+    const char* name;
+    bool partial;  // whether the change is small enough to be drawn in part
+    std::function<void(HeadlessHarness&, Scene&)> apply;
+};
+
+Element& Child(Element& parent, const char* name, Vec2 position, Vec2 size)
+{
+    Element& e = parent.CreateChild(name);
+    e.Rect().SetAnchors({0, 1}, {0, 1});
+    e.Rect().SetPivot({0, 1});
+    e.Rect().SetAnchoredPosition({position.x, -position.y});
+    e.Rect().SetSizeDelta(size);
+    return e;
+}
+
+Element& Popup(HeadlessHarness& h, bool dim)
+{
+    Element& over = h.GetWorld().CreateElement("Over");
+    over.AddComponent<Canvas>().SetSortingOrder(5);
+    over.AddComponent<CanvasScaler>();
+    over.Rect().SetAnchors({0, 0}, {1, 1});
+    over.Rect().SetOffsets({0, 0}, {0, 0});
+    if (dim) {
+        over.AddComponent<Image>().SetColor({0, 0, 0, 0.5F});
+    }
+    Element& panel = Child(over, "Panel", {200, 700}, {600, 400});
+    Image& image = panel.AddComponent<Image>();
+    image.SetColor({1, 1, 1, 1});
+    image.SetCornerRadius(30);
+    return over;
+}
+
+const Change kChanges[] = {
+    {"Move", true, [](HeadlessHarness&, Scene& s) { s.card->Rect().SetAnchoredPosition({93.3F, -517.7F}); }},
+    {"Scale", true, [](HeadlessHarness&, Scene& s) { s.icon->Rect().SetLocalScale({0.63F, 0.63F, 1}); }},
+    {"Fade", true, [](HeadlessHarness&, Scene& s) { s.cardImage->SetAlpha(0.45F); }},
+    {"GroupFade", true, [](HeadlessHarness&, Scene& s) { s.group->SetAlpha(0.3F); }},
+    {"Colour", true, [](HeadlessHarness&, Scene& s) { s.label->SetColor({0.9F, 0.1F, 0.2F, 1}); }},
+    {"Text", true, [](HeadlessHarness&, Scene& s) { s.label->SetText("Daily Challenge 12:07"); }},
+    {"Rotate", true, [](HeadlessHarness&, Scene& s) { s.icon->Rect().SetRotation(33.0F); }},
+    {"PictureGrows", true, [](HeadlessHarness&, Scene& s) { s.picture->Rect().SetLocalScale({1.07F, 1.07F, 1}); }},
+    {"ClippedChildMoves", true,
+     [](HeadlessHarness&, Scene& s) { s.clipped->Rect().SetAnchoredPosition({61.0F, -17.0F}); }},
+    {"Deactivate", true, [](HeadlessHarness&, Scene& s) { s.card->SetActive(false); }},
+    {"Activate", true, [](HeadlessHarness&, Scene& s) { s.hidden->SetActive(true); }},
+    {"Destroy", true, [](HeadlessHarness&, Scene& s) { s.icon->Destroy(); }},
+    {"Reorder", false, [](HeadlessHarness&, Scene& s) { s.card->SetAsLastSibling(); }},
+    {"ScreenOpensOver", true, [](HeadlessHarness& h, Scene&) { Popup(h, false); }},
+    {"DimmedScreenOpensOver", false, [](HeadlessHarness& h, Scene&) { Popup(h, true); }},
+    {"ClearColour", false, [](HeadlessHarness& h, Scene&) { h.GetWorld().SetClearColor({0.2F, 0.3F, 0.1F, 1}); }},
+};
+
+class DamageSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h_ = MakeSmallHarness();
+        ASSERT_NE(h_, nullptr);
+        h_->UseAssetFolders({std::filesystem::path(ZS_BINARY_DIR) / "builtin"});
+        World& world = h_->GetWorld();
+        Element& canvas = world.CreateElement("Screen");
+        s_.canvas = &canvas;
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+        canvas.Rect().SetAnchors({0, 0}, {1, 1});
+        canvas.Rect().SetOffsets({0, 0}, {0, 0});
+        canvas.AddComponent<Image>().SetColor(Color::FromRgba(0xF2F4F9FF));
+        // A scaled picture under everything else, so that damage cuts through it.
+        Element& picture = Child(canvas, "Picture", {100, 200}, {777, 1311});
+        picture.AddComponent<Image>().SetSprite("bg_6.png");
+        s_.picture = &picture;
+        Element& card = Child(canvas, "Card", {90, 520}, {700, 260});
+        s_.card = &card;
+        s_.cardImage = &card.AddComponent<Image>();
+        s_.cardImage->SetColor(Color::FromRgba(0x3158B4FF));
+        s_.cardImage->SetCornerRadius(40);
+        s_.group = &card.AddComponent<CanvasGroup>();
+        Element& label = Child(canvas, "Label", {120, 900}, {800, 90});
+        s_.label = &label.AddComponent<Text>();
+        s_.label->SetText("Daily Challenge");
+        s_.label->SetFontSize(60);
+        s_.label->SetColor(Color::FromRgba(0x1B2A4AFF));
+        Element& icon = Child(canvas, "Icon", {700, 1200}, {180, 180});
+        icon.Rect().SetPivot({0.5F, 0.5F});
+        Image& dot = icon.AddComponent<Image>();
+        dot.SetColor(Color::FromRgba(0xE0A030FF));
+        dot.SetCornerRadius(24);
+        s_.icon = &icon;
+        Element& window = Child(canvas, "Window", {150, 1450}, {400, 200});
+        window.AddComponent<RectMask>();
+        window.AddComponent<Image>().SetColor(Color::FromRgba(0xDDE4F0FF));
+        Element& inside = Child(window, "Inside", {-40, 30}, {300, 300});
+        Image& ball = inside.AddComponent<Image>();
+        ball.SetCircle(true);
+        ball.SetColor(Color::FromRgba(0x30A060FF));
+        s_.clipped = &inside;
+        Element& hidden = Child(canvas, "Hidden", {600, 1500}, {250, 120});
+        hidden.AddComponent<Image>().SetColor(Color::FromRgba(0x884400FF));
+        hidden.SetActive(false);
+        s_.hidden = &hidden;
+        h_->Advance(0.0F);
+        h_->Advance(0.0F);
+    }
+
+    std::vector<std::uint32_t> Picture() const
+    {
+        std::vector<std::uint32_t> pixels;
+        const Vec2 size = h_->Size();
+        for (int y = 0; y < static_cast<int>(size.y); ++y) {
+            for (int x = 0; x < static_cast<int>(size.x); ++x) {
+                pixels.push_back(h_->Pixel(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    std::unique_ptr<HeadlessHarness> h_;
+    Scene s_;
+};
+
+class DamageRegionTest : public DamageSceneTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(DamageRegionTest, APartlyDrawnFrameEqualsAWholeRedraw)
+{
+    const Change& change = GetParam();
+    change.apply(*h_, s_);
+    h_->Advance(0.0F);
+    const render::FramePlan plan = h_->Runner().LastPlan();
+    ASSERT_TRUE(plan.draw) << "the change was not drawn at all";
+    EXPECT_EQ(!plan.full, change.partial) << "area " << plan.area.x << "," << plan.area.y << " " << plan.area.w << "x"
+                                          << plan.area.h;
+    const std::vector<std::uint32_t> partly = Picture();
+    h_->Runner().DrawNow();
+    const std::vector<std::uint32_t> whole = Picture();
+    ASSERT_EQ(partly.size(), whole.size());
+    const int width = static_cast<int>(h_->Size().x);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (partly[i] != whole[i] && differing++ == 0) {
+            ADD_FAILURE() << "first stale pixel at " << i % width << "," << i / width << ": " << std::hex << partly[i]
+                          << " drawn, " << whole[i] << " whole";
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(DamageSceneTest, AFrameThatChangesNothingVisibleIsNotDrawn)
+{
+    const std::uint64_t before = h_->Runner().FramesDrawn();
+    h_->GetWorld().MarkRedraw();
+    h_->Advance(0.0F);
+    EXPECT_FALSE(h_->Runner().LastPlan().draw);
+    EXPECT_EQ(h_->Runner().FramesDrawn(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DamageRegionTest, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zs::platform::app

@@ -3,6 +3,8 @@
 
 #include "platform/app/app_runner.hpp"
 #include "platform/app/options.hpp"
+#include "platform/fs/locations.hpp"
+#include "services/desktop_services.hpp"
 #include "screens/start/game_session.hpp"
 
 int main(int argc, char** argv)
@@ -14,6 +16,17 @@ int main(int argc, char** argv)
     }
     if (options.Value().help) {
         std::fputs(zs::platform::app::OptionsHelp("zelto-sudoku").c_str(), stdout);
+        return 0;
+    }
+    if (options.Value().postDueReminders) {
+        auto data = options.Value().dataDir ? zs::platform::Result<std::filesystem::path>(*options.Value().dataDir)
+                                            : zs::platform::fs::DefaultDataFolder(
+                                                  zs::platform::fs::Environment::FromProcess());
+        if (!data) {
+            std::fprintf(stderr, "zelto-sudoku: %s\n", data.GetError().message.c_str());
+            return 1;
+        }
+        GameFrame::Common::PostDueReminders(data.Value());
         return 0;
     }
     auto session = Zelto::Sudoku::GameSession::FromOptions(options.Value());

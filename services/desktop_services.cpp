@@ -5,17 +5,31 @@
 
 #include "content/configs/config_manager.hpp"
 #include "content/configs/platform_local_config.hpp"
+#include "platform/device/app_info.hpp"
+#include "platform/notify/desktop_notifier.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "services/analytics/local_analytics.hpp"
+#include "services/notifications/desktop_reminders.hpp"
+#include "services/notifications/notification_helper.hpp"
 
 namespace GameFrame::Common {
 
 DesktopServices::DesktopServices(DesktopServiceSettings settings) : settings_(std::move(settings)) {}
 
+namespace zp = zs::platform;
+
+void PostDueReminders(const std::filesystem::path& dataFolder)
+{
+    DesktopReminders reminders(dataFolder / kReminderFile,
+                               zp::notify::OpenDesktopNotifier(zp::device::kProductName, false));
+    reminders.PostDue();
+}
+
 DesktopServices::~DesktopServices()
 {
     ServicesSeam::Install({});
     AnalyHelper::Instance().UseService(nullptr);
+    NotificationHelper::UseService(nullptr);
 }
 
 void DesktopServices::Install() { ServicesSeam::Install(Hooks()); }
@@ -23,6 +37,8 @@ void DesktopServices::Install() { ServicesSeam::Install(Hooks()); }
 PendingServiceHooks DesktopServices::Hooks()
 {
     PendingServiceHooks hooks;
+    hooks.registerNotification = [this] { StartReminders(); };
+    hooks.sendLocationNotification = [] { NotificationHelper::SendLocationNotification(); };
     hooks.initFireBase = [this] { StartAnalytics(); };
     return hooks;
 }
@@ -39,6 +55,22 @@ void DesktopServices::StartAnalytics()
         analytics.UseService(nullptr);
     }
     analytics.InitFireBase();
+}
+
+}  // namespace GameFrame::Common
+
+namespace GameFrame::Common {
+
+void DesktopServices::StartReminders()
+{
+    reminders_ = std::make_shared<DesktopReminders>(
+        settings_.dataFolder / kReminderFile,
+        zp::notify::OpenDesktopNotifier(zp::device::kProductName, settings_.headless));
+    NotificationHelper::UseService(reminders_);
+    NotificationHelper::RegisterNotification();
+    // What fell due while the game was closed is posted now, the rest when its time comes.
+    reminders_->PostDue();
+    reminders_->StartWatching();
 }
 
 }  // namespace GameFrame::Common

@@ -4,17 +4,27 @@
 //   DesktopServiceSettings   - the data folder and the command line's switches
 //   DesktopServices          - owns the services; Install puts their hooks behind the seam,
 //                              the destructor takes them away again
+//   PostDueReminders         - `--post-due-reminders`: posts what is due from the data folder's
+//                              schedule and returns (the game itself does not start)
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "services/services_seam.hpp"
 
 namespace GameFrame::Common {
 
+class DesktopReminders;
+
+inline constexpr const char* kReminderFile = "reminders.json";
+
+void PostDueReminders(const std::filesystem::path& dataFolder);
+
 struct DesktopServiceSettings {
     std::filesystem::path dataFolder;
     bool analytics = true;  // false: --no-analytics
+    bool headless = false;  // reminders are logged, never shown
 };
 
 class DesktopServices {
@@ -32,8 +42,10 @@ public:
 
 private:
     void StartAnalytics();
+    void StartReminders();
 
     DesktopServiceSettings settings_;
+    std::shared_ptr<DesktopReminders> reminders_;
 };
 
 }  // namespace GameFrame::Common

@@ -101,7 +101,9 @@ int RunHeadless(const Options& options, const GameStart& start)
 
 int RunWindow(const Options& options, const GameStart& start)
 {
-    auto opened = WindowBackend::Open(Configured<WindowConfig>(options));
+    auto config = Configured<WindowConfig>(options);
+    config.renderer = options.renderer;
+    auto opened = WindowBackend::Open(config);
     if (!opened) {
         return Report(opened.GetError().message);
     }

@@ -2,6 +2,7 @@
 #include "platform/app/frame_runner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace zs::platform::app {
@@ -71,13 +72,21 @@ void FrameRunner::DrawNow()
     world_.Draw(renderer_);
     renderer_.EndFrame();
     ++drawn_;
-    Note();
 }
 
+// A drawn frame alone does not keep the loop awake: a clock that redraws once a second would
+// otherwise never let it sleep. Timed calls and wake requests are met by the idle wait instead.
 bool FrameRunner::Busy() const
 {
     return world_.NeedsRedraw() || world_.Tweens().ActiveCount() > 0 ||
+           world_.SecondsUntilWake() < clock_.FrameInterval() ||
            clock_.RealtimeSinceStartup() - lastActivity_ < kActiveLingerSeconds;
+}
+
+int FrameRunner::IdleWaitMs(int longestMs) const
+{
+    const double ms = std::ceil(world_.SecondsUntilWake() * 1000.0);
+    return ms >= longestMs ? longestMs : std::max(static_cast<int>(ms), 1);
 }
 
 std::uint64_t FrameRunner::AddEndOfFrame(std::function<void()> call)

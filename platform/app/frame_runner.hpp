@@ -7,7 +7,10 @@
 //   FrameRunner::Frame           tick, step, draw if needed, end of frame; returns whether it drew
 //   FrameRunner::DrawNow         draws the present state whatever changed (screenshots)
 //   FrameRunner::Busy            whether the next frame should come at full rate (something is
-//                                redrawing or animating, or input came within the last second)
+//                                redrawing or animating, a timed call is due within a frame, or
+//                                input came within the last second)
+//   FrameRunner::IdleWaitMs      how long an idle loop may sleep: until the next timed call or
+//                                wake request, at most `longestMs`
 //   FrameRunner::AddEndOfFrame / RemoveEndOfFrame   callbacks after every frame
 //   FrameRunner::SetWindowHandler  called on a window resize (the backend re-fits its letterbox)
 #pragma once
@@ -24,8 +27,8 @@
 
 namespace zs::platform::app {
 
-// After input or a drawn frame the loop stays at full rate this long, so that short delayed
-// calls (a click after its sound) run on time rather than at the idle wake-up.
+// After input the loop stays at full rate this long, so that hover and press feedback and the
+// short calls a tap schedules run at once.
 inline constexpr double kActiveLingerSeconds = 1.0;
 
 class FrameRunner {
@@ -39,6 +42,7 @@ public:
     bool Frame();
     void DrawNow();
     bool Busy() const;
+    int IdleWaitMs(int longestMs) const;
     std::uint64_t AddEndOfFrame(std::function<void()> call);
     void RemoveEndOfFrame(std::uint64_t id);
     void SetWindowHandler(std::function<void()> onResize) { onResize_ = std::move(onResize); }

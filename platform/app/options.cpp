@@ -66,6 +66,19 @@ Status SetSize(Options& options, std::string_view value)
     return {};
 }
 
+Status SetRenderer(Options& options, std::string_view value)
+{
+    constexpr std::pair<std::string_view, RendererPath> kPaths[] = {
+        {"auto", RendererPath::Auto}, {"software", RendererPath::Software}, {"gpu", RendererPath::Gpu}};
+    for (const auto& [name, path] : kPaths) {
+        if (value == name) {
+            options.renderer = path;
+            return {};
+        }
+    }
+    return Fail(Errc::InvalidArgument, "--renderer needs auto, software or gpu");
+}
+
 constexpr OptionRow kOptions[] = {
     {"help", "", "show this list and exit", [](Options& o, std::string_view) -> Status { o.help = true; return {}; }},
     {"headless", "", "run without a window (tests, screenshots)",
@@ -85,8 +98,11 @@ constexpr OptionRow kOptions[] = {
     {"size", "WxH", "window size in points, or headless picture size in pixels (default 540x960)", &SetSize},
     {"font-dir", "FOLDER", "read the fonts from FOLDER instead of builtin/Fonts",
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
+    {"renderer", "PATH", "auto, software or gpu: how the window draws (see docs/rendering.md)", &SetRenderer},
     {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
      [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
+    {"post-due-reminders", "", "show the daily reminder if one is due, then exit (for a systemd user timer)",
+     [](Options& o, std::string_view) -> Status { o.postDueReminders = true; return {}; }},
 };
 
 const OptionRow* Find(std::string_view name)

@@ -20,6 +20,10 @@
 
 namespace zs::platform::app {
 
+// How the window draws (--renderer): Auto takes the GPU only where a render node of a real
+// graphics device exists; otherwise the software path, which needs no OpenGL at all.
+enum class RendererPath { Auto, Software, Gpu };
+
 struct Options {
     bool help = false;                                // --help
     bool headless = false;                            // --headless: no window, deterministic clock
@@ -32,7 +36,9 @@ struct Options {
     std::optional<std::filesystem::path> out;         // --out: the PNG that --render (or a headless run) writes
     std::optional<std::pair<int, int>> size;          // --size WxH: window points, or headless pixels
     std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
+    RendererPath renderer = RendererPath::Auto;       // --renderer auto|software|gpu: how the window draws
     bool noAnalytics = false;                         // --no-analytics: no event is written
+    bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
 };
 
 // Parses the arguments after the program name.

@@ -4,6 +4,7 @@
 #include "platform/log.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 
 namespace zs::platform::app {
@@ -23,6 +24,33 @@ Status CheckVisibleDriver()
     return {};
 }
 
+// A render node stands for a graphics device with a driver; without one OpenGL would be emulated on
+// the processor (more memory and threads than our own software drawing, for no gain).
+bool HasRenderNode()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UsesGpu(RendererPath path)
+{
+    switch (path) {
+    case RendererPath::Gpu: return true;
+    case RendererPath::Software: return false;
+    case RendererPath::Auto: break;
+    }
+#if defined(__ANDROID__)
+    return true;
+#else
+    return HasRenderNode();
+#endif
+}
+
 } // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
@@ -40,19 +68,36 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     if (const Status shown = CheckVisibleDriver(); !shown) {
         return shown.GetError();
     }
+    const bool gpu = UsesGpu(config.renderer);
+    // Created once with the flags its renderer needs: a window made without them is destroyed and
+    // made again by SDL when the renderer is attached (a second window mapped, a flash).
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (gpu) {
+        flags |= SDL_WINDOW_OPENGL;
+    } else {
+        // The software renderer draws into the window's own framebuffer (shared memory with the X
+        // server); without this SDL backs that framebuffer with a GL texture and loads a GL driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        config.width, config.height, flags);
     if (backend->window_ == nullptr) {
         return Fail(Errc::Unavailable, std::string("cannot open a window (") + SDL_GetError() +
                                            "); without a display, run with --headless");
     }
     SDL_SetWindowMinimumSize(backend->window_, kAspectWidth * 20, kAspectHeight * 20);
-    backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (gpu) {
+        backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (backend->sdl_ == nullptr) {
         backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (backend->sdl_ == nullptr) {
         return Fail(Errc::Unavailable, std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(backend->sdl_, &info) == 0) {
+        log::Info(std::string("drawing with the ") + (info.name != nullptr ? info.name : "?") + " renderer");
     }
     std::string fontError;
     backend->renderer_ = render::SdlRenderer::Create(backend->sdl_, config.fonts, fontError);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/app/letterbox.hpp"
+#include "platform/app/options.hpp"
 #include "platform/app/sdl_session.hpp"
 #include "platform/core/result.hpp"
 #include "platform/render/font_files.hpp"
@@ -31,6 +32,7 @@ struct WindowConfig {
     int height = kDefaultWindowHeight;
     std::string title = "Zelto Sudoku";
     render::FontFiles fonts;
+    RendererPath renderer = RendererPath::Auto;
 };
 
 class WindowBackend {

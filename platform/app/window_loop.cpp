@@ -73,7 +73,7 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
                 SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
             }
         } else {
-            pump.Wait(kIdleWakeMs);
+            pump.Wait(runner.IdleWaitMs(kIdleWakeMs));
         }
     }
     return 0;

@@ -1,8 +1,11 @@
 // The window's frame loop: events, a frame, then either pacing to 60 fps or, when nothing
-// changes, sleeping in the event queue until input or the idle wake-up.
+// changes, sleeping in the event queue until input, the next timed call or
+// the idle wake-up.
 //
 // Index
-//   kIdleWakeMs       how long an idle loop sleeps before it steps the World again (timers)
+//   kIdleWakeMs       the longest an idle loop sleeps before it steps the World again; it wakes
+//                     earlier for input, a timed call or a wake request. No longer than the most
+//                     a frame counts, so that a sleep never loses play time to that cap.
 //   kPausedWakeMs     the same while the window is minimised (nothing is stepped then)
 //   RunWindowLoop     runs until a quit signal; returns the process exit code
 #pragma once
@@ -12,7 +15,7 @@
 
 namespace zs::platform::app {
 
-inline constexpr int kIdleWakeMs = 100;
+inline constexpr int kIdleWakeMs = static_cast<int>(kMaxFrameSeconds * 1000.0F);
 inline constexpr int kPausedWakeMs = 500;
 
 int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, const FrameClock& clock);

@@ -2,6 +2,7 @@
 #include "platform/view/wait_queue.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/view/component.hpp"
 #include "platform/view/world.hpp"
@@ -34,6 +35,24 @@ bool WaitQueue::Ready(const Entry& entry, double now)
         return true;
     }
     return true;
+}
+
+double WaitQueue::SecondsUntilNext(double now) const
+{
+    double next = std::numeric_limits<double>::infinity();
+    if (std::any_of(endOfFrame_.begin(), endOfFrame_.end(), [](const Entry& e) { return !e.dead; })) {
+        return 0.0;
+    }
+    for (const Entry& e : timed_) {
+        if (e.dead) {
+            continue;
+        }
+        if (e.wait.kind != WaitFor::Kind::Seconds) {
+            return 0.0;
+        }
+        next = std::min(next, std::max(e.due - now, 0.0));
+    }
+    return next;
 }
 
 void WaitQueue::Kill(Entry& entry)

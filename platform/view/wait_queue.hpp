@@ -25,6 +25,9 @@ public:
     // Drops one wait of `owner`.
     void Drop(const Component& owner, WaitId id);
     std::size_t Size() const { return timed_.size() + endOfFrame_.size(); }
+    // Game seconds from `now` until the next wait may end: 0 while an end-of-frame or operation
+    // wait is pending (those are polled every frame), infinity when nothing waits.
+    double SecondsUntilNext(double now) const;
 
 private:
     struct Entry {

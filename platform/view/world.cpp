@@ -379,6 +379,7 @@ void World::Step(float deltaTime, float unscaledDeltaTime)
     time_.frameCount += 1;
     backPressed_ = false;
     keys_.clear();
+    wakeWithin_ = std::numeric_limits<double>::infinity();
 
     input_->Dispatch();
     RunStarts();
@@ -391,6 +392,13 @@ void World::Step(float deltaTime, float unscaledDeltaTime)
     waits_->RunEndOfFrame();
     RunDestroyQueue();
     stepping_ = false;
+}
+
+void World::WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(seconds, 0.0)); }
+
+double World::SecondsUntilWake() const
+{
+    return std::min(wakeWithin_, waits_->SecondsUntilNext(time_.time));
 }
 
 void World::RebuildLayout(Element* element)

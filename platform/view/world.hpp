@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,12 @@ public:
     }
     bool LayoutDirty() const { return layoutDirty_; }
     const FrameTime& Time() const { return time_; }
+    // Asks for a frame within `seconds` of real time although nothing animates (a clock that shows
+    // whole seconds asks for its next one). Requests last until the next Step; the smallest wins.
+    void WakeWithin(double seconds);
+    // Real seconds until a frame is due for a timed call or a request: 0 when one is due now,
+    // infinity when nothing asked. An idle frame loop may sleep this long.
+    double SecondsUntilWake() const;
     // Size of the drawing area in window pixels; root canvases fill it.
     void SetScreenSize(Vec2 size);
     Vec2 ScreenSize() const { return screen_; }
@@ -209,6 +216,7 @@ private:
     FrameTime time_;
     Vec2 screen_{1080, 1920};
     Color clear_{0, 0, 0, 1};
+    double wakeWithin_ = std::numeric_limits<double>::infinity();
     bool redraw_ = true;
     bool layoutDirty_ = true;
     bool backPressed_ = false;

@@ -17,11 +17,16 @@ bool CountUnfinishedGame() {
     return true;
 }
 
-StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer) {
+StartReport BeginNewGame(SudoDifficulty difficulty) {
     GameData& game = GameData::Instance();
     game.AddPlayCount();
     StartReport report{CountUnfinishedGame(), game.PlayCount};
     game.statisticsData.GetStatisc(difficulty).AddStart();
+    return report;
+}
+
+void DealNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer) {
+    GameData& game = GameData::Instance();
     PlayData::SetInstance(difficulty);
     PlayData& play = PlayData::Instance();
     play.RestartOrNewGame(false, game.setData);
@@ -29,6 +34,11 @@ StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Gr
     play.SetResourceTable(puzzle);
     play.SetRightTable(answer);
     play.current_sudo.reset();
+}
+
+StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer) {
+    const StartReport report = BeginNewGame(difficulty);
+    DealNewGame(difficulty, puzzle, answer);
     return report;
 }
 

@@ -1,7 +1,9 @@
 // What starting, restarting and winning a game writes into the root record's statistics.
 //
 //   CountUnfinishedGame  the free game left without a win is counted as lost
-//   StartNewGame         bookkeeping and reset for a newly dealt game of a difficulty
+//   BeginNewGame         the bookkeeping of a new game, which comes before its deal
+//   DealNewGame          resets the record of a difficulty to the dealt puzzle
+//   StartNewGame         both, for a puzzle dealt beforehand
 //   RestartGame          bookkeeping and reset to play the same puzzle again
 //   RecordWin            a solved game into the statistics of the last difficulty
 //
@@ -28,10 +30,16 @@ struct StartReport {
 // challenge is never counted as lost. True when it counted.
 bool CountUnfinishedGame();
 
-// A new game of `difficulty` with the dealt `puzzle` (0 for the cells to fill) and `answer`:
-// counts the play, the previous game and the start, chooses the record (the day's record for
-// Challenge), resets it and stores both tables. The record is left Showing until the board is
-// built; then PlayRules::ChangeGameState(Playing).
+// The start of a new game of `difficulty`: counts the play, the previous game and the start.
+// It comes before the deal, because a previous game counted as lost can make this deal easier.
+StartReport BeginNewGame(SudoDifficulty difficulty);
+
+// Chooses the record of `difficulty` (the day's record for Challenge), resets it and stores the
+// dealt `puzzle` (0 for the cells to fill) and `answer`. The record is left Showing until the
+// board is built; then PlayRules::ChangeGameState(Playing).
+void DealNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer);
+
+// BeginNewGame, then DealNewGame.
 StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer);
 
 // Deals PlayData::Instance() again: same puzzle and answer, everything else reset; counts the

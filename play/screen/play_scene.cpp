@@ -1,6 +1,7 @@
 // PlayScene: dealing or continuing a game, building it, and showing what each move changed.
 #include "play/screen/play_scene.hpp"
 
+#include <cmath>
 #include <chrono>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "core/game_world.hpp"
 #include "core/records/game_data.hpp"
 #include "platform/log.hpp"
+#include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
@@ -30,11 +32,6 @@ std::optional<std::uint64_t>& DealSeed()
 {
     static std::optional<std::uint64_t> seed;
     return seed;
-}
-
-std::uint64_t ClockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::optional<std::string> ReadTextAsset(std::string_view name)
@@ -113,7 +110,14 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    SeededRandom random(DealSeed().value_or(ClockSeed()));
+    // The game mode is reported before the start counts as a play; the first start and the first
+    // game left unfinished are told apart by the count after it. The start is counted before the
+    // deal, because a game it counts as lost can make this deal easier.
+    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
+    analytics.GameMode(difficulty);
+    const StartReport started = BeginNewGame(difficulty);
+    // The shared source, so that --seed repeats the deals of a run.
+    SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
     SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
                                   return GameData::Instance().statisticsData.ReduceDifficulty(d);
                               }};
@@ -129,11 +133,7 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         helper.Creat(difficulty, answer);
         puzzle = answer;
     }
-    // The game mode is reported before the start counts as a play; the first start and the first
-    // game left unfinished are told apart by the count after it.
-    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
-    analytics.GameMode(difficulty);
-    const StartReport started = StartNewGame(difficulty, puzzle, answer);
+    DealNewGame(difficulty, puzzle, answer);
     if (started.play_count == 1) {
         analytics.StartPlay();
     }
@@ -298,6 +298,9 @@ void PlayScene::Update(float deltaTime)
     }
     if (rules_->Tick(deltaTime)) {
         ShowTimer();
+        // The label shows whole seconds: the next change is due when the next one begins.
+        const double trick = rules_->play().trick;
+        GetWorld().WakeWithin(std::floor(trick) + 1.0 - trick);
     }
     if (pressing_) {
         Apply(rules_->HoldNumberKey(GetWorld().Time().unscaledTime));

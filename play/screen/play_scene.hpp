@@ -119,6 +119,8 @@ private:
     void ShowNoteFaces();
     void ShowHintNumber();
     void ShowMode();
+    // Spreads the information row's parts by what they show, so that none touches another.
+    void LayOutTopInfo();
     void StartWin();
     void PopupFailed();
     void BuildBoard();

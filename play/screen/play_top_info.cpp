@@ -2,6 +2,7 @@
 #include "content/localization_helper.hpp"
 #include "core/records/game_data.hpp"
 #include "platform/device/culture.hpp"
+#include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
@@ -42,6 +43,82 @@ void Relayout(zp::Element* element)
     }
 }
 
+// The information row's template sizes of the two texts that may shrink to fit: the mode (a
+// challenge's date can be long) and the mistakes label.
+constexpr float kModeFontSize = 38.0F;
+constexpr float kMistakeFontSize = 34.0F;
+constexpr float kSmallestFontShare = 0.7F;
+constexpr float kLeastGap = 28.0F;
+
+float PreferredWidth(const zp::Element& element)
+{
+    return zp::MeasureElement(element, zp::Axis::Horizontal, element.Rect().Size().y).preferred;
+}
+
+// Shrinks `text` (whose full size is `fullSize`) so that its element loses up to `excess`
+// units of width, never below kSmallestFontShare of the full size; the width saved.
+float Shrink(zp::Element* group, const char* textPath, float fullSize, float excess)
+{
+    auto* text = group != nullptr ? group->FindComponent<zp::Text>(textPath) : nullptr;
+    if (text == nullptr || excess <= 0.0F) {
+        return 0.0F;
+    }
+    const float width = text->PreferredSize(0).value_or(zp::Vec2{}).x;
+    if (width <= 0.0F) {
+        return 0.0F;
+    }
+    const float share = std::max(kSmallestFontShare, (width - excess) / width);
+    text->SetFontSize(fullSize * share);
+    return width * (1.0F - share);
+}
+
+// Places the row's parts from the left edge to the clock at the right edge, each as wide as
+// what it shows, with equal gaps; when they would come closer than kLeastGap, the mode's text
+// and then the mistakes label shrink. The clock keeps its place at the right edge.
+void LayOutRow(zp::Element& row)
+{
+    zp::Element* mode = row.Find("Mode");
+    zp::Element* mistake = row.Find("Mistake");
+    for (auto [group, path, size] : {std::tuple{mode, "Text", kModeFontSize}, std::tuple{mistake, "Text", kMistakeFontSize}}) {
+        if (auto* text = group != nullptr ? group->FindComponent<zp::Text>(path) : nullptr) {
+            text->SetFontSize(size);
+        }
+    }
+    std::vector<zp::Element*> parts;
+    for (const char* name : {"Mode", "Mistake", "Score"}) {
+        zp::Element* part = row.Find(name);
+        if (part != nullptr && part->ActiveSelf()) {
+            parts.push_back(part);
+        }
+    }
+    float right = row.Rect().Size().x;
+    if (zp::Element* clock = row.Find("Time"); clock != nullptr && clock->ActiveSelf()) {
+        right += clock->Rect().AnchoredPosition().x - clock->Rect().Size().x;
+    }
+    const auto widths = [&parts] {
+        float sum = 0.0F;
+        for (const zp::Element* part : parts) {
+            sum += PreferredWidth(*part);
+        }
+        return sum;
+    };
+    const std::size_t gaps = parts.size();  // between the parts, and before the clock
+    float excess = widths() + kLeastGap * static_cast<float>(gaps) - right;
+    excess -= Shrink(mode, "Text", kModeFontSize, excess);
+    Shrink(mistake, "Text", kMistakeFontSize, excess);
+    const float gap = std::max(0.0F, (right - widths()) / static_cast<float>(std::max<std::size_t>(gaps, 1)));
+    float x = 0.0F;
+    for (zp::Element* part : parts) {
+        const float width = PreferredWidth(*part);
+        zp::RectTransform& rect = part->Rect();
+        rect.SetAnchors({0, 0}, {0, 1});
+        rect.SetPivot({0, 0.5F});
+        rect.SetAnchoredPosition({x, 0});
+        rect.SetSizeDelta({width, 0});
+        x += width + gap;
+    }
+}
+
 }  // namespace
 
 void PlayScene::ShowMode()
@@ -66,6 +143,9 @@ void PlayScene::ShowMode()
 
 void PlayScene::SetTopAreaInfor()
 {
+    if (auto* title = FindPart("TopArea/Text"); title != nullptr && title->GetComponent<zp::Text>() != nullptr) {
+        title->GetComponent<zp::Text>()->SetText(LocalizationHelper::Text("Sudoku"));
+    }
     ShowMode();
     zp::Element* mistake = FindPart("PlayArea/TopInfo/Mistake");
     if (mistake != nullptr) {
@@ -80,7 +160,20 @@ void PlayScene::SetTopAreaInfor()
     ShowScore(0);
     ShowTimer();
     SetTimerShow();
-    Relayout(FindPart("PlayArea/TopInfo"));
+    LayOutTopInfo();
+}
+
+void PlayScene::LayOutTopInfo()
+{
+    zp::Element* row = FindPart("PlayArea/TopInfo");
+    if (row == nullptr) {
+        return;
+    }
+    for (const char* name : {"Mode", "Mistake"}) {
+        Relayout(row->Find(name));
+    }
+    LayOutRow(*row);
+    Relayout(row);
 }
 
 void PlayScene::SetScoreShow()
@@ -89,6 +182,7 @@ void PlayScene::SetScoreShow()
         score->SetActive(GameData::Instance().setData.score &&
                          PlayData::Instance().difficulty != SudoDifficulty::Challenge);
     }
+    LayOutTopInfo();
 }
 
 void PlayScene::ShowScore(std::int32_t add_score)
@@ -108,6 +202,7 @@ void PlayScene::ShowScore(std::int32_t add_score)
     }
     if (text != nullptr) {
         text->SetText(LocalizationHelper::Text("Fraction") + ":" + std::to_string(play.score));
+        LayOutTopInfo();
     }
 }
 
@@ -128,6 +223,7 @@ void PlayScene::SetTimerShow()
     if (zp::Element* time = FindPart("PlayArea/TopInfo/Time")) {
         time->SetActive(GameData::Instance().setData.timer);
     }
+    LayOutTopInfo();
 }
 
 void PlayScene::SetErrorShow(bool show)
@@ -135,6 +231,7 @@ void PlayScene::SetErrorShow(bool show)
     if (zp::Element* mistake = FindPart("PlayArea/TopInfo/Mistake")) {
         mistake->SetActive(show);
     }
+    LayOutTopInfo();
 }
 
 void PlayScene::ShowErrors(int add_number)

@@ -4,6 +4,7 @@
 #include "core/child_action.hpp"
 #include "core/records/game_data.hpp"
 #include "play/rules/play_data.hpp"
+#include "play/ends/end_routes.hpp"
 #include "play/screen/play_scene.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/layout.hpp"
@@ -68,6 +69,7 @@ DifficultyScene& DifficultyScene::OnStart(std::function<void()> callback)
                             [&](REButton& b) { SetButton(b, label_color, offered.difficulty); });
     }
     WireRestart(*choose, label_color);
+    WireHome(*choose, label_color);
     return *this;
 }
 
@@ -108,6 +110,31 @@ void DifficultyScene::WireRestart(zp::Element& choose, zp::Color label_color)
     WithChild<zp::Image>(*restart, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
     WithChild<zp::Graphic>(*restart, "Image/Image", [label_color](zp::Graphic& g) { g.SetColor(label_color); });
     WithChild<REButton>(*restart, "", [this](REButton& b) { b.ResetListener([this] { Restart(); }); });
+}
+
+void DifficultyScene::WireHome(zp::Element& choose, zp::Color label_color)
+{
+    zp::Element* home = choose.Find("Home");
+    if (home == nullptr) {
+        return;
+    }
+    // Over a game (a lost one above all) the sheet must also lead home without a new game.
+    if (PlayScene::Instance() == nullptr) {
+        home->SetActive(false);
+        return;
+    }
+    WithChild<zp::Text>(*home, "Text", [label_color](zp::Text& t) {
+        t.SetText(Localized("Homepage"));
+        t.SetColor(label_color);
+    });
+    WithChild<zp::Image>(*home, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
+    WithChild<zp::Graphic>(*home, "Image/Image", [label_color](zp::Graphic& g) { g.SetColor(label_color); });
+    WithChild<REButton>(*home, "", [this](REButton& b) {
+        b.ResetListener([this] {
+            CloseSelf();
+            OpenHome(false);
+        });
+    });
 }
 
 void DifficultyScene::Restart()

@@ -6,11 +6,13 @@
 //     OnStart(callback) - wires the screen; `callback` runs whenever this popup starts or restarts a game
 //     SetButton       - wires one difficulty button: name, colours, the marks in its grid, the click
 //     ShowPlayScene   - closes the popup and pops up a new game of a difficulty
+//     WireHome        - over a game, the row that leads home without a new game
 //     action          - the opener's callback, or empty
 //
-// Paths are relative to Root, which carries the backdrop button; "BackArea" is the panel with
-// "ChooseArea/Content/Text" (the warning), the five difficulty buttons and "Restart" (with "Text" and
-// "Image/Image").
+// Paths are relative to Root, which carries the backdrop button (clear: the stack's dimming layer
+// darkens what lies below, so the sheet darkens as much as every dialog and no edge slides with it;
+// the back key presses it); "BackArea" is the panel with "ChooseArea/Content/Text" (the warning),
+// the five difficulty buttons, "Restart" and "Home" (each with "Text" and "Image/Image").
 #pragma once
 
 #include <array>
@@ -58,6 +60,7 @@ public:
 private:
     zs::platform::Element& RootElement() const { return SceneRoot(*this); }
     void WireRestart(zs::platform::Element& choose, zs::platform::Color label_color);
+    void WireHome(zs::platform::Element& choose, zs::platform::Color label_color);
     void Restart();
     void CloseSelf();
     void RunAction() const;

@@ -64,7 +64,8 @@ void GameSession::Start(app::AppContext& context)
     GameData::UseStore(records_.get());
     if (setup_.desktopServices) {
         desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
-            GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics});
+            GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics,
+                                                      context.options.headless});
         desktop_->Install();
     }
     if (context.harness != nullptr) {

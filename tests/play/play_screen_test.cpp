@@ -7,6 +7,7 @@
 #include "platform/app/script.hpp"
 #include "play/ends/failed_scene.hpp"
 #include "play/ends/success_scene.hpp"
+#include "platform/random/random.hpp"
 #include "play/view/board_colors.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "screens/options/theme_palette.hpp"
@@ -34,12 +35,29 @@ protected:
     }
     void TearDown() override { GameFrame::Base::GameWorld::Set(nullptr); }
 
-    PlayScene& Open(SudoDifficulty difficulty, GameLook look = {})
+    void Open(SudoDifficulty difficulty, GameLook look = {})
     {
         scene = PlayBed::OpenNewGame(difficulty, look);
-        EXPECT_NE(scene, nullptr);
+        ASSERT_NE(scene, nullptr);
         harness->Advance(1.5F);  // the opening effect and the start animation
-        return *scene;
+    }
+    // Another game over the record as it stands (no reset), dealt from the shared source.
+    void OpenAnother(SudoDifficulty difficulty)
+    {
+        PlayScene::SetDealSeed(std::nullopt);
+        scene = GameFrame::Scenes::MySceneManager::Instance().Popup<PlayScene>(
+            PlayScene::kTemplate, &GameFrame::Scenes::SceneEffects::DownFadeInEffect);
+        ASSERT_NE(scene, nullptr);
+        scene->OnStart(difficulty);
+        harness->Advance(1.5F);
+    }
+    static int EmptyCells()
+    {
+        int empty = 0;
+        for (const Sudo& cell : PlayData::Instance().resource_table) {
+            empty += cell.number == 0 ? 1 : 0;
+        }
+        return empty;
     }
     SingleSudo& Cell(int row, int col) { return *scene->sudos[row][col]; }
     zp::Element& Key(int number) { return *harness->Find("PlayArea/Number/" + std::to_string(number)); }
@@ -61,11 +79,6 @@ protected:
         const int block_index = (pos.row / board.BlockRows()) * (board.Side() / board.BlockCols()) + pos.col / board.BlockCols();
         const int cell = (pos.row % board.BlockRows()) * 3 + pos.col % board.BlockCols();
         return "PlayArea/Sudo/" + std::to_string(block_index) + "/" + std::to_string(cell);
-    }
-    // The end screens are checked once their templates ship.
-    static bool HasTemplate(std::string_view name)
-    {
-        return GameFrame::Common::LoaderHelper::Instance().IsAssetInMemory(name);
     }
     void Enter(int number) { ASSERT_TRUE(harness->Tap("PlayArea/Number/" + std::to_string(number))); }
     int WrongFor(CellPos pos) const { return Play().GetRightSudoNumber(pos.row, pos.col) % scene->degree_number + 1; }
@@ -89,7 +102,7 @@ class PlayBoardShapeTest : public PlayScreenTest, public ::testing::WithParamInt
 TEST_P(PlayBoardShapeTest, LaysOutTheBoardKeysLinesAndTextSizes)
 {
     const BoardCase& c = GetParam();
-    Open(c.difficulty, {Theme::Normal, c.font});
+    ASSERT_NO_FATAL_FAILURE(Open(c.difficulty, {Theme::Normal, c.font}));
     EXPECT_EQ(scene->degree_number, c.side);
     zp::Element* board = harness->Find("PlayArea/Sudo");
     int blocks = 0;
@@ -132,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, PlayBoardShapeTest,
 
 TEST_F(PlayScreenTest, SixBoardBlockOneCoversRowsZeroToOneAndColumnsThreeToFive)
 {
-    Open(SudoDifficulty::Infant);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Infant));
     zp::Element* block = harness->Find("PlayArea/Sudo/1");
     for (std::size_t j = 0; j < 6; ++j) {
         auto* cell = block->Child(j)->GetComponent<SingleSudo>();
@@ -176,7 +189,7 @@ TEST_F(PlayScreenTest, DuringTheStartAnimationNoTapReachesTheBoard)
 
 TEST_F(PlayScreenTest, PausingHidesNumbersAndNotesAndResumingBringsBackTheHighlights)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     ASSERT_TRUE(harness->Tap("Pencil/Button"));
     harness->Advance(0.2F);
@@ -199,7 +212,7 @@ TEST_F(PlayScreenTest, PausingHidesNumbersAndNotesAndResumingBringsBackTheHighli
 
 TEST_F(PlayScreenTest, ALongPressLocksItsNumberRaisedAndFilledWhileTheOthersStepBack)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     ASSERT_TRUE(harness->Press("PlayArea/Number/4", 0.7F));
     EXPECT_EQ(scene->selected_number, 4);
     EXPECT_FLOAT_EQ(Key(4).Rect().LocalScale().x, 1.1F);
@@ -216,7 +229,7 @@ TEST_F(PlayScreenTest, ALongPressLocksItsNumberRaisedAndFilledWhileTheOthersStep
 
 TEST_F(PlayScreenTest, AWrongEntryIsRedUnderlinedAndTakesOneMarker)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     Enter(WrongFor(first));
     harness->Advance(0.3F);
@@ -234,7 +247,7 @@ TEST_F(PlayScreenTest, AWrongEntryIsRedUnderlinedAndTakesOneMarker)
 
 TEST_F(PlayScreenTest, TheThirdMistakePopsUpTheFailedDialogAndASecondChanceTakesTheEntryBack)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     for (int i = 0; i < 3; ++i) {
         Enter(WrongFor(first));
@@ -245,9 +258,7 @@ TEST_F(PlayScreenTest, TheThirdMistakePopsUpTheFailedDialogAndASecondChanceTakes
     }
     harness->Advance(0.5F);
     EXPECT_EQ(Play().gameState, GameState::Failed);
-    if (HasTemplate(FailedScene::kTemplate)) {
-        EXPECT_NE(dynamic_cast<FailedScene*>(MySceneManager::Instance().TopScene()), nullptr);
-    }
+    EXPECT_NE(dynamic_cast<FailedScene*>(MySceneManager::Instance().TopScene()), nullptr);
     EXPECT_EQ(Cell(0, 0).label->GetColor().a, 0.0F) << "the board is hidden under the dialog";
     scene->Revive(true);
     harness->Advance(0.5F);
@@ -259,7 +270,7 @@ TEST_F(PlayScreenTest, TheThirdMistakePopsUpTheFailedDialogAndASecondChanceTakes
 
 TEST_F(PlayScreenTest, SolvingTheBoardPlaysTheWinAndReplacesTheStackWithTheSuccessScreen)
 {
-    Open(SudoDifficulty::Infant);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Infant));
     for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
         if (scene->Rules()->board().At(pos).number == 0) {
             Select(pos);
@@ -269,15 +280,13 @@ TEST_F(PlayScreenTest, SolvingTheBoardPlaysTheWinAndReplacesTheStackWithTheSucce
     EXPECT_EQ(Play().gameState, GameState::Success);
     harness->Advance(2.0F);
     EXPECT_FALSE(GameFrame::UIs::REButtonManager::Instance().IsBusying()) << "the guard is released";
-    if (HasTemplate(SuccessScene::kTemplate)) {
-        EXPECT_NE(dynamic_cast<SuccessScene*>(MySceneManager::Instance().TopScene()), nullptr);
-        EXPECT_EQ(MySceneManager::Instance().scenes.size(), 1U);
-    }
+    EXPECT_NE(dynamic_cast<SuccessScene*>(MySceneManager::Instance().TopScene()), nullptr);
+    EXPECT_EQ(MySceneManager::Instance().scenes.size(), 1U);
 }
 
 TEST_F(PlayScreenTest, WithHideNumberOnAUsedUpNumberHidesItsKey)
 {
-    Open(SudoDifficulty::Infant);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Infant));
     for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
         const std::int32_t answer = Play().GetRightSudoNumber(pos.row, pos.col);
         if (answer == 1 && scene->Rules()->board().At(pos).number == 0) {
@@ -291,7 +300,7 @@ TEST_F(PlayScreenTest, WithHideNumberOnAUsedUpNumberHidesItsKey)
 
 TEST_F(PlayScreenTest, KeysActAsTheScreensButtons)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     const auto key = [this](const char* name) {
         harness->KeyPress(*app::ParseKeyName(name));
@@ -319,7 +328,7 @@ TEST_F(PlayScreenTest, KeysActAsTheScreensButtons)
 
 TEST_F(PlayScreenTest, ContinuingASavedGameShowsItAtOnceWithItsScoreMistakesAndSelection)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     Select(first);
     Enter(WrongFor(first));
@@ -373,7 +382,7 @@ TEST_F(PlayScreenTest, ADailyChallengeShowsItsDateAndMarkAndNoScore)
 
 TEST_F(PlayScreenTest, RestartingKeepsThePuzzleAndPlaysTheStartAnimationAgain)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const Grid puzzle = Play().GetResourceTable();
     const CellPos first = FirstEmpty();
     Enter(WrongFor(first));
@@ -397,11 +406,37 @@ TEST_F(PlayScreenTest, RestartingKeepsThePuzzleAndPlaysTheStartAnimationAgain)
 namespace Zelto::Sudoku::testing {
 namespace {
 
+TEST_F(PlayScreenTest, ThreeAbandonedGamesMakeTheVeryNextBoardOfTheirDifficultyEasier)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Hard));
+    EXPECT_EQ(EmptyCells(), 41);
+    for (int abandoned = 1; abandoned <= 3; ++abandoned) {
+        SCOPED_TRACE(abandoned);
+        ASSERT_NO_FATAL_FAILURE(OpenAnother(SudoDifficulty::Hard));
+        EXPECT_EQ(EmptyCells(), abandoned < 3 ? 41 : 39) << "the abandoned game is counted before the deal";
+    }
+}
+
+TEST_F(PlayScreenTest, TheSharedSeedRepeatsTheDeal)
+{
+    const auto deal = [this] {
+        PlayBed::ResetRecords({});
+        OpenAnother(SudoDifficulty::Normal);
+        return RecordToJson(PlayData::Instance().resource_table).dump();
+    };
+    zp::SharedRandom().Seed(42);
+    const std::string first = deal();
+    const std::string other = deal();
+    zp::SharedRandom().Seed(42);
+    EXPECT_TRUE(deal() == first) << "the same seed deals the same boards";
+    EXPECT_FALSE(other == first) << "the next deal of the same run differs";
+}
+
 class PlayLeaveTest : public PlayScreenTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PlayLeaveTest, TheCloseButtonAndTheBackKeyGoHomeLeavingTheGameToContinue)
 {
-    Open(SudoDifficulty::Normal);
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     if (GetParam()) {
         harness->Back();
     } else {
@@ -409,11 +444,9 @@ TEST_P(PlayLeaveTest, TheCloseButtonAndTheBackKeyGoHomeLeavingTheGameToContinue)
     }
     harness->Advance(1.0F);
     EXPECT_EQ(Play().gameState, GameState::Playing) << "the game stays as it was";
-    if (HasTemplate("Scenes/MainScene.prefab")) {
-        ASSERT_NE(MySceneManager::Instance().TopScene(), nullptr);
-        EXPECT_EQ(MySceneManager::Instance().TopScene()->ClassName(), "MainScene");
-        EXPECT_EQ(PlayScene::Instance(), nullptr);
-    }
+    ASSERT_NE(MySceneManager::Instance().TopScene(), nullptr);
+    EXPECT_EQ(MySceneManager::Instance().TopScene()->ClassName(), "MainScene");
+    EXPECT_EQ(PlayScene::Instance(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PlayLeaveTest, ::testing::Values(false, true),

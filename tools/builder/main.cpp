@@ -17,7 +17,9 @@ constexpr const char* kUsage =
     "  validate FILE... [--fix]   checks every entry: shape, givens, and one solution equal to its answer\n"
     "  solve    PUZZLE            prints the solution of an 81- or 36-character puzzle ('.' or '0' empty)\n"
     "  count    PUZZLE            prints its number of solutions (0, 1, or 2 for two or more)\n"
-    "  rate     PUZZLE            prints empty cells, the deduction verdict and the search effort\n";
+    "  rate     PUZZLE            prints empty cells, the deduction verdict, the search effort, the hardest\n"
+    "                             technique a human needs and the steps of each technique\n"
+    "  grade    FILE... [--seed S]  per set and difficulty, how many puzzles need each hardest technique\n";
 
 }  // namespace
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "solve") == 0) return SolveCommand(arguments);
     if (std::strcmp(command, "count") == 0) return CountCommand(arguments);
     if (std::strcmp(command, "rate") == 0) return RateCommand(arguments);
+    if (std::strcmp(command, "grade") == 0) return GradeCommand(arguments);
     std::fprintf(stderr, "unknown command '%s'\n%s", command, kUsage);
     return 2;
 }

@@ -1,10 +1,12 @@
 // The commands on one puzzle: solve, count and rate.
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "puzzle/deduction_solver.hpp"
 #include "puzzle/exact_solver.hpp"
 #include "puzzle/grid.hpp"
+#include "puzzle/steps/step_finder.hpp"
 #include "tools/builder/commands.hpp"
 
 namespace Zelto::Sudoku::Tool {
@@ -61,6 +63,13 @@ int RateCommand(const Arguments& arguments) {
     std::printf("solutions    %s\n", found.count == 0 ? "none" : found.count == 1 ? "one" : "two or more");
     std::printf("deduction    %s\n", deduced ? "solved by singles and locked pairs or triples" : "not solved without guessing");
     std::printf("search       %lld guesses\n", found.guesses);
+    const SolveReport logical = SolveLogically(*puzzle);
+    std::printf("hardest      %s\n", logical.solved ? std::string(TechniqueName(logical.hardest)).c_str() : "beyond the step finder");
+    std::printf("steps        %d%s\n", logical.steps, logical.solved ? "" : " before no technique applied");
+    for (int t = 0; t < kTechniqueCount; ++t) {
+        const int count = logical.counts[static_cast<std::size_t>(t)];
+        if (count) std::printf("  %-20s %d\n", std::string(TechniqueName(static_cast<Technique>(t))).c_str(), count);
+    }
     return 0;
 }
 

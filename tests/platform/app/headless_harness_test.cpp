@@ -239,6 +239,38 @@ TEST_F(FrameRunnerTest, StaysBusyBrieflyAfterInputThenIdles)
     EXPECT_FALSE(runner_.Busy());
 }
 
+TEST_F(FrameRunnerTest, AFrameDrawnWithoutInputOrAnimationLetsTheLoopSleep)
+{
+    Step();
+    time_.Advance(kActiveLingerSeconds + 0.5);
+    world_.MarkRedraw();
+    ASSERT_TRUE(runner_.Frame()) << "a once-a-second redraw, like a game's clock";
+    EXPECT_FALSE(runner_.Busy());
+    EXPECT_EQ(runner_.IdleWaitMs(250), 250) << "nothing is due: the longest sleep";
+}
+
+TEST_F(FrameRunnerTest, TheIdleWaitEndsAtTheNextTimedCallOrWakeRequest)
+{
+    Element& e = world_.CreateElement("Timed");
+    Probe& caller = e.AddComponent<Probe>();
+    Step();
+    time_.Advance(kActiveLingerSeconds + 0.5);
+    runner_.Frame();
+    bool ran = false;
+    ASSERT_NE(caller.Schedule(WaitFor::Seconds(0.1F), [&ran] { ran = true; }), 0U);
+    EXPECT_FALSE(runner_.Busy());
+    EXPECT_NEAR(runner_.IdleWaitMs(250), 100, 1);
+
+    world_.WakeWithin(0.04);
+    EXPECT_NEAR(runner_.IdleWaitMs(250), 40, 1) << "the nearer of the two";
+    world_.WakeWithin(0.001);
+    EXPECT_TRUE(runner_.Busy()) << "due within a frame: full rate";
+    time_.Advance(0.1);
+    runner_.Frame();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(runner_.IdleWaitMs(250), 250) << "a request lasts one frame; the call has run";
+}
+
 TEST_F(FrameRunnerTest, EndOfFrameCallbacksRunAfterTheDrawAndMayRemoveOthers)
 {
     std::vector<std::string> log;

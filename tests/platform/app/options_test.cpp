@@ -9,7 +9,7 @@ namespace {
 TEST(OptionsTest, ParsesEveryOption)
 {
     auto parsed = ParseOptions({"--headless", "--data-dir", "/tmp/d", "--assets-dir=/tmp/a", "--lang", "Japanese",
-                                "--seed=18446744073709551615", "--no-analytics"});
+                                "--seed=18446744073709551615", "--renderer", "software", "--no-analytics"});
     ASSERT_TRUE(parsed.Ok()) << parsed.GetError().message;
     const Options& o = parsed.Value();
     EXPECT_TRUE(o.headless);
@@ -18,12 +18,14 @@ TEST(OptionsTest, ParsesEveryOption)
     EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp/a"));
     EXPECT_EQ(o.lang, "Japanese");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.renderer, RendererPath::Software);
     EXPECT_TRUE(o.noAnalytics);
 
     auto none = ParseOptions(std::vector<std::string_view>{});
     ASSERT_TRUE(none.Ok());
     EXPECT_FALSE(none.Value().seed.has_value());
     EXPECT_FALSE(none.Value().headless);
+    EXPECT_EQ(none.Value().renderer, RendererPath::Auto);
     EXPECT_FALSE(none.Value().noAnalytics);
 }
 
@@ -44,6 +46,7 @@ TEST(OptionsTest, BadArgumentsAreNamedInTheError)
         {{"--headless=yes"}, "--headless"},
         {{"--data-dir="}, "--data-dir"},
         {{"--lang", "en;rm -rf"}, "--lang"},
+        {{"--renderer", "opengl"}, "--renderer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.args[0]));

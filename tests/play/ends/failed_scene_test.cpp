@@ -118,5 +118,20 @@ TEST_F(FailedSceneTest, NewGameChoosesADifficultyThenClosesTheDialogAndTheOldGam
         << "the failed game is counted as lost when the next one is dealt";
 }
 
+TEST_F(FailedSceneTest, TheBackKeyLeadsOneStepBackAndTheSheetLeadsHome)
+{
+    Run("back\nwait 0.6\n");
+    ASSERT_EQ(TopClass(), "DifficultyScene") << "the dialog's back key is its New Game";
+    Run("back\nwait 0.6\n");
+    EXPECT_EQ(TopClass(), "FailedScene") << "the sheet's back key closes only the sheet";
+    Run("back\nwait 0.6\n");
+    ASSERT_EQ(TopClass(), "DifficultyScene");
+    Run("shot screens/ends_failed_difficulty_sheet.png\nexpect BackArea/ChooseArea/Home/Text text \"Home\"\n"
+        "tap BackArea/ChooseArea/Home\nwait 1\n");
+    EXPECT_EQ(TopClass(), "MainScene");
+    EXPECT_FALSE(OnStack("PlayScene"));
+    EXPECT_FALSE(OnStack("FailedScene"));
+}
+
 }  // namespace
 }  // namespace Zelto::Sudoku::testing

@@ -181,6 +181,24 @@ TEST_F(HomeFlowTest, TheChallengeCardResumesAPausedDayAndOnlyShowsAWonOne)
     EXPECT_EQ(MainScene::Instance()->currentChoice, Date(2026, 12, 22));
 }
 
+TEST_F(HomeFlowTest, TheDifficultySheetDimsLikeADialogAndTheBackKeyClosesIt)
+{
+    const auto dimmed = [this] {
+        run->Harness().Advance(1.2F);  // the dimming layer's whole fade
+        return run->Harness().Pixel(270, 60);
+    };
+    Tap("Home/GameState/New/Image");
+    ASSERT_EQ(run->TopScene(), "DifficultyScene");
+    EXPECT_FALSE(run->IsActive("BackArea/ChooseArea/Home")) << "home is where the sheet was opened";
+    const std::uint32_t under_sheet = dimmed();
+    run->Harness().Back();
+    run->Harness().Advance(0.6F);
+    ASSERT_EQ(run->TopScene(), "MainScene");
+    run->Harness().Back();
+    ASSERT_EQ(run->TopScene(), "MessageBox");
+    EXPECT_EQ(under_sheet, dimmed()) << "the sheet darkens the screen as much as a dialog";
+}
+
 TEST_F(HomeFlowTest, TheBackKeyAsksBeforeQuitting)
 {
     run->Harness().Back();

@@ -1,0 +1,147 @@
+// DesktopReminders: the schedule file, posting what is due, and the watcher that sleeps until then.
+#include "services/notifications/desktop_reminders.hpp"
+
+#include <ctime>
+
+#include "platform/fs/folder.hpp"
+#include "platform/log.hpp"
+
+namespace GameFrame::Common {
+
+namespace chr = std::chrono;
+namespace zp = zs::platform;
+
+namespace {
+
+// The watcher looks again at least this often, so a clock or time-zone change is noticed.
+constexpr chr::minutes kLongestSleep{30};
+constexpr std::size_t kLargestFile = 256u * 1024;
+
+ReminderSchedule Load(const std::filesystem::path& file)
+{
+    auto bytes = zp::fs::ReadFileBytes(file);
+    if (!bytes) {
+        return {};
+    }
+    if (bytes.Value().size() > kLargestFile) {
+        zp::log::Warning("the reminder schedule " + file.string() + " is too large to be ours; it is ignored");
+        return {};
+    }
+    return ReminderSchedule::FromJson(std::string(bytes.Value().begin(), bytes.Value().end()));
+}
+
+}  // namespace
+
+chr::local_seconds LocalNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const chr::local_days day{chr::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
+    return day + chr::hours{local.tm_hour} + chr::minutes{local.tm_min} + chr::seconds{local.tm_sec};
+}
+
+DesktopReminders::DesktopReminders(std::filesystem::path file,
+                                   std::shared_ptr<zp::notify::DesktopNotifier> notifier, Clock now)
+    : file_(std::move(file)), notifier_(std::move(notifier)), now_(std::move(now)), schedule_(Load(file_))
+{
+}
+
+DesktopReminders::~DesktopReminders()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (watcher_.joinable()) {
+        watcher_.join();
+    }
+}
+
+void DesktopReminders::RegisterChannel(const NotificationChannel& channel)
+{
+    // A desktop has no channels: the name is what the notification service shows as the sender.
+    zp::log::Info("reminders go out as \"" + channel.name + "\" (" + channel.id + ")");
+}
+
+void DesktopReminders::ReplaceAll(std::vector<ScheduledNotification> notifications)
+{
+    ReminderSchedule saved;
+    {
+        std::lock_guard lock(mutex_);
+        schedule_.reminders = std::move(notifications);
+        saved = schedule_;
+    }
+    Save(saved);
+    changed_.notify_all();
+}
+
+void DesktopReminders::Save(const ReminderSchedule& schedule) const
+{
+    const std::string text = schedule.ToJson();
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (auto written = zp::fs::WriteFileAtomically(file_, text.data(), text.size()); !written) {
+        zp::log::Error("the reminder schedule cannot be kept in " + file_.string() + ": " +
+                       written.GetError().message);
+    }
+}
+
+bool DesktopReminders::PostDue()
+{
+    std::optional<ScheduledNotification> due;
+    ReminderSchedule saved;
+    {
+        std::lock_guard lock(mutex_);
+        due = schedule_.TakeDue(now_());
+        saved = schedule_;
+    }
+    if (!due) {
+        return false;
+    }
+    // Saved first: a reminder is posted at most once, even if posting hangs or the game is killed.
+    Save(saved);
+    if (auto posted = notifier_->Post({due->title, due->text, due->largeIcon}); !posted) {
+        zp::log::Warning("a reminder could not be shown: " + posted.GetError().message);
+        return false;
+    }
+    return true;
+}
+
+ReminderSchedule DesktopReminders::Schedule() const
+{
+    std::lock_guard lock(mutex_);
+    return schedule_;
+}
+
+void DesktopReminders::StartWatching()
+{
+    if (!watcher_.joinable()) {
+        watcher_ = std::thread([this] { Watch(); });
+    }
+}
+
+void DesktopReminders::Watch()
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        chr::seconds wait = kLongestSleep;
+        if (auto next = schedule_.NextFireTime()) {
+            wait = std::clamp<chr::seconds>(*next - now_(), chr::seconds{0}, kLongestSleep);
+        }
+        if (wait > chr::seconds{0}) {
+            changed_.wait_for(lock, wait);
+            if (stopping_) {
+                break;
+            }
+        }
+        if (auto next = schedule_.NextFireTime(); next && *next <= now_()) {
+            lock.unlock();
+            PostDue();
+            lock.lock();
+        }
+    }
+}
+
+}  // namespace GameFrame::Common

@@ -9,7 +9,7 @@
 //     SetSceneState         - sets and announces a state without a transition
 //     InTransition          - whether a transition is under way (the screen holds a busy mark)
 //     ClassName             - the screen's class name (busy mark and back-key key)
-//     sceneEvent, currentState, canvas, OnEscClick - the fields
+//     sceneEvent, currentState, canvas, OnEscClick, ownsArrowKeys - the fields
 //
 // A transition abandoned by a newer one, or by the screen's destruction, gives its busy mark back,
 // so the back key never stays blocked by a transition that cannot end any more.
@@ -46,6 +46,8 @@ public:
     SceneState currentState = SceneState::Loading;
     UICanvas* canvas = nullptr;
     std::function<void()> OnEscClick;
+    // The screen reads the arrow keys itself (the board), so the keyboard focus leaves them alone.
+    bool ownsArrowKeys = false;
 
     void Init() override;
 

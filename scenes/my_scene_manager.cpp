@@ -6,6 +6,7 @@
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
 #include "scenes/background_scene.hpp"
+#include "scenes/keyboard_focus.hpp"
 
 namespace GameFrame::Scenes {
 
@@ -35,6 +36,8 @@ void MySceneManager::Init()
 {
     DelayBehaviour::Init();
     scenes.clear();
+    // Every screen on this stack is reachable by keys, with no code of its own.
+    UIs::KeyboardFocus::Instance();
 }
 
 zp::Element* MySceneManager::CloneScene(std::string_view name)

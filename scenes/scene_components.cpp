@@ -6,6 +6,7 @@
 
 #include "scenes/base_scene.hpp"
 #include "scenes/esc_button.hpp"
+#include "scenes/key_focus_skip.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_canvas.hpp"
 #include "scenes/ui_empty.hpp"
@@ -50,6 +51,7 @@ void RegisterSceneComponents(zp::ComponentRegistry& registry)
     registry.Register<BaseScene>("BaseScene");
     registry.Register<ESC::EscButton>("EscButton");
     registry.Register<UIs::UIHandler>("UIHandler");
+    registry.Register<UIs::KeyFocusSkip>("KeyFocusSkip");
     registry.Register<UIs::UIPageItem>("UIPageItem");
     RegisterDerived<UIs::UIEmpty>(registry, "UIEmpty", "Graphic");
     RegisterDerived<UIs::REButton>(registry, "REButton", "Button",

@@ -7,6 +7,7 @@
 #include "content/configs/platform_local_config.hpp"
 #include "platform/device/app_info.hpp"
 #include "platform/notify/desktop_notifier.hpp"
+#include "services/ads/google_ad_helper.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "services/analytics/local_analytics.hpp"
 #include "services/notifications/desktop_reminders.hpp"
@@ -40,6 +41,8 @@ PendingServiceHooks DesktopServices::Hooks()
     hooks.registerNotification = [this] { StartReminders(); };
     hooks.sendLocationNotification = [] { NotificationHelper::SendLocationNotification(); };
     hooks.initFireBase = [this] { StartAnalytics(); };
+    hooks.registerAds = [] { GoogleAdHelper::Instance().Register(); };
+    hooks.rewardedVideoReady = [] { return GoogleAdHelper::Instance().IsVideoReady(); };
     return hooks;
 }
 

@@ -1,6 +1,6 @@
 // ServicesSeam: where start-up and the screens call advertising, analytics, reminder notifications and
-// cross-promotion. Those services are not built yet: every call is skipped unless a hook is installed,
-// and no rewarded video is ever ready.
+// cross-promotion. Every call is skipped unless a hook is installed (DesktopServices installs the
+// desktop's services), and without a hook no rewarded video is ever ready.
 //
 //   PendingServiceHooks          - one optional hook per call (empty: the call is skipped)
 //   ServicesSeam::Install        - installs hooks (the services, when they exist; tests that count calls)

@@ -26,7 +26,7 @@ constexpr std::array<NamedKey, 12> kNamed{{
     {"right", Key::Right, SDLK_RIGHT},
     {"escape", Key::Back, SDLK_ESCAPE},
     {"back", Key::Back, SDLK_AC_BACK},
-    {"tab", Key::Other, SDLK_TAB},
+    {"tab", Key::Tab, SDLK_TAB},
 }};
 
 std::string Lower(std::string_view s)

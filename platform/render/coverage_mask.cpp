@@ -104,6 +104,20 @@ CoverageMask RoundedRectCoverage(int width, int height, float radius)
     return Rasterise(width, height, [=](float px, float py) { return RoundedRectDistance(px, py, hw, hh, r); });
 }
 
+CoverageMask RingCoverage(int width, int height, float radius, float thickness)
+{
+    const float hw = static_cast<float>(std::max(width, 0)) * 0.5F;
+    const float hh = static_cast<float>(std::max(height, 0)) * 0.5F;
+    const float r = std::clamp(radius, 0.0F, std::min(hw, hh));
+    const float t = std::clamp(thickness, 0.0F, std::min(hw, hh));
+    const float ri = std::max(r - t, 0.0F);
+    return Rasterise(width, height, [=](float px, float py) {
+        const float outer = RoundedRectDistance(px, py, hw, hh, r);
+        const float inner = RoundedRectDistance(px, py, hw - t, hh - t, ri);
+        return std::max(outer, -inner);
+    });
+}
+
 CoverageMask EllipseCoverage(int width, int height)
 {
     const float a = std::max(static_cast<float>(width) * 0.5F, 0.5F);

@@ -4,6 +4,7 @@
 //   CoverageMask          one byte of coverage (0..255) per pixel, row-major
 //   RoundedRectCoverage   a rectangle of whole pixels with circular corners of a radius
 //   EllipseCoverage       the ellipse inscribed in a rectangle of whole pixels
+//   RingCoverage          the outline of a rounded rectangle: a band of a thickness inside its edge
 //   ShapeSpec             a rounded rectangle or ellipse, turned and partly filled
 //   ShapeCoverage         its mask over its bounding box: the edges of the turn and of the
 //                         fill (band or sweep) are smooth too
@@ -29,6 +30,9 @@ struct CoverageMask {
 // radius is clamped to half the shorter side; 0 gives a plain filled rectangle.
 CoverageMask RoundedRectCoverage(int width, int height, float radius);
 CoverageMask EllipseCoverage(int width, int height);
+// The band between the rounded rectangle and the one `thickness` pixels inside it (whose corners
+// keep the same centres, so the band has one width all round).
+CoverageMask RingCoverage(int width, int height, float radius, float thickness);
 
 struct ShapeSpec {
     int width = 0;

@@ -63,6 +63,14 @@ void RecordingRenderer::FillRoundedRect(const RectF& rect, float radius, const P
     call.paint = paint;
 }
 
+void RecordingRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint)
+{
+    DrawCall& call = Record(DrawKind::Ring, rect);
+    call.radius = radius;
+    call.thickness = thickness;
+    call.paint = paint;
+}
+
 void RecordingRenderer::FillEllipse(const RectF& rect, const Paint& paint) { Record(DrawKind::Ellipse, rect).paint = paint; }
 
 void RecordingRenderer::DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source)

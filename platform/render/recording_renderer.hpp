@@ -15,12 +15,13 @@
 
 namespace zs::platform::render {
 
-enum class DrawKind : std::uint8_t { BeginFrame, EndFrame, Rect, RoundedRect, Ellipse, Image, Text, PushClip, PopClip };
+enum class DrawKind : std::uint8_t { BeginFrame, EndFrame, Rect, RoundedRect, Ellipse, Image, Text, PushClip, PopClip, Ring };
 
 struct DrawCall {
     DrawKind kind = DrawKind::Rect;
     RectF rect{};             // the shape, picture destination, text box or clip
-    float radius = 0.0F;      // RoundedRect
+    float radius = 0.0F;      // RoundedRect, Ring
+    float thickness = 0.0F;   // Ring
     Paint paint{};            // shapes and pictures; BeginFrame keeps the clear colour here
     ImageSource source{};     // Image
     const Texture* texture = nullptr;
@@ -56,6 +57,7 @@ public:
     void FillRect(const RectF& rect, const Paint& paint) override;
     void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) override;
     void FillEllipse(const RectF& rect, const Paint& paint) override;
+    void StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint) override;
     void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source) override;
     void DrawText(const TextBlock& text, const RectF& box) override;
     TextMetrics MeasureText(const TextBlock& text, float maxWidth) override;

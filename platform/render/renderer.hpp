@@ -3,7 +3,7 @@
 // Index
 //   Texture          a picture the renderer can draw (size in pixels); made by Renderer::LoadTexture
 //   ImageSource      which part of a texture to draw, and nine-slice borders
-//   Renderer         frame begin/end, rectangles, rounded rectangles, ellipses, pictures,
+//   Renderer         frame begin/end, rectangles, rounded rectangles and their outlines, ellipses, pictures,
 //                    text and its measurement, a clip stack, texture loading
 // Coordinates are window pixels with the origin at the top-left of the drawing area (the
 // letterboxed 9:16 view in a window); the view converts canvas units before calling.
@@ -66,6 +66,9 @@ public:
     virtual void FillRect(const RectF& rect, const Paint& paint) = 0;
     virtual void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) = 0;
     virtual void FillEllipse(const RectF& rect, const Paint& paint) = 0;
+    // The outline of a rounded rectangle, `thickness` pixels wide inside `rect` (anti-aliased; not
+    // turned or filled partly: paint.color only).
+    virtual void StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint) = 0;
     // A picture tinted by paint.color (alpha included), partly shown by paint.fill.
     virtual void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint,
                            const ImageSource& source) = 0;

@@ -199,6 +199,20 @@ void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& 
     WithBandFill(rect, paint.fill, [&] { DrawRoundedSlices(px, r, paint.color); });
 }
 
+void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint)
+{
+    if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F || thickness <= 0.0F) {
+        return;
+    }
+    const SDL_Rect px = PixelRect(rect);
+    if (px.w <= 0 || px.h <= 0) {
+        return;
+    }
+    SDL_Texture* ring = shapes_->Ring(px.w, px.h, radius, thickness);
+    DrawTexture(sdl_, ring, {0.0F, 0.0F, static_cast<float>(px.w), static_cast<float>(px.h)}, ToRectF(px),
+                Paint{paint.color});
+}
+
 void SdlRenderer::FillEllipse(const RectF& rect, const Paint& paint)
 {
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {

@@ -46,6 +46,7 @@ public:
     void EndFrame() override;
     void FillRect(const RectF& rect, const Paint& paint) override;
     void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) override;
+    void StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint) override;
     void FillEllipse(const RectF& rect, const Paint& paint) override;
     void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source) override;
     void DrawText(const TextBlock& text, const RectF& box) override;

@@ -93,6 +93,18 @@ SDL_Texture* ShapeTextures::Shape(int width, int height, float radius, bool elli
     return Store(key, ellipse ? EllipseCoverage(width, height) : RoundedRectCoverage(width, height, radius));
 }
 
+SDL_Texture* ShapeTextures::Ring(int width, int height, float radius, float thickness)
+{
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    // The thickness rides in the rotation slot of the key: rings are never turned.
+    const std::string key = Key('o', width, height, radius, thickness);
+    if (SDL_Texture* found = Find(key)) {
+        return found;
+    }
+    return Store(key, RingCoverage(width, height, radius, thickness));
+}
+
 SDL_Texture* ShapeTextures::Turned(const ShapeSpec& shape, int& width, int& height)
 {
     ShapeSpec s = shape;

@@ -3,6 +3,7 @@
 // Index
 //   ShapeTextures::Corner   a disc of diameter 2r: its quarters are the corners of a nine-slice
 //   ShapeTextures::Shape    a whole rounded rectangle or ellipse of a pixel size
+//   ShapeTextures::Ring     the outline of a rounded rectangle of a pixel size and thickness
 //   ShapeTextures::Turned   a turned or radially filled shape over its bounding box (its size
 //                           comes back in width/height)
 //   ShapeTextures::Size     how many textures are cached (bounded by count and bytes, least
@@ -26,6 +27,7 @@ public:
 
     SDL_Texture* Corner(int radius);
     SDL_Texture* Shape(int width, int height, float radius, bool ellipse);
+    SDL_Texture* Ring(int width, int height, float radius, float thickness);
     SDL_Texture* Turned(const ShapeSpec& shape, int& width, int& height);
     std::size_t Size() const { return cache_.Size(); }
 

@@ -90,6 +90,7 @@ enum class Key : std::uint8_t {
     Other, Back, Enter, Space, Backspace, Delete, Up, Down, Left, Right,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Tab,
 };
 
 // A key event. `code` keeps the backend's own key code for keys mapped to Key::Other.

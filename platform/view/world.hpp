@@ -18,7 +18,7 @@
 //     HandlePointerDown / HandlePointerMove / HandlePointerUp / HandlePointerCancel /
 //     HandleKey / HandleBack        the backend's input
 //     SetDragThreshold / DragThreshold / SetMultiTouch / MultiTouch / SetHoverWithoutPress /
-//     SetInputEnabled / BackPressed / KeyPressed / KeyEvents / PointerCount
+//     SetInputEnabled / BackPressed / KeyPressed / KeyEvents / PointerCount / PointerActivity
 //     NotifyPause / NotifyFocus / NotifyQuit  application signals to components
 //     Tweens                the TweenManager
 //     Registry / Templates / Clone / SetAssetSource / Assets / Textures / SetTextMeasure / Measurer
@@ -138,6 +138,9 @@ public:
     const std::vector<KeyEvent>& KeyEvents() const { return keys_; }
     // Pointers held down now.
     std::size_t PointerCount() const;
+    // Counts the pointer events handed in so far (presses, moves, releases): a change tells that
+    // the mouse or a finger is in use.
+    std::uint64_t PointerActivity() const { return pointerActivity_; }
     // The element a press at `screen` would hit, or null.
     Element* Raycast(Vec2 screen) const;
 
@@ -220,6 +223,7 @@ private:
     bool redraw_ = true;
     bool layoutDirty_ = true;
     bool backPressed_ = false;
+    std::uint64_t pointerActivity_ = 0;
     std::vector<KeyEvent> keys_;
     bool stepping_ = false;
     bool inLayout_ = false;

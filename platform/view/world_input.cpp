@@ -4,11 +4,23 @@
 
 namespace zs::platform {
 
-void World::HandlePointerDown(int pointerId, Vec2 position) { input_->QueueDown(pointerId, position); }
+void World::HandlePointerDown(int pointerId, Vec2 position)
+{
+    ++pointerActivity_;
+    input_->QueueDown(pointerId, position);
+}
 
-void World::HandlePointerMove(int pointerId, Vec2 position) { input_->QueueMove(pointerId, position); }
+void World::HandlePointerMove(int pointerId, Vec2 position)
+{
+    ++pointerActivity_;
+    input_->QueueMove(pointerId, position);
+}
 
-void World::HandlePointerUp(int pointerId, Vec2 position) { input_->QueueUp(pointerId, position); }
+void World::HandlePointerUp(int pointerId, Vec2 position)
+{
+    ++pointerActivity_;
+    input_->QueueUp(pointerId, position);
+}
 
 void World::HandlePointerCancel(int pointerId) { input_->QueueCancel(pointerId); }
 

@@ -1,6 +1,7 @@
-// The second chance's video hook; until the advertising service installs one, no video is ready.
+// The second chance's video: the advertising service's rewarded video, unless a test installs its own.
 #include "play/ends/second_chance.hpp"
 
+#include "services/ads/google_ad_helper.hpp"
 #include "services/services_seam.hpp"
 
 namespace Zelto::Sudoku {
@@ -17,11 +18,17 @@ VideoShower& Shower()
 
 void SetSecondChanceVideo(VideoShower shower) { Shower() = std::move(shower); }
 
-bool SecondChanceVideoReady() { return Shower() && GameFrame::Common::ServicesSeam::IsRewardedVideoReady(); }
+bool SecondChanceVideoReady() { return GameFrame::Common::ServicesSeam::IsRewardedVideoReady(); }
 
 bool ShowSecondChanceVideo(VideoClosed closed)
 {
-    return SecondChanceVideoReady() && Shower()(std::move(closed));
+    if (!SecondChanceVideoReady()) {
+        return false;
+    }
+    if (Shower()) {
+        return Shower()(std::move(closed));
+    }
+    return GameFrame::Common::GoogleAdHelper::Instance().ShowVideoAd(std::move(closed));
 }
 
 }  // namespace Zelto::Sudoku

@@ -1,9 +1,9 @@
-// The rewarded video behind the failed dialog's second chance, reached through one replaceable hook.
+// The rewarded video behind the failed dialog's second chance, replaceable for tests.
 //
 //   VideoClosed            - called once when the video closes: true when it paid out the reward
 //   VideoShower            - shows a rewarded video if one is ready; false when none could be shown
-//   SetSecondChanceVideo   - installs the advertising service's shower (empty: none is ever ready)
-//   SecondChanceVideoReady - whether a video could be shown now
+//   SetSecondChanceVideo   - installs a shower in place of the advertising service's video (empty: the service's)
+//   SecondChanceVideoReady - whether the advertising service reports a video ready
 //   ShowSecondChanceVideo  - asks for the video; false when none could be shown
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/delay_button_func.hpp"
+#include "scenes/key_focus_skip.hpp"
 #include "scenes/re_button.hpp"
 #include "screens/options/theme_palette.hpp"
 
@@ -56,6 +57,12 @@ zp::Color PlayScene::KeyInk() const
 
 void PlayScene::ButtonFunc()
 {
+    // The arrows and digits play the board; Tab walks the buttons around it, not its 81 cells.
+    ownsArrowKeys = true;
+    zp::Element* board = FindPart("PlayArea/Sudo");
+    if (board != nullptr && board->GetComponent<GameFrame::UIs::KeyFocusSkip>() == nullptr) {
+        board->AddComponent<GameFrame::UIs::KeyFocusSkip>();
+    }
     SetPlayAreaButtons();
     SetTopButtons();
     SetTopAreaInfor();
@@ -103,8 +110,7 @@ void PlayScene::SetPlayAreaButtons()
         if (rules_ == nullptr) {
             return;
         }
-        // No rewarded video is offered yet, so a hint with none left does nothing.
-        Apply(rules_->Hint());
+        AskHint();
     });
     ShowNoteFaces();
     ShowHintNumber();

@@ -89,7 +89,7 @@ void PlayScene::HandleKeys()
                 Undo();
             }
             break;
-        case zp::Key::H: Apply(rules_->Hint()); break;
+        case zp::Key::H: AskHint(); break;
         default: break;
         }
     }

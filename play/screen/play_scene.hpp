@@ -15,6 +15,7 @@
 //     SetNumberArea / SetNumberAreaActive / SetNumberAreaColor / SetSelected - the number keys
 //     SetScoreShow / ShowScore / ShowTimer / SetTimerShow / SetErrorShow / ShowErrors - top info
 //     Revive                        - the second chance the failed dialog grants
+//     AskHint (private)             - a hint, or with none left a rewarded video that pays one (paused meanwhile)
 //     WriteNumberToSudo / Undo      - the write operation and undo, for the tutorial and tests
 //     Rules                         - the move rules of the game on screen (null before a game)
 //     SetDealSeed                   - fixes the puzzle draws (tests and screenshots)
@@ -118,6 +119,9 @@ private:
     void BindTool(std::string_view path, std::function<void()> action);
     void ShowNoteFaces();
     void ShowHintNumber();
+    void AskHint();
+    void OfferHintVideo();
+    void HintVideoClosed(bool rewarded);
     void ShowMode();
     // Spreads the information row's parts by what they show, so that none touches another.
     void LayOutTopInfo();

@@ -40,6 +40,25 @@ TEST(CoverageMask, ZeroRadiusIsAPlainRectangle)
     }
 }
 
+TEST(CoverageMask, RingIsABandOfOneWidthAllRound)
+{
+    const CoverageMask m = RingCoverage(60, 40, 12.0F, 4.0F);
+    EXPECT_EQ(m.At(30, 20), 0) << "hollow in the middle";
+    EXPECT_EQ(m.At(30, 0), 255);
+    EXPECT_EQ(m.At(30, 3), 255);
+    EXPECT_EQ(m.At(30, 4), 0) << "the band ends on a pixel boundary inside the edge";
+    EXPECT_EQ(m.At(0, 20), 255);
+    EXPECT_EQ(m.At(4, 20), 0);
+    EXPECT_EQ(m.At(0, 0), 0) << "the outer corner is round";
+    // Across the corner, on the diagonal, the band is as wide as on the sides (within the soft rims).
+    int solid = 0;
+    for (int i = 0; i < 12; ++i) {
+        solid += m.At(i, i) > 128 ? 1 : 0;
+    }
+    EXPECT_GE(solid, 2);
+    EXPECT_LE(solid, 4);
+}
+
 TEST(CoverageMask, EllipseIsSymmetricWithSoftEdges)
 {
     const CoverageMask m = EllipseCoverage(31, 21);

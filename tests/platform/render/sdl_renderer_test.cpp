@@ -77,6 +77,16 @@ TEST_F(OffscreenTest, RoundedRectHasSmoothCornersAndSharpSides)
     EXPECT_GE(grey, 1);
 }
 
+TEST_F(OffscreenTest, StrokedRoundedRectDrawsOnlyItsOutline)
+{
+    r().StrokeRoundedRect({8, 8, 48, 40}, 12.0F, 3.0F, Paint{kBlackColor});
+    EXPECT_EQ(At(32, 8), kBlack);
+    EXPECT_EQ(At(32, 10), kBlack);
+    EXPECT_EQ(At(32, 11), kWhite) << "inside the line";
+    EXPECT_EQ(At(32, 28), kWhite) << "the middle stays as it was";
+    EXPECT_EQ(At(8, 8), kWhite) << "the corner is cut";
+}
+
 TEST_F(OffscreenTest, TranslucentRoundedRectHasNoSeamsBetweenSlices)
 {
     r().FillRoundedRect({0, 0, 64, 64}, 10.0F, Color{0, 0, 0, 0.5F});

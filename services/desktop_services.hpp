@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "services/services_seam.hpp"
@@ -25,6 +26,7 @@ struct DesktopServiceSettings {
     std::filesystem::path dataFolder;
     bool analytics = true;  // false: --no-analytics
     bool headless = false;  // reminders are logged, never shown
+    std::function<void()> chooseAdNetwork;  // runs before the ad network registers (empty: none chosen)
 };
 
 class DesktopServices {

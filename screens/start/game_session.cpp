@@ -15,6 +15,7 @@
 #include "platform/view/world.hpp"
 #include "scenes/reduced_motion.hpp"
 #include "screens/home/puzzle_paste.hpp"
+#include "screens/house/house_ads.hpp"
 #include "screens/start/game_components.hpp"
 #include "screens/start/sudoku_app.hpp"
 #include "services/device/platform_helper.hpp"
@@ -55,6 +56,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.opener = services->opener;
     setup.keepLog = options.headless;
     setup.analytics = !options.noAnalytics;
+    setup.ads = options.ads;
     auto session = std::make_unique<GameSession>(std::move(setup));
     session->services_ = std::move(services);
     return session;
@@ -72,7 +74,8 @@ void GameSession::Start(app::AppContext& context)
     if (setup_.desktopServices) {
         desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
             GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics,
-                                                      context.options.headless});
+                                                      context.options.headless,
+                                                      [ads = setup_.ads] { ChooseAdNetwork(ads); }});
         desktop_->Install();
     }
     if (context.harness != nullptr) {

@@ -6,14 +6,17 @@
 //   BaseData<T>::Instance       the record: read from the store on first use, else a fresh one
 //   BaseData<T>::LastLoad       what the first use found (for the diagnostic log)
 //   SavingRefused               whether a load outcome forbids saving over the stored text
+//   FoundDamage                 whether a load outcome found an unreadable stored text
 //   BaseData<T>::SaveData       writes the record under DataKey
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/key_value_store.hpp"
+#include "core/records/record_salvage.hpp"
 #include "core/records/record_text.hpp"
 
 namespace Zelto::Sudoku {
@@ -23,9 +26,10 @@ enum class LoadOutcome {
     NotLoaded,      // the record has not been used since the store was chosen
     Fresh,          // no stored text (a first start) or no store: constructor defaults
     Loaded,         // the stored text was read
-    KeptAside,      // the stored text was unreadable; it is kept under `kept_under`, the record is fresh
+    KeptAside,      // the stored text was unreadable; it is kept under `kept_under`, and the record
+                    // is what could still be read of it (`salvaged`) or fresh
     NotKeptAside,   // unreadable and the copy could not be written: saving is refused, so the
-                    // stored text is never replaced by the fresh record
+                    // stored text is never replaced (the record is salvaged or fresh as above)
     ReadFailed,     // the store could not be read: not a first start; the record is fresh and
                     // saving is refused, so whatever is stored stays as it was
 };
@@ -39,7 +43,16 @@ struct LoadReport {
     LoadOutcome outcome = LoadOutcome::NotLoaded;
     std::string kept_under;   // the key of the kept copy (KeptAside)
     int repaired_games = 0;   // games that could not be continued and were set back to be dealt anew
+    // An unreadable text (KeptAside, NotKeptAside) that was JSON: read member by member, and
+    // the members that kept their defaults (their paths; empty when only the form was wrong).
+    bool salvaged = false;
+    std::vector<std::string> reset_members;
 };
+
+// Whether the first use of a record found damaged data that the player should hear about.
+constexpr bool FoundDamage(LoadOutcome outcome) {
+    return outcome == LoadOutcome::KeptAside || outcome == LoadOutcome::NotKeptAside;
+}
 
 // Keeps an unreadable stored text under `base_key` (or base_key + ".2", ".3", ... when an
 // earlier, different copy is already there: no copy is ever overwritten). The key used, or none
@@ -93,7 +106,8 @@ private:
     }
 
     static std::unique_ptr<T> Load(Holder& held) {
-        held.report = LoadReport{LoadOutcome::Fresh, {}, 0};
+        held.report = LoadReport{};
+        held.report.outcome = LoadOutcome::Fresh;
         const StoredText stored = held.store ? held.store->Read(DataKey()) : StoredText{};
         if (stored.outcome == ReadOutcome::Failed) {
             held.report.outcome = LoadOutcome::ReadFailed;
@@ -106,7 +120,12 @@ private:
             const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), stored.text);
             held.report.outcome = kept ? LoadOutcome::KeptAside : LoadOutcome::NotKeptAside;
             held.report.kept_under = kept.value_or("");
-            return std::make_unique<T>();
+            // One damaged member must not cost the player everything else in the record.
+            read = SalvageRecordText<T>(stored.text, held.report.reset_members);
+            if (!read) return std::make_unique<T>();
+            held.report.salvaged = true;
+            held.report.repaired_games = read->RepairAfterRead();
+            return std::make_unique<T>(std::move(*read));
         }
         held.report.outcome = LoadOutcome::Loaded;
         held.report.repaired_games = read->RepairAfterRead();

@@ -23,6 +23,9 @@ struct SetData;
 // that moment (slot form). A note list is placed onto a cell by putting each element n in 1..side
 // into slot n-1, so both forms read alike.
 struct PlayData {
+    // A damaged stored game is dropped whole: its tables, history and counters only fit together.
+    static constexpr bool kReadWhole = true;
+
     SudoDifficulty difficulty{};        // Challenge for a daily challenge
     std::optional<Sudo> current_sudo;   // the last selected cell; only row and col are used
     std::vector<Sudo> resource_table;

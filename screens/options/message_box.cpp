@@ -87,7 +87,13 @@ std::function<void()> MessageBox::WireButton(std::string_view name, std::string_
 MessageBox& MessageBox::OnStart(std::string_view title_key, std::string_view content_key,
                                 std::string_view ok_button_key, std::function<void()> action)
 {
-    Bind(title_key, Localized(content_key));
+    return OnNotice(title_key, Localized(content_key), ok_button_key, std::move(action));
+}
+
+MessageBox& MessageBox::OnNotice(std::string_view title_key, const std::string& content,
+                                 std::string_view ok_button_key, std::function<void()> action)
+{
+    Bind(title_key, content);
     OnEscClick = WireButton("OK", ok_button_key, true, [action = std::move(action)] {
         if (action) {
             action();

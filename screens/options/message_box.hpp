@@ -4,6 +4,7 @@
 //     kTemplate                - that template's asset name
 //     Show                     - pops the dialog up with DownFadeInEffect (null when the template is missing)
 //     OnStart(title_key, content_key, ok_button_key, action)            - the notice form
+//     OnNotice(title_key, content, ok_button_key, action)               - the notice form with a text made by the caller
 //     OnStart(title_key, content, ok_button_key, cancle_button_key, action) - the question form
 //
 // The caller's action runs first, then the dialog closes with DownFadeOutEffect. The back key presses
@@ -33,6 +34,8 @@ public:
                         std::function<void()> action = {});
     MessageBox& OnStart(std::string_view title_key, const std::string& content, std::string_view ok_button_key,
                         std::string_view cancle_button_key, std::function<void(bool)> action);
+    MessageBox& OnNotice(std::string_view title_key, const std::string& content, std::string_view ok_button_key,
+                         std::function<void()> action = {});
 
 private:
     zs::platform::Element& Card() const;

@@ -17,6 +17,7 @@
 #include "screens/start/first_screen.hpp"
 #include "screens/start/game_clock.hpp"
 #include "screens/start/load_scene.hpp"
+#include "screens/start/saved_data_notice.hpp"
 #include "services/services_seam.hpp"
 
 namespace Zelto::Sudoku {
@@ -124,6 +125,10 @@ void SudokuApp::OnBundlesLoaded()
 void SudokuApp::OpenFirstScreen()
 {
     GameData& data = GameData::Instance();
+    if (FoundDamage(GameData::LastLoad().outcome)) {
+        zp::log::Error(DamageLogLine(GameData::LastLoad()));
+        pendingNotice_ = DamageNoticeText(GameData::LastLoad());
+    }
     // A store that could not be read is not a first start: the player goes home, and nothing is saved.
     if (GameData::LastLoad().outcome == LoadOutcome::ReadFailed) {
         zp::log::Error("the saved data could not be read; this run starts from defaults and saves nothing");
@@ -187,7 +192,24 @@ void SudokuApp::Update(float deltaTime)
     Program::Update(deltaTime);
     if (has_Init) {
         WatchPlay(deltaTime);
+        TellPendingNotice();
     }
+}
+
+void SudokuApp::TellPendingNotice()
+{
+    if (pendingNotice_.empty()) {
+        return;
+    }
+    // Over the first screen once it has settled, so its opening does not carry the box away.
+    const BaseScene* top = MySceneManager::Instance().TopScene();
+    if (top == nullptr || top->currentState != SceneState::Opened || dynamic_cast<const LoadScene*>(top) != nullptr) {
+        return;
+    }
+    if (!ShowSavedDataNotice(pendingNotice_)) {
+        zp::log::Error("the saved-data notice could not be shown: no message box template");
+    }
+    pendingNotice_.clear();
 }
 
 void SudokuApp::WatchPlay(float deltaTime)

@@ -14,6 +14,8 @@
 // Start-up: the loading screen (built-in), both bundles, the services seam, GameData::Init, the help
 // settings, today's challenge, then the tutorial on a first start or the home screen.
 //
+// Damaged saved data is logged and told to the player once, over the first screen.
+//
 // Saves: on pause and on quit, always (a pause reported twice saves once). A desktop session also
 // ends without either (a crash, a power cut, the terminal or the display going away), so the record
 // is also written when focus is lost, when a pop-up pauses the game on the play screen (the pause
@@ -74,6 +76,7 @@ private:
     void OpenFirstScreen();
     void SaveRoot(SaveMoment moment);
     void WatchPlay(float deltaTime);
+    void TellPendingNotice();
 
     Wiring wiring_;
     zs::platform::ObjectId loading_ = zs::platform::NoObject;
@@ -82,6 +85,7 @@ private:
     const void* watchedGame_ = nullptr;
     bool watchedPlaying_ = false;
     float playSinceSave_ = 0.0F;
+    std::string pendingNotice_;  // shown once over the first screen
 };
 
 // The message the loading screen and standard error show for a bundle that cannot be read.

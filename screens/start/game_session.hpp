@@ -38,6 +38,8 @@ public:
         bool analytics = true;  // false: --no-analytics
         // false: the hooks already behind ServicesSeam stay (tests that count the calls)
         bool desktopServices = true;
+        bool crossPromotion = true;  // false: no catalogue is fetched (tests)
+        std::string deviceId;
     };
 
     explicit GameSession(Setup setup);

@@ -7,6 +7,7 @@
 #include "tools/art/backgrounds.hpp"
 #include "tools/art/board_art.hpp"
 #include "tools/art/png_writer.hpp"
+#include "tools/art/promo_pictures.hpp"
 #include "tools/art/rule_pictures.hpp"
 #include "tools/art/small_pictures.hpp"
 
@@ -55,6 +56,15 @@ void Tips(Writer& data) {
     data(CirclePicture(), "image_circle.png");
 }
 
+// The sample catalogue's apps: one folder each, the names their cards ask for.
+void Promotions(Writer& promo) {
+    for (int app = 0; app < kPromoApps; ++app) {
+        const std::string folder = kPromoAppNames[app];
+        promo(PromoFeature(app), folder + "/feature.png", true);
+        promo(PromoIcon(app), folder + "/icon.png");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,9 +82,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string out = argv[1];
-    Writer builtin{out + "/builtin"}, data{out + "/data"};
+    Writer builtin{out + "/builtin"}, data{out + "/data"}, promo{out + "/moregames"};
     Backgrounds(builtin, data);
     Rules(data, digits);
     Tips(data);
-    return builtin.ok && data.ok ? 0 : 1;
+    Promotions(promo);
+    return builtin.ok && data.ok && promo.ok ? 0 : 1;
 }

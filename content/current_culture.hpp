@@ -4,6 +4,7 @@
 //   CurrentCulture::Name     - the culture in use
 //   CurrentCulture::MonthDay - a date in the culture's short month-and-day form ("December 22")
 //   CurrentCulture::YearMonth - a year and month in its short form ("December 2026")
+//   CurrentCulture::WeekdayShort - a weekday's short name, 0 Sunday .. 6 Saturday ("Sun")
 //   CurrentCulture::Format   - the formats themselves
 //
 // Main thread only, like the screens that write dates.
@@ -25,6 +26,7 @@ public:
     // Empty for a date that does not exist.
     static std::string MonthDay(int year, int month, int day);
     static std::string YearMonth(int year, int month);
+    static std::string WeekdayShort(int dayOfWeek) { return Format().WeekdayShort(dayOfWeek); }
     static const zs::platform::device::CultureFormat& Format();
 };
 

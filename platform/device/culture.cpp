@@ -3,6 +3,7 @@
 
 #include <unicode/calendar.h>
 #include <unicode/decimfmt.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -20,6 +21,7 @@ struct CultureFormat::Formats {
     std::unique_ptr<icu::SimpleDateFormat> yearMonth;
     std::unique_ptr<icu::NumberFormat> oneDecimal;
     std::unique_ptr<icu::Calendar> calendar;
+    std::unique_ptr<icu::DateFormatSymbols> symbols;
 };
 
 namespace {
@@ -122,6 +124,7 @@ Result<std::unique_ptr<CultureFormat>> CultureFormat::Create(std::string_view cu
         formats->yearMonth = DateFormat(*generator, "yMMMM", locale, status);
         formats->oneDecimal = DecimalFormat(locale, status);
         formats->calendar.reset(new icu::GregorianCalendar(*icu::TimeZone::getGMT(), locale, status));
+        formats->symbols = std::make_unique<icu::DateFormatSymbols>(locale, status);
     }
     if (U_FAILURE(status)) {
         return Fail(Errc::Internal, "cannot build the formats of '" + tag + "': " + u_errorName(status));
@@ -180,6 +183,18 @@ std::string CultureFormat::OneDecimal(double value) const
     icu::UnicodeString text;
     formats_->oneDecimal->format(value, text);
     return ToUtf8(text);
+}
+
+std::string CultureFormat::WeekdayShort(int dayOfWeek) const
+{
+    if (dayOfWeek < 0 || dayOfWeek > 6) {
+        return {};
+    }
+    int32_t count = 0;
+    const icu::UnicodeString* names = formats_->symbols->getWeekdays(count, icu::DateFormatSymbols::STANDALONE,
+                                                                     icu::DateFormatSymbols::ABBREVIATED);
+    // ICU numbers the weekdays from 1 (Sunday); element 0 is empty.
+    return dayOfWeek + 1 < count ? ToUtf8(names[dayOfWeek + 1]) : std::string();
 }
 
 }  // namespace zs::platform::device

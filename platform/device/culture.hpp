@@ -5,6 +5,7 @@
 //   CultureFormat::MonthDay  - month and day, the short "M" form: "December 22", "22. Dezember", "12月22日"
 //   CultureFormat::YearMonth - year and month, the short "Y" form: "December 2026", "2026年12月"
 //   CultureFormat::OneDecimal - a number with exactly one decimal: "22.2", "22,2"
+//   CultureFormat::WeekdayShort - a weekday's short stand-alone name, 0 Sunday .. 6 Saturday: "Sun", "So", "日"
 //
 // Dates are Gregorian and digits Latin in every culture. Use from one thread at a time.
 #pragma once
@@ -31,6 +32,8 @@ public:
     Result<std::string> YearMonth(int year, int month) const;
     // A value that is not finite (NaN, infinity) is written as 0.
     std::string OneDecimal(double value) const;
+    // Empty outside 0..6.
+    std::string WeekdayShort(int dayOfWeek) const;
 
 private:
     struct Formats;

@@ -7,6 +7,7 @@
 #include "play/ends/success_scene.hpp"
 #include "play/screen/play_scene.hpp"
 #include "screens/home/main_scene.hpp"
+#include "screens/options/small_setting.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "scenes/scene_effects.hpp"
@@ -70,9 +71,8 @@ void PlayScene::OpenPause()
 
 void PlayScene::OpenSmallSetting()
 {
-    zp::Element* panel = GetWorld().Clone("SmallSetting.prefab", &GetElement());
-    if (panel == nullptr) {
-        zp::log::Warning("no settings panel template; the game resumes");
+    zp::Element* gear = FindPart("TopArea/SetButton");
+    if (gear == nullptr || SmallSetting::Open(Root(), *gear) == nullptr) {
         ChangeGameState(GameState::Playing);
     }
 }

@@ -1,4 +1,4 @@
-// The home screens' component kinds for templates: MainScene and DifficultyScene.
+// The home screens' component kinds for templates: MainScene, DifficultyScene and the calendar's Month.
 //
 //   RegisterHomeComponents - adds them to a World's registry (after the scene framework's kinds)
 #pragma once

@@ -40,8 +40,6 @@ constexpr PaintSlot kDecor[] = {
     {"Home/GameState/Continue/continue_text", PartPoint::BackColor},
     {"Home/GameState/Continue/infor_text", PartPoint::BackColor},
     {"Home/GameState/New/Text", PartPoint::TitleLabelColor},
-    {"Challenge/Badge", PartPoint::HomeChallenge},
-    {"Challenge/Badge/Icon", PartPoint::SmallButtonColor},
     {"Statics/Badge", PartPoint::HomeChallenge},
     {"Statics/Badge/Icon", PartPoint::SmallButtonColor},
     {"BottomArea/Line", PartPoint::ButtonBack},
@@ -170,24 +168,6 @@ void MainScene::ShowStatics()
         });
     }
 }
-
-void MainScene::ShowChallenge(bool success)
-{
-    show_challenge_success_ani = success;
-    max_date = GameClock().Today();
-    if (currentChoice.IsUnset()) {
-        currentChoice = max_date;
-    }
-    if (zp::Element* challenge = RootElement().Find("Challenge")) {
-        AddSceneMap(InternalScene::Challenge, challenge);
-        WithChild<zp::Text>(*challenge, "Title", [](zp::Text& t) {
-            t.SetText(Localized("DailyChallenge"));
-            t.SetColor(GetColor(PartPoint::TitleLabelColor));
-        });
-    }
-}
-
-void MainScene::SetCurrentChoice() { currentChoice = max_date.IsUnset() ? GameClock().Today() : max_date; }
 
 void MainScene::SetBottonAreaFunc()
 {

@@ -9,15 +9,23 @@
 //     ShowSuccessChallenge - as a click on the challenge tab's button
 //     ShowPlayStatics      - as a click on the statistics tab's button, for one difficulty
 //     AddSceneMap          - registers a tab's content element (the first registration of a tab wins)
-//     SetHomeButton / ShowHome / SetStaticsButton / ShowStatics / ShowChallenge / SetCurrentChoice /
-//     SetBottonAreaFunc    - the building steps
+//     SetHomeButton / ShowHome / SetStaticsButton / ShowStatics / SetBottonAreaFunc - the building steps
+//     ShowChallenge        - builds the challenge tab: records for every day it offers, its month pages
+//     ShowChallengeDatas   - the month pages (one per month from the first start when earlier months
+//                            were played, else the chosen day's month) and the pager on the chosen day
+//     Assign               - sets up one month page; a tap on a day chooses it
+//     SetStartShow         - the play button's label and availability for a day
+//     SetCurrentChoice     - chooses today and pages to it (the home tab's card, when today is won)
+//     UpdatePageButton     - the arrows: none before the first page nor after the last
 //     Branch, scene_map, current_scene, ... - the fields
 //
 // Paths are relative to the screen's Root: "BottomArea" with "Home", "Challenge" and "Statistics"
 // (each with "open/Text", "close/Text" and "close/Image"); "Home" with "back_1".."back_3",
 // "GameState" ("Continue/Image", "Continue/infor_text", "Continue/continue_text", "New/Text",
 // "New/Image"), "SetButton" (with "Image") and "ChanllengeArea" ("Content", "Date", "Button/Text");
-// "Challenge" and "Statics", the contents of the other two tabs.
+// "Challenge" ("Title", "TopArea" with "Date", "Complete/Text", "left_button" and "right_button",
+// "Week/0".."Week/6", the pager "Scroll View" whose "Viewport/Content" holds the month pages
+// "Month", and "PlayButton" with "Image" and "Text") and "Statics", the contents of the other two tabs.
 #pragma once
 
 #include <functional>
@@ -29,6 +37,7 @@
 #include "records/challenge_data.hpp"
 #include "records/date.hpp"
 #include "scenes/base_scene.hpp"
+#include "scenes/ui_page_view.hpp"
 #include "screens/home/screen_parts.hpp"
 #include "screens/home/internal_scene.hpp"
 
@@ -68,7 +77,11 @@ public:
     void SetStaticsButton();
     void ShowStatics();
     void ShowChallenge(bool success);
+    void ShowChallengeDatas(const Date& choice);
+    void Assign(zs::platform::Element& monthTF, const Date& date);
+    void SetStartShow(const Date& date);
     void SetCurrentChoice();
+    void UpdatePageButton(int index, int count);
     void SetBottonAreaFunc();
 
     Date currentChoice;
@@ -93,6 +106,10 @@ private:
                           std::string_view key);
     void WireChallengeCard(zs::platform::Element& home);
     void ChallengeCardClick();
+    // Starts the challenge of `date`, or carries on its game when one is in progress.
+    void PlayChallengeOf(const Date& date);
+    void PlayChosenChallenge();
+    void ShowPage(GameFrame::UIs::UIPageView& view, int index);
     void AskQuit();
     Branch* BranchOf(InternalScene scene);
 

@@ -16,6 +16,7 @@
 #include "scenes/scene_effects.hpp"
 #include "screens/home/difficulty_scene.hpp"
 #include "screens/home/home_text.hpp"
+#include "screens/options/small_setting.hpp"
 #include "screens/options/theme_config.hpp"
 #include "screens/options/theme_palette.hpp"
 #include "screens/start/game_clock.hpp"
@@ -83,6 +84,11 @@ void MainScene::SetHomeButton()
     });
     WithChild<zp::Image>(*home, "SetButton", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::BackColor)); });
     WithChild<zp::Graphic>(*home, "SetButton/Image", [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
+    OnClick(*home, "SetButton", [this] {
+        if (const zp::Element* gear = HomeElement() != nullptr ? HomeElement()->Find("SetButton") : nullptr) {
+            SmallSetting::Open(RootElement(), *gear);
+        }
+    });
     WireChallengeCard(*home);
 }
 
@@ -107,8 +113,13 @@ void MainScene::ChallengeCardClick()
         SetCurrentChoice();
         return;
     }
-    ChallengeData::Instance().SetCurrentChallenge(GameClock().Today());
+    PlayChallengeOf(GameClock().Today());
     home_challengeData = TodaysChallenge();
+}
+
+void MainScene::PlayChallengeOf(const Date& date)
+{
+    ChallengeData::Instance().SetCurrentChallenge(date);
     if (InProgress(PlayData::ChallengeInstance().gameState)) {
         PlayData::SetInstance(SudoDifficulty::Challenge);
         if (PlayScene* play = PopupPlayScene()) {

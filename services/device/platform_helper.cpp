@@ -1,6 +1,8 @@
 // PlatformHelper: addresses from the platform settings, intents through the bridge.
 #include "services/device/platform_helper.hpp"
 
+#include <cctype>
+
 #include "content/configs/config_manager.hpp"
 #include "content/configs/platform_local_config.hpp"
 #include "platform/device/app_info.hpp"
@@ -49,6 +51,28 @@ Status OpenAddress(const std::string& address, std::string_view what)
         return Fail(Errc::NotFound, "no " + std::string(what) + " is configured");
     }
     return PlatformHelper::Bridge().StartActivity({std::string(kActionView), address, {}, kFlagActivityNewTask});
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The store and privacy pages are web pages: a configured mail or other address is not one of them.
+Status OpenWebPage(const std::string& address, std::string_view what)
+{
+    if (!address.empty() && !StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")) {
+        return Fail(Errc::InvalidArgument, "the " + std::string(what) + " is not a web address");
+    }
+    return OpenAddress(address, what);
 }
 
 bool IsUnreserved(unsigned char c)
@@ -107,19 +131,19 @@ void PlatformHelper::SetSystemLanguage(SystemLanguage language)
 Status PlatformHelper::OnRateUs()
 {
     const auto* settings = Settings();
-    return OpenAddress(settings ? settings->storeRateUrl : "", "rating page");
+    return OpenWebPage(settings ? settings->storeRateUrl : "", "rating page");
 }
 
 Status PlatformHelper::OnMarketJoin()
 {
     const auto* settings = Settings();
-    return OpenAddress(settings ? settings->storeUrl : "", "store page");
+    return OpenWebPage(settings ? settings->storeUrl : "", "store page");
 }
 
 Status PlatformHelper::OpenPrivacy()
 {
     const auto* settings = Settings();
-    return OpenAddress(settings ? settings->privacyUrl : "", "privacy page");
+    return OpenWebPage(settings ? settings->privacyUrl : "", "privacy page");
 }
 
 std::string PlatformHelper::MailAddress(std::string_view supportEmail, std::string_view subject,

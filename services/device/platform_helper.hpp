@@ -6,7 +6,7 @@
 //   PlatformHelper::SetAddressOpener - the opener the default bridge hands addresses to (logging by default)
 //   PlatformHelper::SetQuitHook     - what quitting does where there is no background (the frame loop's quit)
 //   PlatformHelper::SetSystemLanguage - the runtime's own language, the fallback of GetLanguage
-//   PlatformHelper::OnRateUs / OnMarketJoin / OpenPrivacy - open storeRateUrl, storeUrl, privacyUrl
+//   PlatformHelper::OnRateUs / OnMarketJoin / OpenPrivacy - open storeRateUrl, storeUrl, privacyUrl (http(s) only)
 //   PlatformHelper::SendEmail       - open "mailto:<SupportEmail>?subject=..&body=.." (both percent-encoded)
 //   PlatformHelper::MailAddress     - that address, without opening it
 //   PlatformHelper::OpenSetting     - the app-details settings intent of this package

@@ -52,6 +52,21 @@ TEST_F(PlatformHelperTest, AnAddressTheOpenerRefusesIsNotOpened)
     EXPECT_TRUE(bridge->StartedIntents().empty());
 }
 
+TEST_F(PlatformHelperTest, TheStoreAndPrivacyPagesOpenOnlyAsWebAddresses)
+{
+    Configs::ConfigManager::Instance().SetSource([](std::string_view name) -> std::optional<std::string> {
+        if (name == "Platform/Android/PlatformLocalConfig.asset") {
+            return R"json({"storeUrl": "mailto:store@zelto.example", "storeRateUrl": "mailto:rate@zelto.example",
+                       "privacyUrl": "mailto:privacy@zelto.example"})json";
+        }
+        return std::nullopt;
+    });
+    EXPECT_FALSE(PlatformHelper::OnRateUs().Ok());
+    EXPECT_FALSE(PlatformHelper::OnMarketJoin().Ok());
+    EXPECT_FALSE(PlatformHelper::OpenPrivacy().Ok());
+    EXPECT_TRUE(opener->Opened().empty());
+}
+
 TEST_F(PlatformHelperTest, MailSubjectAndBodyArePercentEncoded)
 {
     EXPECT_EQ(PlatformHelper::MailAddress("help@zelto.example", "Sudoku feedback", "Hi & bye?"),

@@ -1,4 +1,4 @@
-// Culture formats: month-and-day, year-and-month and one-decimal numbers in several cultures.
+// Culture formats: month-and-day, year-and-month, one-decimal numbers and weekday names in several cultures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@ struct CultureCase {
     const char* monthDay;   // 2026-12-22
     const char* yearMonth;  // 2026-12 (Russian keeps \u202f, a narrow no-break space, before "г.")
     const char* rate;       // 22.25
+    const char* sunday;     // the first column of the calendar
 };
 
 class CultureTest : public ::testing::TestWithParam<CultureCase> {};
@@ -26,14 +27,17 @@ TEST_P(CultureTest, WritesDatesAndDecimalsTheCultureWay)
     EXPECT_EQ(culture.Value()->MonthDay(2026, 12, 22).Value(), c.monthDay);
     EXPECT_EQ(culture.Value()->YearMonth(2026, 12).Value(), c.yearMonth);
     EXPECT_EQ(culture.Value()->OneDecimal(22.25), c.rate);
+    EXPECT_EQ(culture.Value()->WeekdayShort(0), c.sunday);
+    EXPECT_FALSE(culture.Value()->WeekdayShort(6).empty());
+    EXPECT_TRUE(culture.Value()->WeekdayShort(7).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, CultureTest,
-                         ::testing::Values(CultureCase{"en-US", "December 22", "December 2026", "22.3"},
-                                           CultureCase{"de-DE", "22. Dezember", "Dezember 2026", "22,3"},
-                                           CultureCase{"ja-JP", "12月22日", "2026年12月", "22.3"},
-                                           CultureCase{"ru-RU", "22 декабря", "декабрь 2026\u202fг.", "22,3"},
-                                           CultureCase{"nl-NL", "22 december", "december 2026", "22,3"}),
+                         ::testing::Values(CultureCase{"en-US", "December 22", "December 2026", "22.3", "Sun"},
+                                           CultureCase{"de-DE", "22. Dezember", "Dezember 2026", "22,3", "So"},
+                                           CultureCase{"ja-JP", "12月22日", "2026年12月", "22.3", "日"},
+                                           CultureCase{"ru-RU", "22 декабря", "декабрь 2026\u202fг.", "22,3", "вс"},
+                                           CultureCase{"nl-NL", "22 december", "december 2026", "22,3", "zo"}),
                          [](const auto& info) {
                              std::string name = info.param.culture;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/records/game_data.hpp"
 #include "core/records/record_lookup.hpp"
@@ -48,6 +49,34 @@ inline std::string ScriptTestName(const char* script, const char* theme)
     }
     return name;
 }
+
+// One scenario of a runner's table in one theme, every such pair, and their test names.
+template <typename Scenario>
+struct ThemedScenario {
+    const Scenario* scenario;
+    Theme theme;
+    const char* theme_name;
+};
+
+template <typename Scenario, std::size_t N>
+std::vector<ThemedScenario<Scenario>> InEveryTheme(const Scenario (&table)[N])
+{
+    std::vector<ThemedScenario<Scenario>> runs;
+    for (const Scenario& s : table) {
+        for (const auto& [theme, name] : kScriptThemes) {
+            runs.push_back({&s, theme, name});
+        }
+    }
+    return runs;
+}
+
+struct ThemedScenarioName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return ScriptTestName(info.param.scenario->script, info.param.theme_name);
+    }
+};
 
 template <typename Run>
 class ScenarioTest : public ::testing::TestWithParam<Run> {

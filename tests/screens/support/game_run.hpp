@@ -57,8 +57,9 @@ private:
     zp::store::MemoryStore inner_;
 };
 
-// The built content of this build tree, a clock fixed on 22 December 2026, English unless told.
+// The built content of this build tree, a clock fixed on 22 December 2026 at 19:00, English unless told.
 struct RunSettings {
+    Date today = Date(2026, 12, 22);
     GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
     std::filesystem::path streamingAssets = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
     int width = 540;
@@ -69,7 +70,7 @@ struct RunSettings {
 class GameRun {
 public:
     explicit GameRun(zp::store::KeyValueStore& store, const RunSettings& settings = {})
-        : clock_(LocalDateTime{Date(2026, 12, 22), 19, 0, 0})
+        : clock_(LocalDateTime{settings.today, 19, 0, 0})
     {
         SetGameClock(&clock_);
         options_.headless = true;
@@ -106,6 +107,8 @@ public:
     zp::app::HeadlessHarness& Harness() { return *harness_; }
     GameSession& Session() { return *session_; }
     zp::World& World() { return harness_->GetWorld(); }
+    // The clock the game reads "now" from; tests may move it.
+    FixedClock& Today() { return clock_; }
 
     // The class name of the screen on top of the stack, or "" for none.
     std::string TopScene() const

@@ -1,0 +1,24 @@
+// Binding steps the option screens share beside those of play/ends/scene_parts.hpp.
+//
+//   PaintGraphic      - an image's or a label's colour from a palette slot (icons are labels)
+//   PaintKeepingAlpha - the slot's colour with the alpha the template gave (faint lines, shadows)
+//   ResumeGameBelow   - the game on screen (if any) plays on
+#pragma once
+
+#include <string_view>
+
+#include "platform/view/element.hpp"
+#include "screens/options/part_point.hpp"
+
+namespace Zelto::Sudoku::Parts {
+
+void PaintGraphic(const zs::platform::Element& from, std::string_view path, PartPoint colour);
+void PaintKeepingAlpha(const zs::platform::Element& from, std::string_view path, PartPoint colour);
+
+}  // namespace Zelto::Sudoku::Parts
+
+namespace Zelto::Sudoku {
+
+void ResumeGameBelow();
+
+}  // namespace Zelto::Sudoku

@@ -14,7 +14,7 @@ struct NamedKey {
     SDL_Keycode code;
 };
 
-constexpr std::array<NamedKey, 12> kNamed{{
+constexpr std::array<NamedKey, 14> kNamed{{
     {"enter", Key::Enter, SDLK_RETURN},
     {"return", Key::Enter, SDLK_RETURN},
     {"space", Key::Space, SDLK_SPACE},
@@ -27,6 +27,8 @@ constexpr std::array<NamedKey, 12> kNamed{{
     {"escape", Key::Back, SDLK_ESCAPE},
     {"back", Key::Back, SDLK_AC_BACK},
     {"tab", Key::Tab, SDLK_TAB},
+    {"slash", Key::Other, SDLK_SLASH},
+    {"question", Key::Other, SDLK_QUESTION},
 }};
 
 std::string Lower(std::string_view s)

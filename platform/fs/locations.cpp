@@ -52,14 +52,28 @@ Result<std::filesystem::path> ExecutableFolder()
     return exe.parent_path();
 }
 
-std::filesystem::path DefaultAssetsFolder(const std::filesystem::path& exeFolder)
+std::filesystem::path ContentFolder(const std::filesystem::path& exeFolder, std::string_view name)
 {
     std::error_code error;
-    std::filesystem::path beside = exeFolder / "StreamingAssets";
-    if (std::filesystem::is_directory(beside, error)) {
-        return beside;
+    // The build tree keeps it beside the executable; an installed game under <prefix>/bin keeps
+    // it in <prefix>/share/zelto-sudoku.
+    for (const std::filesystem::path& candidate :
+         {exeFolder / name, exeFolder.parent_path() / "share" / kAppFolder / name}) {
+        if (std::filesystem::is_directory(candidate, error)) {
+            return candidate;
+        }
     }
-    return std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
+    return std::filesystem::path(ZS_BINARY_DIR) / name;
+}
+
+std::filesystem::path DefaultAssetsFolder(const std::filesystem::path& exeFolder)
+{
+    return ContentFolder(exeFolder, "StreamingAssets");
+}
+
+std::filesystem::path DefaultBuiltinFolder(const std::filesystem::path& exeFolder)
+{
+    return ContentFolder(exeFolder, "builtin");
 }
 
 }  // namespace zs::platform::fs

@@ -2,10 +2,15 @@
 //
 //   DefaultDataFolder   - $XDG_DATA_HOME/zelto-sudoku, else $HOME/.local/share/zelto-sudoku
 //   ExecutableFolder    - the folder holding the running executable
-//   DefaultAssetsFolder - <executable folder>/StreamingAssets when present, else <build tree>/StreamingAssets
+//   ContentFolder       - a content folder `name` of the game: beside the executable (the build tree),
+//                         else <executable folder>/../share/zelto-sudoku/<name> (an installed game),
+//                         else in the build tree the executable was built in
+//   DefaultAssetsFolder - ContentFolder "StreamingAssets"
+//   DefaultBuiltinFolder - ContentFolder "builtin" (the built-in resources and fonts)
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -27,6 +32,8 @@ Result<std::filesystem::path> DefaultDataFolder(const Environment& env);
 Result<std::filesystem::path> ExecutableFolder();
 
 // The read-only streaming assets folder for an executable living in exeFolder.
+std::filesystem::path ContentFolder(const std::filesystem::path& exeFolder, std::string_view name);
 std::filesystem::path DefaultAssetsFolder(const std::filesystem::path& exeFolder);
+std::filesystem::path DefaultBuiltinFolder(const std::filesystem::path& exeFolder);
 
 }  // namespace zs::platform::fs

@@ -1,6 +1,8 @@
 // Font lookup: the build's copy first, then Debian's font packages.
 #include "platform/render/font_files.hpp"
 
+#include "platform/fs/locations.hpp"
+
 #include <array>
 #include <system_error>
 
@@ -32,19 +34,8 @@ std::filesystem::path Pick(const std::filesystem::path& dir, const KnownFont& fo
 
 std::filesystem::path BuiltinResourceDir()
 {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const auto beside = exe.parent_path() / "builtin";
-        if (std::filesystem::is_directory(beside, ec)) {
-            return beside;
-        }
-    }
-#ifdef ZS_BINARY_DIR
-    return std::filesystem::path(ZS_BINARY_DIR) / "builtin";
-#else
-    return {};
-#endif
+    const auto exe = fs::ExecutableFolder();
+    return exe ? fs::DefaultBuiltinFolder(exe.Value()) : fs::DefaultBuiltinFolder({});
 }
 
 std::filesystem::path DefaultFontDir() { return BuiltinResourceDir() / "Fonts"; }

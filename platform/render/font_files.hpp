@@ -2,7 +2,7 @@
 //
 // Index
 //   FontFiles          paths of the regular, bold, CJK fallback and icon fonts
-//   BuiltinResourceDir the built-in resources: "builtin" beside the executable, else in the build tree
+//   BuiltinResourceDir the built-in resources: fs::DefaultBuiltinFolder of the running executable
 //   DefaultFontDir     BuiltinResourceDir()/Fonts, where the build copies the fonts
 //   LocateFontFiles    each file from the given folder when present there, else the system path
 #pragma once

@@ -12,7 +12,8 @@
 //   Keys:       ClickNumberKey(i) for key i (number i+1); PressNumberKey / HoldNumberKey (each
 //               frame while held) / ReleaseNumberKey with the real time in seconds for the long
 //               press that locks a number; KeyShownAgain(i) when a hidden key reappears.
-//   Tools:      ToggleNoteMode(), Erase(), Hint(), Undo().
+//   Tools:      ToggleNoteMode(), Erase(), Hint(), Undo(); FillNotes() writes every empty
+//               cell's candidates as its notes, one undo step.
 //   Videos:     a Hint() result with wants_video asks for a rewarded video: when one is ready,
 //               ChangeGameState(Pause), show it, and RewardHint() when it pays out.
 //   Failed:     a result with `failed` pops up the failed dialog; SecondChance() revives.
@@ -29,6 +30,7 @@
 
 #include "play/rules/board.hpp"
 #include "play/rules/game_state.hpp"
+#include "puzzle/grid.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -71,6 +73,9 @@ struct MoveResult {
     bool wants_video = false;             // a hint with none left: offer a rewarded video if ready
 };
 
+// The numbers a board shows (givens, entries, wrong entries), 0 for an empty cell.
+Grid ShownBoard(const Board& board);
+
 class PlayRules {
 public:
     // The rules over `play` (the record on screen) with the settings, statistics and last
@@ -112,6 +117,7 @@ public:
     MoveResult Hint();
     MoveResult RewardHint();
     MoveResult Undo();
+    MoveResult FillNotes();
     MoveResult SecondChance();
     // Ends a locked number and selects the remembered cell again when none is selected.
     MoveResult EndLock();

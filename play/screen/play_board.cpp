@@ -146,6 +146,7 @@ void PlayScene::SudoButtonShowFunc()
             }
         }
     }
+    ShowStepOnBoard();
     SetNumberAreaActive();
 }
 

@@ -99,7 +99,7 @@ void PlayScene::SetPlayAreaButtons()
         }
     });
     BindTool("PlayArea/Functions/Pencil/Button", [this] {
-        if (rules_ == nullptr) {
+        if (rules_ == nullptr || TakeLongPress(notes_press_)) {
             return;
         }
         Apply(rules_->ToggleNoteMode());
@@ -107,11 +107,13 @@ void PlayScene::SetPlayAreaButtons()
         SetNumberAreaColor(KeyInk());
     });
     BindTool("PlayArea/Functions/Hint/Button", [this] {
-        if (rules_ == nullptr) {
-            return;
+        if (!TakeLongPress(hint_press_)) {
+            GiveHint();
         }
-        AskHint();
     });
+    BindLongPress("PlayArea/Functions/Hint/Button", hint_press_, [this] { AdvanceStepGuide(); });
+    BindLongPress("PlayArea/Functions/Pencil/Button", notes_press_, [this] { FillNotes(); });
+    BindTool("PlayArea/StepPanel", [this] { AdvanceStepGuide(); });
     ShowNoteFaces();
     ShowHintNumber();
 }

@@ -1,5 +1,6 @@
 // PlayScene: desktop keys: arrows move the selection, digits act as their number keys, N switches
 // notes, Backspace/Delete erase, Ctrl+Z undoes and H asks for a hint (Escape is the back key).
+// ? or Shift+H shows the next step (Enter goes on), Shift+N fills in every cell's notes.
 #include <optional>
 
 #include "platform/view/world.hpp"
@@ -16,7 +17,7 @@ using GameFrame::Scenes::SceneState;
 
 namespace {
 
-std::optional<CellPos> Step(zp::Key key, CellPos from, int side)
+std::optional<CellPos> MoveBy(zp::Key key, CellPos from, int side)
 {
     const auto wrap = [side](int v) { return (v + side) % side; };
     switch (key) {
@@ -26,6 +27,11 @@ std::optional<CellPos> Step(zp::Key key, CellPos from, int side)
     case zp::Key::Right: return CellPos{from.row, wrap(from.col + 1)};
     default: return std::nullopt;
     }
+}
+
+bool IsQuestionMark(const zp::KeyEvent& event)
+{
+    return event.key == zp::Key::Other && (event.code == '?' || (event.code == '/' && event.shift));
 }
 
 int DigitOf(zp::Key key)
@@ -68,7 +74,7 @@ void PlayScene::HandleKeys()
                 Apply(rules_->EndLock());
             }
             const CellPos from = rules_->selected().value_or(CellPos{0, 0});
-            if (auto to = Step(event.key, from, side)) {
+            if (auto to = MoveBy(event.key, from, side)) {
                 Apply(rules_->SelectCell(*to));
             }
             continue;
@@ -76,8 +82,16 @@ void PlayScene::HandleKeys()
         if (event.repeat) {
             continue;
         }
+        if (IsQuestionMark(event)) {
+            AdvanceStepGuide();
+            continue;
+        }
         switch (event.key) {
         case zp::Key::N:
+            if (event.shift) {
+                FillNotes();
+                break;
+            }
             Apply(rules_->ToggleNoteMode());
             ShowNoteFaces();
             SetNumberAreaColor(KeyInk());
@@ -89,7 +103,18 @@ void PlayScene::HandleKeys()
                 Undo();
             }
             break;
-        case zp::Key::H: AskHint(); break;
+        case zp::Key::H:
+            if (event.shift) {
+                AdvanceStepGuide();
+            } else {
+                GiveHint();
+            }
+            break;
+        case zp::Key::Enter:
+            if (StepGuideOpen()) {
+                AdvanceStepGuide();
+            }
+            break;
         default: break;
         }
     }

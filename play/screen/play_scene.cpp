@@ -13,6 +13,7 @@
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/play_data.hpp"
+#include "play/rules/step_guide.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
 #include "services/analytics/analy_helper.hpp"
 
@@ -70,6 +71,7 @@ void PlayScene::OnDestroy()
     if (CachedInstance() == Id()) {
         CachedInstance() = zp::NoObject;
     }
+    DropStepGuide();
     BaseScene::OnDestroy();
 }
 
@@ -162,6 +164,8 @@ std::string PlayScene::DebugTable(SudoDifficulty difficulty, std::string_view ti
 
 void PlayScene::CreatGame()
 {
+    CloseStepGuide();
+    HideHintReason();
     rules_ = std::make_unique<PlayRules>(PlayData::Instance(), GameData::Instance());
     ChangeGameState(GameState::Playing);
     BuildBoard();
@@ -181,6 +185,9 @@ void PlayScene::CreatGame()
 
 void PlayScene::ChangeGameState(GameState gameState)
 {
+    if (gameState != GameState::Playing) {
+        CloseStepGuide();
+    }
     if (rules_ == nullptr) {
         PlayData::Instance().gameState = gameState;
         return;
@@ -218,6 +225,11 @@ void PlayScene::Apply(const MoveResult& result)
 {
     if (!result.acted || rules_ == nullptr) {
         return;
+    }
+    // Any move ends the explanation and the line of the last hint.
+    HideHintReason();
+    if (guide_ != nullptr) {
+        CloseStepGuide();
     }
     for (const CellPos& pos : result.changed_cells) {
         SyncCell(pos);
@@ -305,6 +317,7 @@ void PlayScene::Update(float deltaTime)
     if (pressing_) {
         Apply(rules_->HoldNumberKey(GetWorld().Time().unscaledTime));
     }
+    WatchLongPresses();
     HandleKeys();
 }
 

@@ -20,6 +20,11 @@
 //     Rules                         - the move rules of the game on screen (null before a game)
 //     SetDealSeed                   - fixes the puzzle draws (tests and screenshots)
 //     DebugTable                    - a grid as the diagnostic log shows it
+//     OpenStepGuide / AdvanceStepGuide / CloseStepGuide - the "Next step" panel (long press on
+//                                     Hint, ? or Shift+H; Enter or a tap on it goes on; Escape
+//                                     or any move closes it)
+//     GiveHint / FillNotes          - the Hint tool (with its line under the board) and the
+//                                     automatic notes (long press on Notes, Shift+N)
 #pragma once
 
 #include <cstdint>
@@ -31,6 +36,7 @@
 #include <vector>
 
 #include "play/rules/move_rules.hpp"
+#include "play/rules/step_guide.hpp"
 #include "play/view/number_pad.hpp"
 #include "play/view/single_sudo.hpp"
 #include "puzzle/grid.hpp"
@@ -86,6 +92,13 @@ public:
     void WriteNumberToSudo(std::int32_t number, bool addStep, bool force, bool ani);
     void Undo();
 
+    void OpenStepGuide();
+    void AdvanceStepGuide();
+    void CloseStepGuide();
+    bool StepGuideOpen() const { return guide_ != nullptr; }
+    void GiveHint();
+    void FillNotes();
+
     PlayRules* Rules() { return rules_.get(); }
     static void SetDealSeed(std::optional<std::uint64_t> seed);
     static std::string DebugTable(SudoDifficulty difficulty, std::string_view title, const Grid& debug_table);
@@ -139,11 +152,30 @@ private:
     void OpenPause();
     void OpenSmallSetting();
 
+    // A tool held down for a while does its second job; its click on release is then no tap.
+    struct LongPress {
+        bool holding = false;
+        bool fired = false;
+        double since = 0;
+        std::function<void()> action;
+    };
+    void BindLongPress(std::string_view path, LongPress& press, std::function<void()> action);
+    void WatchLongPresses();
+    static bool TakeLongPress(LongPress& press);
+    void ShowStepGuide();
+    void DropStepGuide();
+    void ShowStepOnBoard();
+    void ShowHintReason(const Grid& before, CellPos pos, std::int32_t value);
+    void HideHintReason();
+
     std::unique_ptr<PlayRules> rules_;
     Completion pending_completion_;
     NumberPad pad_;
     bool pressing_ = false;
     bool input_locked_ = false;
+    std::unique_ptr<StepGuide> guide_;
+    LongPress hint_press_;
+    LongPress notes_press_;
 };
 
 }  // namespace Zelto::Sudoku

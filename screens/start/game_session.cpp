@@ -43,7 +43,9 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     std::error_code error;
     const std::filesystem::path exe = zp::fs::ExecutableFolder().ValueOr(std::filesystem::current_path(error));
     Setup setup;
-    setup.folders = {services->dataFolder.Root(), services->assetsFolder.Root(), exe / "builtin"};
+    setup.folders = {services->dataFolder.Root(), services->assetsFolder.Root(), zp::fs::DefaultBuiltinFolder(exe)};
+    // Says which copy of the content runs: the build tree's or an installed prefix's.
+    zp::log::Info("content from " + setup.folders.streamingAssets.string() + " and " + setup.folders.builtin.string());
     setup.store = services->store.get();
     setup.language = services->language;
     setup.opener = services->opener;

@@ -3,6 +3,8 @@
 // a game show.
 #include <gtest/gtest.h>
 
+#include "content/localization_helper.hpp"
+#include "puzzle/steps/step_finder.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/script.hpp"
 #include "play/ends/failed_scene.hpp"
@@ -430,6 +432,141 @@ TEST_F(PlayScreenTest, TheSharedSeedRepeatsTheDeal)
     zp::SharedRandom().Seed(42);
     EXPECT_TRUE(deal() == first) << "the same seed deals the same boards";
     EXPECT_FALSE(other == first) << "the next deal of the same run differs";
+}
+
+// The board a game shows, as the step finder reads it.
+Grid Shown(const PlayScene& scene) { return ShownBoard(const_cast<PlayScene&>(scene).Rules()->board()); }
+
+TEST_F(PlayScreenTest, ALongPressOnHintExplainsTheNextStepWithoutUsingAHintOrWriting)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
+    const Grid before = Shown(*scene);
+    const std::int32_t hints = Play().hint_number;
+    const std::int32_t score = Play().score;
+    ASSERT_TRUE(harness->Press("PlayArea/Functions/Hint/Button", 0.8F));
+    harness->Advance(0.5F);  // the button's click arrives after its sound
+    ASSERT_TRUE(scene->StepGuideOpen());
+    zp::Element* panel = harness->Find("PlayArea/StepPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    const Step step = FindNextStep(before, Play().GetRightTable());
+    ASSERT_TRUE(step.Places()) << "a dealt board opens with a single";
+    const auto text = [&](const char* part) { return harness->Find(std::string("PlayArea/StepPanel/") + part)->GetComponent<zp::Text>()->Content(); };
+    EXPECT_EQ(text("Title"), GameFrame::Common::LocalizationHelper::Text("Technique_" + std::string(TechniqueName(step.technique))));
+    EXPECT_EQ(text("Body").find('\n'), std::string::npos) << "the reasons come first, without the result";
+    const CellPos target{step.cell / 9, step.cell % 9};
+    EXPECT_NE(Cell(target.row, target.col).current_state, SingleSudoState::Current) << "the result is not shown yet";
+
+    harness->KeyPress(*app::ParseKeyName("Enter"));
+    harness->Advance(0.1F);
+    EXPECT_NE(text("Body").find('\n'), std::string::npos) << "the second press adds the result";
+    EXPECT_EQ(Cell(target.row, target.col).current_state, SingleSudoState::Current);
+
+    EXPECT_EQ(Shown(*scene), before) << "nothing is written";
+    EXPECT_EQ(Play().hint_number, hints);
+    EXPECT_EQ(Play().score, score);
+    harness->Back();
+    harness->Advance(0.5F);
+    EXPECT_FALSE(scene->StepGuideOpen()) << "Escape closes the panel";
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_EQ(PlayScene::Instance(), scene) << "and stays in the game";
+    EXPECT_EQ(Play().hint_number, hints);
+}
+
+TEST_F(PlayScreenTest, TheNextStepReportsAWrongEntryFirstAndAnyMoveClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
+    const CellPos first = FirstEmpty();
+    ASSERT_NO_FATAL_FAILURE(Enter(WrongFor(first)));
+    harness->Advance(0.3F);
+    harness->KeyPress(*app::ParseKeyName("question"));
+    harness->Advance(0.1F);
+    ASSERT_TRUE(scene->StepGuideOpen());
+    const auto* title = harness->Find("PlayArea/StepPanel/Title")->GetComponent<zp::Text>();
+    EXPECT_EQ(title->Content(), "Wrong entry");
+    EXPECT_EQ(Cell(first.row, first.col).current_state, SingleSudoState::Repeat) << "the wrong cell is marked";
+    ASSERT_NO_FATAL_FAILURE(Select(FirstEmpty()));
+    harness->Advance(0.1F);
+    EXPECT_FALSE(scene->StepGuideOpen()) << "a move closes the panel";
+    harness->KeyPress(*app::ParseKeyName("shift+h"));
+    harness->Advance(0.1F);
+    EXPECT_TRUE(scene->StepGuideOpen());
+    EXPECT_EQ(Play().hint_number, 1) << "Shift+H is not the Hint key";
+}
+
+TEST_F(PlayScreenTest, AutomaticNotesFillEveryEmptyCellWithItsCandidatesAndOneUndoRestoresTheNotesBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
+    const CellPos first = FirstEmpty();
+    const auto key = [this](const char* name) {
+        harness->KeyPress(*app::ParseKeyName(name));
+        harness->Advance(0.05F);
+    };
+    key("N");
+    key("3");  // a note of the player's own, which the automatic notes replace
+    key("N");
+    const auto& board = scene->Rules()->board();
+    const std::vector<std::int32_t> own = board.NoteNumbers(first);
+    ASSERT_EQ(own, std::vector<std::int32_t>{3});
+    const Grid shown = Shown(*scene);
+    const std::int32_t score = Play().score;
+    const std::size_t steps = Play().steps.size();
+
+    ASSERT_TRUE(harness->Press("PlayArea/Functions/Pencil/Button", 0.8F));
+    harness->Advance(0.5F);
+    EXPECT_FALSE(scene->note) << "the long press does not switch note mode";
+    EXPECT_EQ(Shown(*scene), shown) << "entries are untouched";
+    EXPECT_EQ(Play().score, score);
+    EXPECT_EQ(Play().steps.size(), steps + 1) << "one undo step";
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            if (shown.At(row, col) != 0) {
+                EXPECT_FALSE(board.HasNotes({row, col}));
+                continue;
+            }
+            std::vector<std::int32_t> candidates;
+            for (int v = 1; v <= 9; ++v) {
+                bool seen = false;
+                for (int k = 0; k < 9; ++k) {
+                    const int br = row / 3 * 3 + k / 3, bc = col / 3 * 3 + k % 3;
+                    seen = seen || shown.At(row, k) == v || shown.At(k, col) == v || shown.At(br, bc) == v;
+                }
+                if (!seen) candidates.push_back(v);
+            }
+            EXPECT_EQ(board.NoteNumbers({row, col}), candidates) << "row " << row << " column " << col;
+            EXPECT_EQ(Cell(row, col).note_numbers.size(), 9u);
+        }
+    }
+    key("ctrl+z");
+    EXPECT_EQ(board.NoteNumbers(first), own) << "undo gives back the notes before";
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            if (CellPos{row, col} != first) {
+                EXPECT_FALSE(board.HasNotes({row, col})) << "row " << row << " column " << col;
+            }
+        }
+    }
+    EXPECT_EQ(Shown(*scene), shown);
+    key("shift+n");
+    EXPECT_TRUE(board.HasNotes(first)) << "Shift+N fills them too";
+}
+
+TEST_F(PlayScreenTest, AHintStillRevealsTheSelectedCellAndSaysHowItFollows)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
+    const CellPos first = FirstEmpty();
+    ASSERT_TRUE(harness->Tap("PlayArea/Functions/Hint/Button"));
+    harness->Advance(0.5F);
+    EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col));
+    EXPECT_EQ(Play().hint_number, 0);
+    EXPECT_FALSE(scene->StepGuideOpen()) << "a tap is the hint, not the next step";
+    zp::Element* line = harness->Find("PlayArea/HintReason");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->ActiveInHierarchy()) << "a dealt board's cell follows by a single";
+    EXPECT_FALSE(line->GetComponent<zp::Text>()->Content().empty());
+    ASSERT_NO_FATAL_FAILURE(Select(FirstEmpty()));
+    harness->Advance(0.1F);
+    EXPECT_FALSE(line->ActiveInHierarchy()) << "the next move takes the line away";
 }
 
 class PlayLeaveTest : public PlayScreenTest, public ::testing::WithParamInterface<bool> {};

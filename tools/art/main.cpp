@@ -2,8 +2,10 @@
 // Usage: zs_art <out-dir> <font.ttf>
 // Pictures needed before any bundle is loaded go to <out-dir>/builtin, the rest to <out-dir>/data.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "tools/art/app_icon.hpp"
 #include "tools/art/backgrounds.hpp"
 #include "tools/art/board_art.hpp"
 #include "tools/art/png_writer.hpp"
@@ -65,6 +67,20 @@ void Promotions(Writer& promo) {
     }
 }
 
+// The desktop icon at every size of the icon theme, laid out as <prefix>/share/icons is.
+bool Icons(const std::string& out) {
+    bool ok = true;
+    for (int size : kAppIconSizes) {
+        const std::string dir = out + "/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        Writer icons{dir};
+        icons(AppIcon(size), "com.zelto.sudoku.png");
+        ok = ok && icons.ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,5 +103,6 @@ int main(int argc, char** argv) {
     Rules(data, digits);
     Tips(data);
     Promotions(promo);
-    return builtin.ok && data.ok && promo.ok ? 0 : 1;
+    const bool icons = Icons(out);
+    return builtin.ok && data.ok && promo.ok && icons ? 0 : 1;
 }

@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     }
     const char* command = argv[1];
     const Arguments arguments = ParseArguments(argc, argv, 2, {"verbose", "fix", "help"});
-    if (arguments.Has("help") || std::strcmp(command, "help") == 0) {
+    const bool asksForHelp = std::strcmp(command, "help") == 0 || std::strcmp(command, "--help") == 0 ||
+                             std::strcmp(command, "-h") == 0;
+    if (arguments.Has("help") || asksForHelp) {
         std::fputs(kUsage, stdout);
         return 0;
     }

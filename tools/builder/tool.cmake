@@ -2,3 +2,9 @@
 file(GLOB ZS_BUILDER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/builder/*.cpp)
 add_executable(zelto-sudoku-builder ${ZS_BUILDER_SOURCES})
 target_link_libraries(zelto-sudoku-builder PRIVATE zs_puzzle)
+
+# A newcomer's first call: the usage on standard output and exit 0, whichever way help is asked for.
+foreach(ask --help -h help)
+  add_test(NAME Builder.PrintsItsUsage${ask}
+           COMMAND sh -c "out=$($<TARGET_FILE:zelto-sudoku-builder> ${ask}) && printf '%s' \"$out\" | grep -q '^usage: zelto-sudoku-builder'")
+endforeach()

@@ -15,6 +15,7 @@
 #include "core/records/game_data.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
+#include "play/rules/game_start.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
@@ -55,6 +56,20 @@ public:
             PlayScene::kTemplate, &GameFrame::Scenes::SceneEffects::DownFadeInEffect);
         if (scene != nullptr) {
             scene->OnStart(difficulty);
+        }
+        return scene;
+    }
+
+    // A fresh root record with the look, then the play screen continuing a Normal game of
+    // `puzzle` (givens only) with `answer`: for boards a deal would not give.
+    static PlayScene* OpenBoard(const Grid& puzzle, const Grid& answer, GameLook look = {})
+    {
+        ResetRecords(look);
+        DealNewGame(SudoDifficulty::Normal, puzzle, answer);
+        auto* scene = GameFrame::Scenes::MySceneManager::Instance().Popup<PlayScene>(
+            PlayScene::kTemplate, &GameFrame::Scenes::SceneEffects::DownFadeInEffect);
+        if (scene != nullptr) {
+            scene->OnStart(false);
         }
         return scene;
     }

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +39,10 @@ protected:
         harness = std::move(made).Value();
         std::string why;
         ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
-        PlayBed::ResetRecords({GetParam(), FontType::Normal});
+        // The card shows over a game, as it does at the start of one.
+        ASSERT_NE(PlayBed::OpenNewGame(SudoDifficulty::Normal, {GetParam(), FontType::Normal}), nullptr);
+        harness->Advance(1.5F);
+        std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
         server = zs::tools::CatalogueServer::Start(std::filesystem::path(ZS_BINARY_DIR) / "SampleCatalogue");
         ASSERT_NE(server, nullptr);
         http = std::make_unique<zp::http::CurlHttpClient>(queue);
@@ -86,6 +91,22 @@ protected:
         EXPECT_TRUE(status) << status.GetError().message;
     }
     zp::Element* Card() { return harness->Find("interstitial_canvas"); }
+    std::string ScenarioText() const
+    {
+        std::ifstream in(std::filesystem::path(ZS_SOURCE_DIR) / "tests" / "scenarios" / "moregame_card.script");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string script = text.str();
+        const std::string theme = ThemeWord(GetParam());
+        for (auto at = script.find("{theme}"); at != std::string::npos; at = script.find("{theme}")) {
+            script.replace(at, 7, theme);
+        }
+        return script;
+    }
+    static std::string ThemeWord(Theme theme)
+    {
+        return theme == Theme::Yellow ? "yellow" : theme == Theme::Night ? "night" : "normal";
+    }
     std::string TextAt(std::string_view path)
     {
         zp::Element* element = harness->Find(path);
@@ -117,14 +138,8 @@ TEST_P(MoregameCardTest, SlidesUpFilledFromTheChosenAppAndOpensItsLinkOnlyOnceAr
     EXPECT_TRUE(title == "Garden Tiles" || title == "Word Orchard" || title == "Star Patience") << title;
     EXPECT_EQ(TextAt("canvas_root/download/btn_download/Text"), "Download");
 
-    // Still sliding in: a tap is ignored.
-    Run("wait 0.2\ntap canvas_root/download/btn_download\nwait 0.1\n");
-    EXPECT_TRUE(opened.empty());
-    Run("wait 0.4\n");
-    const std::string theme = std::to_string(static_cast<int>(GetParam()));
-    ASSERT_TRUE(harness->Screenshot(std::filesystem::path(ZS_BINARY_DIR) / "screens" / ("moregame_card_" + theme + ".png")));
-
-    Run("tap canvas_root/download/btn_download\nwait 1\n");
+    // The scenario: taps while it slides in, the screenshot, the download button, the close.
+    Run(ScenarioText());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("https://play.zelto.example/store/apps/details?id=com.zelto.", 0), 0u) << opened[0];
     EXPECT_EQ(Card(), nullptr);

@@ -138,4 +138,17 @@ std::optional<Vec2> Text::PreferredSize(float widthLimit) const
     return Vec2{Widest(lines), Total(lines, &TextLine::height)};
 }
 
+void FitFontSize(Text& text, float fullSize, float smallest)
+{
+    const Vec2 box = text.GetElement().Rect().Size();
+    for (float size = fullSize; size > smallest; size -= 1.0F) {
+        text.SetFontSize(size);
+        const auto needed = text.PreferredSize(text.Wrap() ? box.x : 0.0F);
+        if (needed && needed->x <= box.x + 0.5F && needed->y <= box.y + 0.5F) {
+            return;
+        }
+    }
+    text.SetFontSize(smallest);
+}
+
 }  // namespace zs::platform

@@ -13,6 +13,7 @@
 //     Content / SetText, FontSize / SetFontSize, Bold / SetBold, Alignment / SetAlignment,
 //     Wrap / SetWrap, RichText / SetRichText, LineSpacing / SetLineSpacing
 //     Draw, PreferredSize
+//   FitFontSize       the largest size up to a full size at which a label fits its rectangle
 //   RichRun           one parsed piece: text with style, or an icon
 //   ParseRichText     splits marked-up text into runs (used by Text; public for tests)
 #pragma once
@@ -98,5 +99,10 @@ private:
     mutable std::vector<RichRun> runs_;
     mutable bool runsValid_ = false;
 };
+
+// Sets `text` to the largest font size from `fullSize` down to `smallest` (in steps of 1 unit)
+// at which its lines fit its element's rectangle; `smallest` when none does. For labels whose
+// text varies by language in a box that cannot grow.
+void FitFontSize(Text& text, float fullSize, float smallest);
 
 }  // namespace zs::platform

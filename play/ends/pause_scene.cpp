@@ -8,6 +8,7 @@
 #include "play/ends/end_figures.hpp"
 #include "core/child_action.hpp"
 #include "play/ends/scene_parts.hpp"
+#include "screens/options/theme_palette.hpp"
 #include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
@@ -71,7 +72,10 @@ void PauseScene::ShowTip(int tip)
     Parts::PaintImage(*area, "", PartPoint::PauseLabelBack);
     if (zp::Element* image = area->Find("Image")) {
         image->SetActive(!shown.picture.empty());
-        GameFrame::Extension::WithChild<zp::Image>(*image, "", [&](zp::Image& i) { i.SetSprite(std::string(shown.picture)); });
+        GameFrame::Extension::WithChild<zp::Image>(*image, "", [&](zp::Image& i) {
+            i.SetSprite(std::string(shown.picture));
+            i.SetColor(GetColor(PartPoint::SmallButtonColor));
+        });
     }
     GameFrame::Extension::SetChildActive(*area, "Title", !shown.title_key.empty());
     Parts::SetLabel(*area, "Title", Parts::Localized(shown.title_key), PartPoint::PauseContentColor);

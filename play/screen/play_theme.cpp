@@ -69,7 +69,7 @@ void PaintTools(zp::Element* tools)
     Paint(tools, "Pencil/On", PartPoint::SmallButtonColor);
     Paint(tools, "Pencil/On/Icon", PartPoint::BackColor);
     Paint(tools, "Pencil/Off", PartPoint::ButtonBack);
-    Paint(tools, "Pencil/Off/Icon", PartPoint::BackColor);
+    Paint(tools, "Pencil/Off/Icon", PartPoint::TitleLabelColor);
     Paint(tools, "Hint/Number", PartPoint::SmallButtonColor);
     Paint(tools, "Hint/Number/HintNumber", PartPoint::BackColor);
     Paint(tools, "Hint/Number/AD", PartPoint::BackColor);

@@ -367,6 +367,36 @@ void GuideScene::ShowMessage(std::string_view name, const std::string& text, flo
         group->SetAlpha(alpha);
     }
     Parts::SetLabel(*message, "Content/Text", text);
+    FitMessage(*message, "Content/Text");
+}
+
+void GuideScene::FitMessage(const zp::Element& card, std::string_view path)
+{
+    // The cards keep their places between the board and the keys, so a long language's text
+    // becomes smaller rather than running over the card's edge or its icon.
+    GameFrame::Extension::WithChild<zp::Text>(card, path, [](zp::Text& label) {
+        zp::FitFontSize(label, kMessageFontSize, kMessageFontSize * 0.75F);
+    });
+}
+
+void GuideScene::Update(float)
+{
+    // Digit keys act as taps on the number key they name, while the lesson offers it.
+    for (const zp::KeyEvent& event : GetWorld().KeyEvents()) {
+        const int digit = static_cast<int>(event.key) - static_cast<int>(zp::Key::Digit0);
+        if (!event.down || event.repeat || digit < 1 || digit > kDigits) {
+            continue;
+        }
+        zp::Element* key = Digit(digit - 1);
+        auto* image = key != nullptr ? key->GetComponent<zp::Image>() : nullptr;
+        auto* button = key != nullptr ? key->GetComponent<REButton>() : nullptr;
+        zp::Element* face = key != nullptr ? key->Find("Image") : nullptr;
+        auto* faceImage = face != nullptr ? face->GetComponent<zp::Image>() : nullptr;
+        const bool offered = (image != nullptr && image->RaycastTarget()) || (faceImage != nullptr && faceImage->RaycastTarget());
+        if (button != nullptr && offered && key->ActiveInHierarchy()) {
+            button->OnPointerClick(zp::PointerEvent{});
+        }
+    }
 }
 
 void GuideScene::HideMessage(std::string_view name) { GameFrame::Extension::SetChildActive(Parts::SceneRoot(*this), "PlayArea/" + std::string(name), false); }
@@ -513,6 +543,7 @@ void GuideScene::Guide_5()
             summary->SetActive(true);
             summary->Rect().SetLocalScale(kZero);
             Parts::SetLabel(*summary, "Text", Parts::Localized("Guide_5"));
+            FitMessage(*summary, "Text");
         }
     });
     if (summary != nullptr) {

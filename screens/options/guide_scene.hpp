@@ -36,6 +36,7 @@ public:
     static constexpr float kPulse = 0.05F;      // one half of a digit's pulse
     static constexpr float kGrow = 0.5F;        // a highlight growing to full size
     static constexpr float kMessageFade = 0.2F;
+    static constexpr float kMessageFontSize = 42.0F;  // the cards' text size in the template
 
     GuideScene() = default;
     GuideScene(const GuideScene& other) : BaseScene(other) {}
@@ -76,6 +77,8 @@ private:
     void NumberTap(int number);
     void PaintBoard();
     void ShowMessage(std::string_view name, const std::string& text, float alpha);
+    void FitMessage(const zs::platform::Element& card, std::string_view path);
+    void Update(float deltaTime) override;
     void HideMessage(std::string_view name);
     void GrowHighlight(std::string_view name, std::function<void()> done);
     void ResetHighlight(zs::platform::Element& highlight);

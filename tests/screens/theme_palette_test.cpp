@@ -166,6 +166,33 @@ TEST_F(ShippedPalette, TheCellStatesStayApartInEveryTheme)
     }
 }
 
+double Hue(zp::Color c)
+{
+    const double high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high - low < 1e-6) {
+        return 0;
+    }
+    double h = high == c.r ? (c.g - c.b) / (high - low) : high == c.g ? 2 + (c.b - c.r) / (high - low) : 4 + (c.r - c.g) / (high - low);
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+}
+
+// What a player must tell apart at a glance on the board, in every theme: the boxes, the
+// selected cell's row, column and box, the selected cell from the cells with its number (by hue,
+// not only by a shade), and the notes switch's off face.
+TEST_F(ShippedPalette, TheBoardsStructureAndStatesReadAtAGlanceInEveryTheme)
+{
+    for (Theme theme : kThemes) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        const auto colour = [&](P p) { return config.GetColor(p, theme); };
+        EXPECT_GE(Contrast(colour(P::LineColor), colour(P::SudoBack)), 3.0) << "block lines";
+        EXPECT_GE(Contrast(colour(P::SudoHint), colour(P::SudoBack)), 1.18) << "the selection's area";
+        const double apart = std::abs(Hue(colour(P::SudoCurrent)) - Hue(colour(P::SudoRepeat)));
+        EXPECT_GE(std::min(apart, 360 - apart), 25.0) << "selected vs equal numbers";
+        EXPECT_GE(Contrast(colour(P::TitleLabelColor), colour(P::ButtonBack)), 3.0) << "the notes switch's off face";
+    }
+}
+
 TEST(ColourShorthand, PaintsFromThePlayersThemeAndFallsBackToWhite)
 {
     zp::World world;

@@ -10,14 +10,12 @@ constexpr int kTipSize = 240, kCircleSize = 512;
 }
 
 Canvas TipPicture(Tool tool) {
-    // The tip shows on every theme's dialog, so it carries its own contrast: the accent of the
-    // light theme, which reads on white, paper and near-black alike.
-    const Palette& p = PaletteOf(Theme::Normal);
+    // A white disc with the tool's icon cut out: the dialog tints it with its theme's accent and
+    // its own background shows through the icon, so one picture serves every theme.
     Canvas c(kTipSize, kTipSize);
     const float mid = kTipSize / 2.0f, r = mid - 4;
-    c.Fill(Circle(mid, mid, r), Linear(0, 0, Mix(p.entry, Hex("#FFFFFF"), 0.12f), 0, kTipSize, p.entry));
     const float icon = kTipSize * 0.54f;
-    c.Fill(ToolIcon(tool, mid - icon / 2, mid - icon / 2, icon), Solid(p.on_accent));
+    c.Fill(Subtract(Circle(mid, mid, r), ToolIcon(tool, mid - icon / 2, mid - icon / 2, icon)), Solid(Hex("#FFFFFF")));
     return c;
 }
 

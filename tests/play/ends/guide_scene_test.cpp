@@ -4,6 +4,7 @@
 
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
+#include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "play/view/single_sudo.hpp"
 #include "screens/options/theme_palette.hpp"
@@ -106,6 +107,83 @@ TEST_F(GuideSceneTest, TheWholeLessonEndsInAnEasyGameAndWritesNoRecord)
     EXPECT_EQ(TopClass(), "PlayScene");
     EXPECT_FALSE(OnStack("GuideScene"));
     EXPECT_EQ(PlayData::Instance().difficulty, SudoDifficulty::Easy);
+}
+
+TEST_F(GuideSceneTest, DigitKeysActAsTapsOnTheOfferedNumberOnly)
+{
+    Run("tap Sudo/Area_5/Cell_4\nwait 2.2\nkey 3\nwait 1\n");
+    EXPECT_EQ(guide->guide_play_table[4][4], 0) << "a digit that is not offered does nothing";
+    Run("key 8\nwait 2.6\n");
+    EXPECT_EQ(guide->guide_play_table[4][4], 8);
+    EXPECT_EQ(guide->guide_index, 3);
+}
+
+// Every card's text fits inside its card in every shipped language: nothing runs over the card's
+// edge or its icon. A small picture and a coarse frame step keep the twelve lessons quick; the
+// lesson runs by the clock, not by frames.
+class GuideLanguagesTest : public EndsScreenTest {
+protected:
+    void SetUp() override
+    {
+        zs::platform::app::HeadlessConfig config;
+        config.width = 270;
+        config.height = 480;
+        config.step = 0.1F;
+        auto made = zs::platform::app::HeadlessHarness::Create(config);
+        ASSERT_TRUE(made) << made.GetError().message;
+        harness = std::move(made).Value();
+        std::string why;
+        ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
+        if (!World().Registry().Contains("MainScene")) {
+            RegisterHomeComponents(World().Registry());
+        }
+    }
+    void TearDown() override
+    {
+        GameFrame::Common::LocalizationHelper::Clear();
+        GameFrame::Common::LocalizationHelper::Configure([] { return GameFrame::Common::SystemLanguage::English; },
+                                                         nullptr);
+        EndsScreenTest::TearDown();
+    }
+};
+
+TEST_F(GuideLanguagesTest, EveryCardsTextFitsItsCard)
+{
+    using GameFrame::Common::LocalizationHelper;
+    const auto fits = [this](const std::string& path) {
+        zp::Element* element = Find(path);
+        ASSERT_NE(element, nullptr) << path;
+        const auto* text = element->GetComponent<zp::Text>();
+        ASSERT_NE(text, nullptr) << path;
+        const zp::Vec2 box = element->Rect().Size();
+        const auto needed = text->PreferredSize(box.x);
+        ASSERT_TRUE(needed.has_value());
+        EXPECT_LE(needed->y, box.y + 0.5F) << path << " at size " << text->FontSize();
+    };
+    for (const char* language : {"English", "German", "French", "Spanish", "Italian", "Dutch", "Russian", "Turkish",
+                                 "Japanese", "ChineseSimplified", "ChineseTraditional", "Chinese"}) {
+        SCOPED_TRACE(language);
+        LocalizationHelper::Clear();
+        const auto chosen = *GameFrame::Common::ParseSystemLanguage(language);
+        LocalizationHelper::Configure([chosen] { return chosen; }, nullptr);
+        GuideScene* guide = EndsBed::OpenTutorial({});
+        ASSERT_NE(guide, nullptr);
+        Advance(0.3F);
+        fits("PlayArea/Guide_1/Content/Text");
+        Run("tap Sudo/Area_5/Cell_4\nwait 2.2\n");
+        fits("PlayArea/Guide_2/Content/Text");
+        Run("key 8\nwait 2.6\n");
+        fits("PlayArea/Guide_3/Content/Text");
+        Run("key 4\nwait 2.6\n");
+        fits("PlayArea/Guide_4/Content/Text");
+        Run("key 6\nwait 3.2\n");
+        ASSERT_EQ(guide->guide_index, 5);
+        fits("PlayArea/Guide_5/Text");
+        const std::string name(language);
+        if (name == "Russian" || name == "German" || name == "Japanese" || name == "English") {
+            Run("shot screens/tutorial_summary_" + name + ".png\n");
+        }
+    }
 }
 
 }  // namespace

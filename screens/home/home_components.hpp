@@ -1,4 +1,5 @@
-// The home screens' component kinds for templates: MainScene, DifficultyScene and the calendar's Month.
+// The home screens' component kinds for templates: MainScene, DifficultyScene, the
+// calendar's Month and the statistics pages (StaticsItemScroll, StatisItem).
 //
 //   RegisterHomeComponents - adds them to a World's registry (after the scene framework's kinds)
 #pragma once

@@ -16,4 +16,17 @@ std::string DifficultyName(SudoDifficulty difficulty)
     return SudokuHelper::GetDifficultyString(difficulty, [](std::string_view key) { return Localized(key); });
 }
 
+std::string_view DifficultyEnumName(SudoDifficulty difficulty)
+{
+    switch (difficulty) {
+    case SudoDifficulty::Infant: return "Infant";
+    case SudoDifficulty::Easy: return "Easy";
+    case SudoDifficulty::Challenge: return "Challenge";
+    case SudoDifficulty::Normal: return "Normal";
+    case SudoDifficulty::Hard: return "Hard";
+    case SudoDifficulty::Special: return "Special";
+    }
+    return "";
+}
+
 }  // namespace Zelto::Sudoku

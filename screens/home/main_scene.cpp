@@ -40,8 +40,6 @@ constexpr PaintSlot kDecor[] = {
     {"Home/GameState/Continue/continue_text", PartPoint::BackColor},
     {"Home/GameState/Continue/infor_text", PartPoint::BackColor},
     {"Home/GameState/New/Text", PartPoint::TitleLabelColor},
-    {"Statics/Badge", PartPoint::HomeChallenge},
-    {"Statics/Badge/Icon", PartPoint::SmallButtonColor},
     {"BottomArea/Line", PartPoint::ButtonBack},
     {"BottomArea/Home/open/Pill", PartPoint::SmallButtonColor},
     {"BottomArea/Home/open/Pill/Icon", PartPoint::BackColor},
@@ -147,27 +145,6 @@ void MainScene::SetCurrentScene(InternalScene internalScene)
 }
 
 void MainScene::ShowSuccessChallenge() { SetCurrentScene(InternalScene::Challenge); }
-
-void MainScene::ShowPlayStatics(SudoDifficulty sudoDifficulty)
-{
-    SetCurrentScene(InternalScene::Statistics);
-    statis_difficulty = sudoDifficulty;
-}
-
-// The statistics and challenge tabs are laid out in the template; their contents are built by
-// their own screens' code. Here they only join the tab switching.
-void MainScene::SetStaticsButton() { statis_difficulty = SudoDifficulty::Infant; }
-
-void MainScene::ShowStatics()
-{
-    if (zp::Element* statics = RootElement().Find("Statics")) {
-        AddSceneMap(InternalScene::Statistics, statics);
-        WithChild<zp::Text>(*statics, "Title", [](zp::Text& t) {
-            t.SetText(Localized("Statistics"));
-            t.SetColor(GetColor(PartPoint::TitleLabelColor));
-        });
-    }
-}
 
 void MainScene::SetBottonAreaFunc()
 {

@@ -9,7 +9,13 @@
 //     ShowSuccessChallenge - as a click on the challenge tab's button
 //     ShowPlayStatics      - as a click on the statistics tab's button, for one difficulty
 //     AddSceneMap          - registers a tab's content element (the first registration of a tab wins)
-//     SetHomeButton / ShowHome / SetStaticsButton / ShowStatics / SetBottonAreaFunc - the building steps
+//     SetHomeButton / ShowHome / SetBottonAreaFunc - the building steps of the home tab and the bar
+//     SetStaticsButton     - the statistics chooser: one button per difficulty, kept within its ends
+//     SetStatisButtonFunc  - one chooser button: its names and a click that pages to its difficulty
+//     ShowStatics          - fills the statistics pages and follows their swipes
+//     StaticsItemIndex     - the index of statis_difficulty in sudodifficulty_list
+//     ChangeStaticsTop     - marks the chosen button and slides the chooser to it
+//     StatisDifficultyButtonClick - as a click on a chooser button (no sound, no busy time)
 //     ShowChallenge        - builds the challenge tab: records for every day it offers, its month pages
 //     ShowChallengeDatas   - the month pages (one per month from the first start when earlier months
 //                            were played, else the chosen day's month) and the pager on the chosen day
@@ -25,7 +31,9 @@
 // "New/Image"), "SetButton" (with "Image") and "ChanllengeArea" ("Content", "Date", "Button/Text");
 // "Challenge" ("Title", "TopArea" with "Date", "Complete/Text", "left_button" and "right_button",
 // "Week/0".."Week/6", the pager "Scroll View" whose "Viewport/Content" holds the month pages
-// "Month", and "PlayButton" with "Image" and "Text") and "Statics", the contents of the other two tabs.
+// "Month", and "PlayButton" with "Image" and "Text") and "Statics" ("TopArea/Title", the chooser
+// "TopArea/ChooseArea" whose "Viewport/Content" holds a button per difficulty named after it, each
+// with "open/Text" and "close/Text", and the pager "Scroll View" with a page per difficulty).
 #pragma once
 
 #include <functional>
@@ -53,6 +61,13 @@ public:
     // The cycle of the home tab's background ripple, in seconds.
     static constexpr float kRippleCycle = 7.0F;
 
+    // One chooser button of the statistics tab: the marks of its selected and plain looks.
+    struct StatisButton {
+        SudoDifficulty difficulty = SudoDifficulty::Infant;
+        zs::platform::Element* open = nullptr;
+        zs::platform::Element* close = nullptr;
+    };
+
     struct Branch {
         InternalScene scene = InternalScene::None;
         zs::platform::Element* scene_bject = nullptr;
@@ -75,7 +90,11 @@ public:
     void SetHomeButton();
     void ShowHome();
     void SetStaticsButton();
+    void SetStatisButtonFunc(zs::platform::Element& chooseTF, SudoDifficulty difficulty);
     void ShowStatics();
+    int StaticsItemIndex() const;
+    void ChangeStaticsTop();
+    void StatisDifficultyButtonClick(SudoDifficulty difficulty);
     void ShowChallenge(bool success);
     void ShowChallengeDatas(const Date& choice);
     void Assign(zs::platform::Element& monthTF, const Date& date);
@@ -93,6 +112,7 @@ public:
     DateChallengeData* home_challengeData = nullptr;
     SudoDifficulty statis_difficulty = SudoDifficulty::Infant;
     std::vector<SudoDifficulty> sudodifficulty_list;
+    std::vector<StatisButton> statis_list;
     std::vector<Branch> scene_map;
     InternalScene current_scene = InternalScene::Home;
     GameFrame::UIs::REButton* challenge_button = nullptr;
@@ -101,6 +121,7 @@ public:
 private:
     zs::platform::Element& RootElement() const { return SceneRoot(*this); }
     zs::platform::Element* HomeElement() const;
+    zs::platform::Element* StaticsElement() const;
     void StartRipple(zs::platform::Element& home);
     void WireBottomButton(zs::platform::Element& bottom, std::string_view name, InternalScene tab,
                           std::string_view key);

@@ -181,7 +181,9 @@ void MainScene::ShowChallengeDatas(const Date& choice)
         view->Init(0);
         view->PageChanged.RemoveAll();
         view->PageChanged.Add([this, view](int index) { ShowPage(*view, index); });
-        view->SetIndex(viewIndex, true, {}, UIPageView::kPageSeconds);
+        // The first look is at once: a slide from the first month would show blank labels until it
+        // arrived, and would carry the day away from under the stamp that flies onto it after a win.
+        view->SetIndex(viewIndex, false);
         WithChild<REButton>(root, "Challenge/TopArea/left_button", [view](REButton& b) {
             b.ResetListener([view] { view->PreviousPage(); });
         });

@@ -266,6 +266,7 @@ TEST_F(CalendarTest, AfterAWinTheTabOpensOnThatDayAndATrophyStampShrinksOntoIt)
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(won->state, DayState::CurrentComplete);
     EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "May 2026");  // at once, not after a slide
 
     zp::Element& root = *Home().GetElement().Find("Root");
     zp::Element* stamp = root.Child(root.ChildCount() - 1);

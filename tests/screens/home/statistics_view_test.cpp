@@ -1,0 +1,250 @@
+// The statistics tab through the screen: each difficulty's rows and figures, the chooser and the pager
+// following each other, the reset question, and a drag handed from a page's list to the pager.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/view/text.hpp"
+#include "play/rules/play_data.hpp"
+#include "records/statistics_data.hpp"
+#include "scenes/ui_page_view.hpp"
+#include "screens/home/main_scene.hpp"
+#include "screens/home/statics_item_scroll.hpp"
+#include "tests/screens/support/game_run.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+namespace zp = zs::platform;
+using GameFrame::Scenes::MySceneManager;
+using testing::CountingStore;
+using testing::GameRun;
+using testing::RunSettings;
+
+constexpr const char* kPages = "Statics/Scroll View/Viewport/Content/";
+
+class StatisticsTest : public ::testing::Test {
+protected:
+    void Open(GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English)
+    {
+        testing::StoreRecord(store, testing::kReturningPlayer);
+        RunSettings settings;
+        settings.language = language;
+        run = std::make_unique<GameRun>(store, settings);
+        run->FinishLoading();
+    }
+    void Rebuild()
+    {
+        if (auto* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate)) {
+            home->OnStart(false);
+        }
+        run->Harness().Advance(0.3F);
+    }
+    void Tap(std::string_view path, float settle = 0.6F)
+    {
+        ASSERT_TRUE(run->Harness().Tap(path)) << path;
+        run->Harness().Advance(settle);
+    }
+    GameFrame::UIs::UIPageView& View() const
+    {
+        return *MainScene::Instance()->GetElement().FindComponent<GameFrame::UIs::UIPageView>("Root/Statics/Scroll View");
+    }
+    std::string TextAt(std::string_view path) const
+    {
+        const zp::Element* e = run->Find(path);
+        const auto* text = e != nullptr ? e->GetComponent<zp::Text>() : nullptr;
+        return text != nullptr ? text->Content() : std::string();
+    }
+    // The value of a row on a difficulty's page: "Game/Content/Start".
+    std::string Value(const char* page, const std::string& row) const
+    {
+        return TextAt(std::string(kPages) + page + "/Viewport/Content/" + row + "/Content");
+    }
+    bool Shown(const char* page, const std::string& part) const
+    {
+        const zp::Element* e = run->Find(std::string(kPages) + page + "/Viewport/Content/" + part);
+        return e != nullptr && e->ActiveSelf();
+    }
+    // Some finished games of Easy, none of Hard.
+    static void PlaySomeEasyGames()
+    {
+        DifficultyStatisc& easy = StatisticsData::Instance().GetStatisc(SudoDifficulty::Easy);
+        easy.start_count = 9;
+        easy.play_count = 9;
+        easy.win_count = 2;
+        easy.week_play_count = 3;
+        easy.week_win_count = 1;
+        easy.best_time = 125;
+        easy.total_time = 301;
+        easy.best_score = 4200;
+        easy.total_score = 7001;
+        easy.win_streak = 1;
+        easy.best_win_streak = 2;
+        easy.no_error_count = 1;
+    }
+
+    CountingStore store;
+    std::unique_ptr<GameRun> run;
+};
+
+TEST_F(StatisticsTest, EachPageShowsItsDifficultysRowsAndFigures)
+{
+    Open();
+    PlaySomeEasyGames();
+    ChallengeData::Instance().AddChallenge(Date(2026, 12, 20));
+    ChallengeData::Instance().challenge_list.back().playData.gameState = GameState::Success;
+    Rebuild();
+    Tap("BottomArea/Statistics");
+    ASSERT_TRUE(run->IsActive("Statics"));
+    EXPECT_EQ(TextAt("Statics/TopArea/Title"), "Statistics");
+    EXPECT_EQ(TextAt("Statics/TopArea/ChooseArea/Viewport/Content/Normal/open/Text"), "Medium");
+
+    EXPECT_EQ(Value("Easy", "Game/Content/Start"), "9");
+    EXPECT_EQ(Value("Easy", "Game/Content/Win"), "2");
+    EXPECT_EQ(Value("Easy", "Game/Content/WinRate"), "22.2%");
+    EXPECT_EQ(Value("Easy", "Game/Content/WeekWinRate"), "33.3%");
+    EXPECT_EQ(Value("Easy", "Time/Content/Best"), "02:05");
+    EXPECT_EQ(Value("Easy", "Time/Content/Average"), "02:30");
+    EXPECT_EQ(Value("Easy", "Score/Content/Best"), "4200");
+    EXPECT_EQ(Value("Easy", "Score/Content/Average"), "3500");
+    EXPECT_EQ(Value("Easy", "Streaking /Content/Best"), "2");
+    EXPECT_EQ(TextAt(std::string(kPages) + "Easy/Viewport/Content/Streaking /Title"), "Streaks");
+    EXPECT_EQ(Value("Hard", "Game/Content/WinRate"), "0.0%");
+    EXPECT_EQ(Value("Hard", "Game/Content/WeekWinRate"), "0.0%");
+    EXPECT_EQ(Value("Hard", "Time/Content/Average"), "00:00");
+    EXPECT_EQ(Value("Hard", "Score/Content/Average"), "0");
+
+    struct Visible {
+        const char* page;
+        bool challenge;
+    };
+    for (const Visible& v : {Visible{"Infant", false}, Visible{"Easy", false}, Visible{"Normal", false},
+                             Visible{"Hard", false}, Visible{"Special", false}, Visible{"Challenge", true}}) {
+        SCOPED_TRACE(v.page);
+        EXPECT_EQ(Shown(v.page, "Trophy"), v.challenge);
+        EXPECT_EQ(Shown(v.page, "Game/Content/WeekWinRate"), !v.challenge);
+        EXPECT_EQ(Shown(v.page, "Score"), !v.challenge);
+        EXPECT_EQ(Shown(v.page, "ResetButton"), !v.challenge);
+        EXPECT_TRUE(Shown(v.page, "Game/Content/WinRate"));
+        EXPECT_TRUE(Shown(v.page, "Streaking /Content/NoError"));
+    }
+    EXPECT_EQ(Value("Challenge", "Trophy/Content/Trophy"), "1");
+}
+
+TEST_F(StatisticsTest, RatesFollowThePlayersCulture)
+{
+    Open(GameFrame::Common::SystemLanguage::German);
+    PlaySomeEasyGames();
+    Rebuild();
+    EXPECT_EQ(Value("Easy", "Game/Content/WinRate"), "22,2%");
+}
+
+TEST_F(StatisticsTest, TheChooserAndThePagerFollowEachOther)
+{
+    Open();
+    MainScene::Instance()->ShowPlayStatics(SudoDifficulty::Hard);
+    run->Harness().Advance(0.5F);
+    ASSERT_TRUE(run->IsActive("Statics"));
+    EXPECT_EQ(View().PageIndex, 3);
+    EXPECT_EQ(MainScene::Instance()->statis_difficulty, SudoDifficulty::Hard);
+    EXPECT_TRUE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Hard/open"));
+    EXPECT_FALSE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Hard/close"));
+    EXPECT_FALSE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Infant/open"));
+    const auto* choose =
+        MainScene::Instance()->GetElement().FindComponent<zp::ScrollRect>("Root/Statics/TopArea/ChooseArea");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 0.6F, 0.01F);
+
+    Tap("Statics/TopArea/ChooseArea/Viewport/Content/Easy");
+    EXPECT_EQ(View().PageIndex, 1);
+    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 0.2F, 0.01F);
+    View().SetIndex(5, false);  // a swipe that settles on the last page selects its button
+    run->Harness().Advance(0.3F);
+    EXPECT_EQ(MainScene::Instance()->statis_difficulty, SudoDifficulty::Challenge);
+    EXPECT_TRUE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Challenge/open"));
+    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 1.0F, 0.01F);
+}
+
+struct ResetCase {
+    const char* name;
+    GameState free_game;
+    SudoDifficulty free_difficulty;
+    bool confirm;
+    const char* started;
+};
+
+class ResetTest : public StatisticsTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(ResetTest, TheQuestionClearsTheFiguresAndCountsAPausedGameAsStarted)
+{
+    const ResetCase& c = GetParam();
+    Open();
+    PlaySomeEasyGames();
+    PlayData::PlayInstance().difficulty = c.free_difficulty;
+    PlayData::PlayInstance().gameState = c.free_game;
+    Rebuild();
+    MainScene::Instance()->ShowPlayStatics(SudoDifficulty::Easy);
+    run->Harness().Advance(0.5F);
+    auto* list = run->Find(std::string(kPages) + "Easy")->GetComponent<StaticsItemScroll>();
+    ASSERT_NE(list, nullptr);
+    list->SetVerticalNormalizedPosition(0);  // the button ends the list
+    run->Harness().Advance(0.1F);
+    Tap(std::string(kPages) + "Easy/Viewport/Content/ResetButton");
+    ASSERT_EQ(run->TopScene(), "MessageBox");
+    EXPECT_EQ(TextAt("Back/Content"), "Easy statistics will be cleared. This cannot be undone.");
+    Tap(c.confirm ? "ButtonArea/OK/Image" : "ButtonArea/Cancel/Image");
+    EXPECT_EQ(run->TopScene(), "MainScene");
+    EXPECT_EQ(Value("Easy", "Game/Content/Start"), c.started);
+    EXPECT_EQ(Value("Easy", "Game/Content/Win"), c.confirm ? "0" : "2");
+}
+
+const ResetCase kResets[] = {
+    {"WhileAnEasyGameIsPaused", GameState::Pause, SudoDifficulty::Easy, true, "1"},
+    {"WithNoGameInProgress", GameState::Success, SudoDifficulty::Easy, true, "0"},
+    {"WhileAnotherDifficultyIsPaused", GameState::Pause, SudoDifficulty::Hard, true, "0"},
+    {"Cancelled", GameState::Pause, SudoDifficulty::Easy, false, "9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResetTest, ::testing::ValuesIn(kResets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DragCase {
+    const char* name;
+    float sideways;  // window pixels, to the left
+    float upwards;
+    bool pages;
+};
+
+class HandOverTest : public StatisticsTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(HandOverTest, ASidewaysDragGoesToThePagerAndStaysThere)
+{
+    const DragCase& c = GetParam();
+    Open();
+    Tap("BottomArea/Statistics");
+    ASSERT_EQ(View().PageIndex, 0);
+    auto* list = run->Find(std::string(kPages) + "Infant")->GetComponent<StaticsItemScroll>();
+    ASSERT_NE(list, nullptr);
+    const float top = list->VerticalNormalizedPosition();
+    const zp::Vec2 from{400, 600};
+    run->Harness().DragAt(from, {from.x - c.sideways, from.y - c.upwards}, 6);
+    run->Harness().Advance(1.0F);
+    EXPECT_EQ(View().PageIndex, c.pages ? 1 : 0);
+    EXPECT_FALSE(list->draging);
+    if (!c.pages) {
+        EXPECT_GT(std::fabs(list->VerticalNormalizedPosition() - top), 0.01F);  // the list moved itself
+    }
+}
+
+const DragCase kDrags[] = {
+    {"SidewaysPastTheLimit", 150, 50, true},
+    {"TooFarUpright", 150, 120, false},
+    {"ExactlyTheLimitSideways", 100, 50, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drags, HandOverTest, ::testing::ValuesIn(kDrags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Zelto::Sudoku

@@ -1,25 +1,65 @@
 #include "puzzle/steps/candidate_board.hpp"
 
+#include <bit>
+
 namespace Zelto::Sudoku {
 
-CandidateBoard::CandidateBoard(const Grid& board) : side_(board.side == 6 ? 6 : 9), units_(&UnitsFor(*ShapeForSide(side_))) {
+const CandidateBoard::CellUnits& CandidateBoard::CellUnitsFor(int side) {
+    const auto make = [](const BoardUnits& units) {
+        CellUnits table;
+        const int n = units.shape.number;
+        for (int cell = 0; cell < n * n; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            table.units[c] = {units.row_of[c], static_cast<std::uint8_t>(n + units.col_of[c]), static_cast<std::uint8_t>(2 * n + units.block_of[c])};
+            for (const std::uint8_t unit : table.units[c]) table.bits[c] |= 1u << unit;
+        }
+        return table;
+    };
+    static const CellUnits nine = make(UnitsFor(kNineShape));
+    static const CellUnits six = make(UnitsFor(kSixShape));
+    return side == 6 ? six : nine;
+}
+
+CandidateBoard::CandidateBoard(const Grid& board)
+    : side_(board.side == 6 ? 6 : 9), units_(&UnitsFor(*ShapeForSide(side_))), cell_units_(&CellUnitsFor(side_)) {
     const int count = CellCount();
+    std::array<unsigned, 3 * kMaxSide> placed{};
     for (int cell = 0; cell < count; ++cell) {
         const int v = board.side == side_ ? board.cells[Index(cell)] : 0;
         values_[Index(cell)] = static_cast<std::uint8_t>(v >= 1 && v <= side_ ? v : 0);
+        if (values_[Index(cell)] != 0) {
+            for (const std::uint8_t unit : cell_units_->units[Index(cell)]) placed[unit] |= 1u << (v - 1);
+        }
     }
     for (int cell = 0; cell < count; ++cell) {
         if (!Empty(cell)) continue;
-        std::uint16_t seen = 0;
-        for (int k = 0; k < units_->peer_count; ++k) {
-            const int v = values_[units_->peers[Index(cell)][Index(k)]];
-            if (v) seen = static_cast<std::uint16_t>(seen | (1u << (v - 1)));
-        }
-        candidates_[Index(cell)] = static_cast<std::uint16_t>(AllValues() & ~seen);
-        for (int v = 1; v <= side_; ++v) {
-            if (candidates_[Index(cell)] & (1u << (v - 1))) value_cells_[Index(v - 1)].Add(cell);
-        }
+        const auto& units = cell_units_->units[Index(cell)];
+        const auto candidates = static_cast<std::uint16_t>(AllValues() & ~(placed[units[0]] | placed[units[1]] | placed[units[2]]));
+        candidates_[Index(cell)] = candidates;
+        for (unsigned c = candidates; c; c &= c - 1) value_cells_[Index(std::countr_zero(c))].Add(cell);
+        if (candidates != 0 && (candidates & (candidates - 1)) == 0) one_candidate_.Add(cell);
+        ++empty_count_;
+        for (const std::uint8_t unit : units) ++empty_in_unit_[unit];
     }
+    for (int unit = 0; unit < UnitCount(); ++unit) {
+        if (empty_in_unit_[Index(unit)] == 1) last_empty_units_ |= 1u << unit;
+    }
+}
+
+std::uint16_t CandidateBoard::SingleValues(int unit) const {
+    const std::uint32_t bit = 1u << unit;
+    if (stale_units_ & bit) {
+        const Spread spread = SpreadIn(unit);
+        single_values_[Index(unit)] = static_cast<std::uint16_t>(spread.once & ~spread.twice);
+        stale_units_ &= ~bit;
+    }
+    return single_values_[Index(unit)];
+}
+
+void CandidateBoard::Recount(int cell) {
+    const std::uint16_t c = candidates_[Index(cell)];
+    if (c != 0 && (c & (c - 1)) == 0) one_candidate_.Add(cell);
+    else one_candidate_.Remove(cell);
 }
 
 const std::uint8_t* CandidateBoard::UnitCells(int unit) const {
@@ -62,20 +102,27 @@ CandidateBoard::Spread CandidateBoard::SpreadIn(int unit) const {
 }
 
 void CandidateBoard::Place(int cell, int value) {
+    if (!Empty(cell)) return;
     values_[Index(cell)] = static_cast<std::uint8_t>(value);
     for (int v = 1; v <= side_; ++v) value_cells_[Index(v - 1)].Remove(cell);
+    stale_units_ |= cell_units_->bits[Index(cell)];
     candidates_[Index(cell)] = 0;
-    const auto bit = static_cast<std::uint16_t>(1u << (value - 1));
-    for (int k = 0; k < units_->peer_count; ++k) {
-        const int peer = units_->peers[Index(cell)][Index(k)];
-        candidates_[Index(peer)] = static_cast<std::uint16_t>(candidates_[Index(peer)] & ~bit);
+    one_candidate_.Remove(cell);
+    --empty_count_;
+    for (const std::uint8_t unit : cell_units_->units[Index(cell)]) {
+        const int left = --empty_in_unit_[unit];
+        last_empty_units_ = left == 1 ? last_empty_units_ | (1u << unit) : last_empty_units_ & ~(1u << unit);
     }
-    value_cells_[Index(value - 1)] = Without(value_cells_[Index(value - 1)], units_->peer_cells[Index(cell)]);
+    ForEachCell(value_cells_[Index(value - 1)] & units_->peer_cells[Index(cell)], [&](int peer) { Remove(peer, value); });
 }
 
 void CandidateBoard::Remove(int cell, int value) {
-    candidates_[Index(cell)] = static_cast<std::uint16_t>(candidates_[Index(cell)] & ~(1u << (value - 1)));
+    const auto bit = static_cast<std::uint16_t>(1u << (value - 1));
+    if (!(candidates_[Index(cell)] & bit)) return;
+    candidates_[Index(cell)] = static_cast<std::uint16_t>(candidates_[Index(cell)] & ~bit);
     value_cells_[Index(value - 1)].Remove(cell);
+    stale_units_ |= cell_units_->bits[Index(cell)];
+    Recount(cell);
 }
 
 void CandidateBoard::Apply(const Step& step) {

@@ -1,5 +1,10 @@
 // The board a step finder reasons on: values, candidates computed from them (never from the
-// player's notes), and per value the cells that still may take it.
+// player's notes), and per value the cells that still may take it. Beside them it keeps what
+// the singles look for, so that finding one needs no scan of the board:
+//
+//   EmptyIn(u)         empty cells of unit u         LastEmptyUnits()  bit u: exactly one
+//   SingleValues(u)    bit v-1: v has exactly one place among the empty cells of unit u
+//   OneCandidate()     the empty cells with exactly one candidate
 #pragma once
 
 #include <array>
@@ -47,6 +52,12 @@ public:
     };
     Spread SpreadIn(int unit) const;
 
+    int EmptyCount() const { return empty_count_; }
+    int EmptyIn(int unit) const { return empty_in_unit_[Index(unit)]; }
+    std::uint32_t LastEmptyUnits() const { return last_empty_units_; }
+    std::uint16_t SingleValues(int unit) const;
+    const CellSet& OneCandidate() const { return one_candidate_; }
+
     // The values placed in a unit, as a mask.
     std::uint16_t PlacedIn(int unit) const;
 
@@ -58,12 +69,27 @@ public:
 
 private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    void Recount(int cell);
 
     int side_ = 9;
     const BoardUnits* units_;
     std::array<std::uint8_t, kMaxCells> values_{};
     std::array<std::uint16_t, kMaxCells> candidates_{};
     std::array<CellSet, kMaxSide> value_cells_{};
+    // Per cell: its row, column and block unit numbers, and the three as bits.
+    struct CellUnits {
+        std::array<std::array<std::uint8_t, 3>, kMaxCells> units{};
+        std::array<std::uint32_t, kMaxCells> bits{};
+    };
+    static const CellUnits& CellUnitsFor(int side);
+    const CellUnits* cell_units_;
+    // Worked out when asked for, for the units changed since (bit u of stale_units_).
+    mutable std::array<std::uint16_t, 3 * kMaxSide> single_values_{};
+    mutable std::uint32_t stale_units_ = ~0u;
+    std::array<std::uint8_t, 3 * kMaxSide> empty_in_unit_{};
+    std::uint32_t last_empty_units_ = 0;
+    CellSet one_candidate_;
+    int empty_count_ = 0;
 };
 
 // The cells of a set, lowest first.

@@ -16,18 +16,16 @@ void AddRemovals(CellSet cells, int value, Step& step) {
 
 bool FullHouse(const CandidateBoard& board, Step& step) {
     const int n = board.Side();
+    if (board.LastEmptyUnits() == 0) return false;
     for (UnitKind kind : kUnitOrder) {
         for (int index = 0; index < n; ++index) {
             const int unit = UnitNumber(board, kind, index);
+            if (!(board.LastEmptyUnits() & (1u << unit))) continue;
             const std::uint8_t* cells = board.UnitCells(unit);
-            int empty = -1, count = 0;
+            int empty = -1;
             for (int k = 0; k < n; ++k) {
-                if (board.Empty(cells[k])) {
-                    empty = cells[k];
-                    ++count;
-                }
+                if (board.Empty(cells[k])) empty = cells[k];
             }
-            if (count != 1) continue;
             const unsigned missing = board.AllValues() & ~board.PlacedIn(unit);
             if (CountBits(static_cast<std::uint16_t>(missing)) != 1 || !(board.Candidates(empty) & missing)) continue;
             step.technique = Technique::FullHouse;
@@ -43,8 +41,8 @@ bool FullHouse(const CandidateBoard& board, Step& step) {
 }
 
 bool NakedSingle(const CandidateBoard& board, Step& step) {
-    for (int cell = 0; cell < board.CellCount(); ++cell) {
-        if (!board.Empty(cell) || CountBits(board.Candidates(cell)) != 1) continue;
+    const int cell = board.OneCandidate().First();
+    if (cell >= 0) {
         step.technique = Technique::NakedSingle;
         step.cell = cell;
         step.value = LowestValue(board.Candidates(cell));
@@ -61,8 +59,7 @@ bool HiddenSingle(const CandidateBoard& board, UnitKind kind, Step& step) {
     for (int index = 0; index < n; ++index) {
         const int unit = UnitNumber(board, kind, index);
         const std::uint8_t* cells = board.UnitCells(unit);
-        const auto [once, twice] = board.SpreadIn(unit);
-        const unsigned single = once & ~twice;
+        const unsigned single = board.SingleValues(unit);
         if (!single) continue;
         const int value = LowestValue(single);
         for (int k = 0; k < n; ++k) {

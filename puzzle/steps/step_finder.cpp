@@ -36,12 +36,7 @@ bool Try(const CandidateBoard& board, Technique technique, Step& step) {
     return false;
 }
 
-bool Full(const CandidateBoard& board) {
-    for (int cell = 0; cell < board.CellCount(); ++cell) {
-        if (board.Empty(cell)) return false;
-    }
-    return true;
-}
+bool Full(const CandidateBoard& board) { return board.EmptyCount() == 0; }
 
 // The single among `units` of the cell's row, column and block (or the cell itself) that
 // places `value` in `cell` now.
@@ -79,14 +74,31 @@ std::optional<Step> SingleAt(const CandidateBoard& board, int cell, int value) {
     return std::nullopt;
 }
 
+void Reset(Step& step) {
+    step.technique = Technique::None;
+    step.cells.clear();
+    step.other_cells.clear();
+    step.units.clear();
+    step.digits = 0;
+    step.cell = -1;
+    step.value = 0;
+    step.removals.clear();
+}
+
 }  // namespace
 
-Step FindStep(const CandidateBoard& board, Technique easiest, Technique hardest) {
+void FindStep(const CandidateBoard& board, Technique easiest, Technique hardest, Step& step) {
     for (int t = static_cast<int>(easiest); t <= static_cast<int>(hardest); ++t) {
-        Step step;
-        if (Try(board, static_cast<Technique>(t), step)) return step;
+        Reset(step);
+        if (Try(board, static_cast<Technique>(t), step)) return;
     }
-    return {};
+    Reset(step);
+}
+
+Step FindStep(const CandidateBoard& board, Technique easiest, Technique hardest) {
+    Step step;
+    FindStep(board, easiest, hardest, step);
+    return step;
 }
 
 int FirstWrongEntry(const Grid& board, const Grid& answer) {
@@ -113,8 +125,9 @@ Step FindNextStep(const Grid& board, const Grid& answer) {
 SolveReport SolveLogically(const Grid& board, Technique hardest) {
     SolveReport report;
     CandidateBoard candidates(board);
+    Step step;
     while (!Full(candidates)) {
-        const Step step = FindStep(candidates, Technique::FullHouse, hardest);
+        FindStep(candidates, Technique::FullHouse, hardest, step);
         if (step.technique == Technique::None) break;
         ++report.counts[static_cast<std::size_t>(step.technique)];
         ++report.steps;

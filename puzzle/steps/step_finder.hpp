@@ -13,6 +13,8 @@ namespace Zelto::Sudoku {
 // The first step of the techniques from `easiest` to `hardest` (in their order) on `board`;
 // technique None when none applies. The board is not changed.
 Step FindStep(const CandidateBoard& board, Technique easiest = Technique::FullHouse, Technique hardest = Technique::ForcingChain);
+// The same into `step`, whose lists keep their memory: a loop that reuses one step allocates nothing.
+void FindStep(const CandidateBoard& board, Technique easiest, Technique hardest, Step& step);
 
 // The next step of a game: its board (givens and entries; candidates come from them, never from
 // notes) and its answer. An entry that differs from the answer comes first, as WrongEntry.

@@ -4,6 +4,7 @@
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
 #include "scenes/base_scene.hpp"
+#include "scenes/reduced_motion.hpp"
 
 namespace GameFrame::Scenes {
 
@@ -24,19 +25,38 @@ struct Stage {
     zp::Vec3 Raised(float fraction) const { return {0, fraction * height, 0}; }
 };
 
-template <class Build>
-void Run(BaseScene& scene, Callback callback, bool deactivate, Build build)
+// Which way a transition takes its screen: onto the screen, off it (then deactivated), or aside
+// while it stays active.
+enum class Direction { Entering, Leaving, LeavingActive };
+
+void SetScale(zp::Element& root, float s)
 {
-    if (scene.canvas == nullptr || scene.canvas->Root == nullptr) {
+    root.Rect().SetLocalScale({s, s, 1});
+}
+
+// With reduced motion every transition is a plain, short fade in place; one that leaves its
+// screen active does nothing at all.
+void PlainFade(const Stage& s, zp::Tween& tween, Direction direction);
+
+template <class Build>
+void Run(BaseScene& scene, Callback callback, Direction direction, Build build)
+{
+    const bool calm = ReducedMotion();
+    if (scene.canvas == nullptr || scene.canvas->Root == nullptr || (calm && direction == Direction::LeavingActive)) {
         if (callback) {
             callback();
         }
         return;
     }
+    const bool deactivate = direction == Direction::Leaving;
     Stage stage{scene, *scene.canvas->Root, *scene.canvas, scene.canvas->ReferenceHeight()};
     zp::Tween& tween = scene.GetWorld().Tweens().Create();
     tween.SetTag(zp::TagOf(scene.Id()));
-    build(stage, tween);
+    if (calm) {
+        PlainFade(stage, tween, direction);
+    } else {
+        build(stage, tween);
+    }
     tween.OnComplete([callback = std::move(callback), deactivate, &world = scene.GetWorld(),
                       id = scene.GetElement().Id()] {
         if (callback) {
@@ -48,9 +68,13 @@ void Run(BaseScene& scene, Callback callback, bool deactivate, Build build)
     });
 }
 
-void SetScale(zp::Element& root, float s)
+void PlainFade(const Stage& s, zp::Tween& tween, Direction direction)
 {
-    root.Rect().SetLocalScale({s, s, 1});
+    s.root.Rect().SetLocalPosition({0, 0, 0});
+    SetScale(s.root, 1.0F);
+    const bool entering = direction == Direction::Entering;
+    s.Group().SetAlpha(entering ? 0.0F : 1.0F);
+    tween.Then(zp::FadeTo(s.Group(), entering ? 1.0F : 0.0F, kReducedFadeSeconds));
 }
 
 // Two moves of Root, one after the other: the "Top" family.
@@ -86,7 +110,7 @@ void SceneEffects::NoneEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::ColorFadeInEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Entering, [](const Stage& s, zp::Tween& t) {
         s.Group().SetAlpha(0.1F);
         t.Then(zp::FadeTo(s.Group(), 1.0F, 0.5F));
     });
@@ -94,7 +118,7 @@ void SceneEffects::ColorFadeInEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::ColorFadeOutEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), true, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Leaving, [](const Stage& s, zp::Tween& t) {
         s.Group().SetAlpha(1.0F);
         t.Then(zp::FadeTo(s.Group(), 0.1F, 0.5F));
     });
@@ -102,7 +126,7 @@ void SceneEffects::ColorFadeOutEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::LittleScaleInEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Entering, [](const Stage& s, zp::Tween& t) {
         SetScale(s.root, 0.99F);
         t.Then(zp::ScaleXTo(s.root, 1.0F, 0.55F).SetEase(zp::Ease::Linear));
         t.With(zp::ScaleYTo(s.root, 1.0F, 0.55F).SetEase(zp::Ease::Linear));
@@ -111,7 +135,7 @@ void SceneEffects::LittleScaleInEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::ScaleFadeInEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Entering, [](const Stage& s, zp::Tween& t) {
         SetScale(s.root, 0.85F);
         s.Group().SetAlpha(0);
         ScaleBoth(t, s.root, 1.1F, 0.25F, 0.3F, true);
@@ -122,7 +146,7 @@ void SceneEffects::ScaleFadeInEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::ScaleFadeOutEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), true, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Leaving, [](const Stage& s, zp::Tween& t) {
         ScaleBoth(t, s.root, 1.1F, 0.1F, 0.15F, true);
         ScaleBoth(t, s.root, 0.85F, 0.2F, 0.25F, true);
         t.With(zp::FadeTo(s.Group(), 0.0F, 0.2F));
@@ -131,7 +155,7 @@ void SceneEffects::ScaleFadeOutEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::TopFadeInEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Entering, [](const Stage& s, zp::Tween& t) {
         s.root.Rect().SetLocalPosition(s.Raised(0.01F));
         TwoMoves(s, t, kDip, 0.5F, 0, 0.1F);
     });
@@ -139,13 +163,13 @@ void SceneEffects::TopFadeInEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::TopFadeOutEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), true,
+    Run(baseScene, std::move(callback), Direction::Leaving,
         [](const Stage& s, zp::Tween& t) { TwoMoves(s, t, kDip, 0.1F, 0.01F, 0.5F); });
 }
 
 void SceneEffects::HalfTopFadeInEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Entering, [](const Stage& s, zp::Tween& t) {
         s.root.Rect().SetLocalPosition(s.Raised(0.005F));
         TwoMoves(s, t, kDip, 0.25F, 0, 0.1F);
     });
@@ -153,13 +177,13 @@ void SceneEffects::HalfTopFadeInEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::HalfTopFadeOutEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false,
+    Run(baseScene, std::move(callback), Direction::LeavingActive,
         [](const Stage& s, zp::Tween& t) { TwoMoves(s, t, kDip, 0.1F, 0.005F, 0.25F); });
 }
 
 void SceneEffects::DownFadeInEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), false, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Entering, [](const Stage& s, zp::Tween& t) {
         s.root.Rect().SetLocalPosition(s.Raised(-0.4F));
         s.Group().SetAlpha(0);
         t.SetEase(zp::Ease::Linear);
@@ -170,7 +194,7 @@ void SceneEffects::DownFadeInEffect(BaseScene& baseScene, Callback callback)
 
 void SceneEffects::DownFadeOutEffect(BaseScene& baseScene, Callback callback)
 {
-    Run(baseScene, std::move(callback), true, [](const Stage& s, zp::Tween& t) {
+    Run(baseScene, std::move(callback), Direction::Leaving, [](const Stage& s, zp::Tween& t) {
         s.Group().SetAlpha(1.0F);
         t.Then(zp::MoveTo(s.root, s.Raised(-0.4F), 0.3F));
         t.With(zp::FadeTo(s.Group(), 0.0F, 0.3F));

@@ -103,6 +103,10 @@ constexpr OptionRow kOptions[] = {
      [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
     {"post-due-reminders", "", "show the daily reminder if one is due, then exit (for a systemd user timer)",
      [](Options& o, std::string_view) -> Status { o.postDueReminders = true; return {}; }},
+    {"puzzle", "CELLS", "play this puzzle: 81 cells (36 for 6x6) of 1-9, 0 or . for empty",
+     [](Options& o, std::string_view v) -> Status { o.puzzle = std::string(v); return {}; }},
+    {"reduced-motion", "", "plain short fades instead of moving transitions; no confetti or ripples",
+     [](Options& o, std::string_view) -> Status { o.reducedMotion = true; return {}; }},
 };
 
 const OptionRow* Find(std::string_view name)

@@ -39,6 +39,8 @@ struct Options {
     RendererPath renderer = RendererPath::Auto;       // --renderer auto|software|gpu: how the window draws
     bool noAnalytics = false;                         // --no-analytics: no event is written
     bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
+    std::optional<std::string> puzzle;                // --puzzle: a puzzle to play (81 or 36 cells)
+    bool reducedMotion = false;                       // --reduced-motion: plain fades, no confetti or ripples
 };
 
 // Parses the arguments after the program name.

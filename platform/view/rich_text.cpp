@@ -19,6 +19,7 @@ struct IconTable {
         {"close", {0xE5CD, {}}},    {"check", {0xE5CA, {}}},    {"star", {0xE838, {}}},
         {"trophy", {0xEA23, {}}},   {"calendar", {0xE935, {}}}, {"back", {0xE5C4, {}}},
         {"erase", {0xE14A, {}}},    {"palette", {0xE40A, {}}},  {"chart", {0xE26B, {}}},
+        {"share", {0xE80D, {}}},
     };
 };
 

@@ -10,10 +10,13 @@
 #include "play/ends/end_figures.hpp"
 #include "play/ends/end_routes.hpp"
 #include "play/ends/scene_parts.hpp"
+#include "play/ends/share_result.hpp"
 #include "play/rules/play_data.hpp"
 #include "records/rate_data.hpp"
 #include "records/statistics_data.hpp"
 #include "scenes/my_scene_manager.hpp"
+#include "scenes/re_button.hpp"
+#include "scenes/reduced_motion.hpp"
 #include "scenes/scene_effects.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "screens/options/theme_palette.hpp"
@@ -73,6 +76,7 @@ SuccessScene& SuccessScene::OnStart()
     zp::Element& root = Parts::SceneRoot(*this);
     Parts::PaintImage(root, "", PartPoint::SuccessBack);
     PlaceEffect();
+    AddShareButton(root);
 
     const SuccessFigures figures = SuccessFiguresOf(PlayData::Instance(), StatisticsData::Instance());
     zp::Element* challenge = root.Find("Challenge");
@@ -106,6 +110,46 @@ void SuccessScene::OnState(SceneState state)
     }
 }
 
+void SuccessScene::AddShareButton(zp::Element& root)
+{
+    if (root.Find("ShareButton") != nullptr) {
+        return;
+    }
+    zp::Element& button = root.CreateChild("ShareButton");
+    button.Rect().SetAnchors({1, 1}, {1, 1});
+    button.Rect().SetPivot({1, 1});
+    button.Rect().SetAnchoredPosition({-48, -48});
+    button.Rect().SetSizeDelta({120, 120});
+    auto& disc = button.AddComponent<zp::Image>();
+    disc.SetCircle(true);
+    disc.SetColor(GetColor(PartPoint::ButtonBack));
+    zp::Element& glyph = button.CreateChild("Icon");
+    glyph.Rect().SetAnchors({0, 0}, {1, 1});
+    glyph.Rect().SetSizeDelta({0, 0});
+    auto& icon = glyph.AddComponent<zp::Text>();
+    icon.SetRichText(true);
+    icon.SetText("<img=share>");
+    icon.SetFontSize(64);
+    icon.SetAlignment(zp::TextAlign::MiddleCenter);
+    icon.SetColor(GetColor(PartPoint::TitleLabelColor));
+    icon.SetRaycastTarget(false);
+    button.AddComponent<GameFrame::UIs::REButton>().ResetListener([] { CopyResult(); });
+}
+
+void SuccessScene::Update(float deltaTime)
+{
+    BaseScene::Update(deltaTime);
+    if (MySceneManager::Instance().TopScene() != this || InTransition()) {
+        return;
+    }
+    for (const zp::KeyEvent& key : GetWorld().KeyEvents()) {
+        if (key.down && !key.repeat && key.ctrl && key.key == zp::Key::C) {
+            CopyResult();
+            return;
+        }
+    }
+}
+
 void SuccessScene::CountWinForRating()
 {
     if (rating_counted_) {
@@ -123,7 +167,7 @@ void SuccessScene::CountWinForRating()
 void SuccessScene::PlaceEffect()
 {
     zp::Element* place = Parts::SceneRoot(*this).Find("EffectPOS");
-    if (place == nullptr) {
+    if (place == nullptr || GameFrame::Scenes::ReducedMotion()) {
         return;
     }
     effect_template = GetWorld().Clone(kEffectTemplate, place);

@@ -11,7 +11,8 @@
 // Template: Root (image) with "EffectPOS"; "Challenge" ("Title", "ShowInfor" with "Time" and
 // "BestTime", "NewGameButton" with "Text"); "Normal" ("WinImage/Text", "ShowInfor" with "Score",
 // "BestScore", "Time" and "BestTime", "InforArea/StaticsButton" with "Text", "NewGameButton" with
-// "Image" and "Text", "HomeButton" with "Text"). Both panels are inactive in the template.
+// "Image" and "Text", "HomeButton" with "Text"). Both panels are inactive in the template. The
+// share button ("ShareButton", top right) is added in code; it and Ctrl+C copy the result.
 #pragma once
 
 #include <string>
@@ -48,7 +49,13 @@ private:
     void FixStaticsButton();
     void PaintRows(const zs::platform::Element& showInfor) const;
     void ShowHeading(const zs::platform::Element& panel, std::string_view title, std::string_view badge) const;
+    void AddShareButton(zs::platform::Element& root);
 
+protected:
+    // Ctrl+C copies the result while this screen is the settled top screen.
+    void Update(float deltaTime) override;
+
+private:
     bool rating_counted_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/records/game_data.hpp"
 #include "core/records/saturating.hpp"
+#include "play/rules/hint_tally.hpp"
 #include "play/rules/move_rules.hpp"
 
 namespace Zelto::Sudoku {
@@ -163,6 +164,7 @@ MoveResult PlayRules::Hint() {
     result = WriteNumberToSudo(answer, true, true);
     play_.ClearStep();
     play_.hint_number = SaturatingAdd(play_.hint_number, -1);
+    CountHintTaken(play_.difficulty);
     result.hints_changed = true;
     return result;
 }

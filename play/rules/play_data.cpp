@@ -5,6 +5,7 @@
 
 #include "core/records/saturating.hpp"
 #include "core/records/set_data.hpp"
+#include "play/rules/hint_tally.hpp"
 #include "puzzle/sudoku_helper.hpp"
 
 namespace Zelto::Sudoku {
@@ -53,6 +54,7 @@ void PlayData::RestartOrNewGame(bool restart, SetData& settings) {
     settings.show_message = false;
     score = 0;
     hint_number = 1;
+    ResetHintsTaken(difficulty);
     gameState = GameState::Showing;
     step_numer = 0;
     trick = 0;

@@ -12,6 +12,7 @@
 #include "content/current_culture.hpp"
 #include "puzzle/sudoku_helper.hpp"
 #include "scenes/my_scene_manager.hpp"
+#include "scenes/reduced_motion.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
 #include "screens/home/difficulty_scene.hpp"
@@ -179,6 +180,9 @@ void MainScene::StartRipple(zp::Element& home)
             continue;
         }
         image->SetSprite(sprite);
+        if (GameFrame::Scenes::ReducedMotion()) {
+            continue;  // the rings stand still as the template draws them
+        }
         const zp::ObjectId id = image->Id();
         DelayDo(zp::WaitFor::Seconds(static_cast<float>(k) * kRippleCycle / 3.0F), [this, id] {
             auto* live = dynamic_cast<zp::Image*>(GetWorld().FindComponentById(id));

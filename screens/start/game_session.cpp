@@ -8,12 +8,17 @@
 #include "core/records/game_data.hpp"
 #include "core/records/record_lookup.hpp"
 #include "platform/app/headless_harness.hpp"
+#include "platform/device/clipboard.hpp"
+#include "platform/device/motion_preference.hpp"
 #include "platform/fs/locations.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
+#include "scenes/reduced_motion.hpp"
+#include "screens/home/puzzle_paste.hpp"
 #include "screens/start/game_components.hpp"
 #include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
+#include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -83,9 +88,17 @@ void GameSession::Start(app::AppContext& context)
             [](std::string_view path) { return RecordValueAt(RecordToJson(GameData::Instance()), path); });
     }
 
-    SudokuApp& sudoku = world.CreateElement("SudokuApp").AddComponent<SudokuApp>();
-    app_ = sudoku.Id();
     const bool headless = context.options.headless;
+    // A headless run stays the same on every desktop: only the command line reduces its motion.
+    GameFrame::Scenes::SetReducedMotion(context.options.reducedMotion ||
+                                        (!headless && zp::device::DesktopPrefersReducedMotion()));
+    GameFrame::Common::PlatformHelper::SetClipboard(zp::device::MakeClipboard(headless));
+    PuzzlePaste::SetPending(context.options.puzzle);
+
+    zp::Element& appElement = world.CreateElement("SudokuApp");
+    SudokuApp& sudoku = appElement.AddComponent<SudokuApp>();
+    appElement.AddComponent<PuzzlePaste>();
+    app_ = sudoku.Id();
     app::FrameClock& clock = context.clock;
     sudoku.SetWiring({
         [&clock](int fps) { clock.SetTargetFrameRate(fps); },

@@ -20,6 +20,8 @@ struct State {
     // Headless-safe by default: the start-up installs the system opener.
     std::shared_ptr<zs::platform::device::AddressOpener> opener =
         std::make_shared<zs::platform::device::LoggingAddressOpener>();
+    std::shared_ptr<zs::platform::device::Clipboard> clipboard =
+        std::make_shared<zs::platform::device::MemoryClipboard>();
     std::function<void()> quit;
     SystemLanguage language = SystemLanguage::English;
 };
@@ -117,6 +119,14 @@ void PlatformHelper::SetAddressOpener(std::shared_ptr<zs::platform::device::Addr
     Current().opener = std::move(opener);
     Current().bridge = nullptr;
 }
+
+void PlatformHelper::SetClipboard(std::shared_ptr<zs::platform::device::Clipboard> clipboard)
+{
+    Current().clipboard =
+        clipboard ? std::move(clipboard) : std::make_shared<zs::platform::device::MemoryClipboard>();
+}
+
+zs::platform::device::Clipboard& PlatformHelper::Clipboard() { return *Current().clipboard; }
 
 void PlatformHelper::SetQuitHook(std::function<void()> quit)
 {

@@ -4,6 +4,7 @@
 //   PlatformHelper::GetRootPath     - "Android", the platform folder of content paths
 //   PlatformHelper::SetBridge / Bridge - the Android bridge (by default made on first use from AndroidBridgeConfig)
 //   PlatformHelper::SetAddressOpener - the opener the default bridge hands addresses to (logging by default)
+//   PlatformHelper::SetClipboard / Clipboard - the clipboard that copy and paste use (a memory one by default)
 //   PlatformHelper::SetQuitHook     - what quitting does where there is no background (the frame loop's quit)
 //   PlatformHelper::SetSystemLanguage - the runtime's own language, the fallback of GetLanguage
 //   PlatformHelper::OnRateUs / OnMarketJoin / OpenPrivacy - open storeRateUrl, storeUrl, privacyUrl (http(s) only)
@@ -23,6 +24,7 @@
 
 #include "content/system_language.hpp"
 #include "platform/core/result.hpp"
+#include "platform/device/clipboard.hpp"
 #include "services/device/android_bridge.hpp"
 
 namespace GameFrame::Common {
@@ -38,6 +40,8 @@ public:
     static void SetBridge(std::shared_ptr<AndroidBridge> bridge);
     static AndroidBridge& Bridge();
     static void SetAddressOpener(std::shared_ptr<zs::platform::device::AddressOpener> opener);
+    static void SetClipboard(std::shared_ptr<zs::platform::device::Clipboard> clipboard);
+    static zs::platform::device::Clipboard& Clipboard();
     static void SetQuitHook(std::function<void()> quit);
     static void SetSystemLanguage(SystemLanguage language);
 

@@ -1,6 +1,7 @@
 // Transition effects: start values, overshoots, completion timing and the added canvas group.
 #include <gtest/gtest.h>
 
+#include "scenes/reduced_motion.hpp"
 #include "support/scene_fixture.hpp"
 
 namespace GameFrame::Scenes::testing {
@@ -125,6 +126,38 @@ TEST_F(SceneEffectsTest, ANewTransitionCancelsTheRunningEffectWithoutItsCompleti
     EXPECT_EQ(states, (std::vector<SceneState>{SceneState::Showing, SceneState::Hiding, SceneState::Hided}));
     EXPECT_GT(Alpha(a), 0.0F);
     EXPECT_LT(Alpha(a), 1.0F);
+}
+
+}  // namespace
+}  // namespace GameFrame::Scenes::testing
+
+namespace GameFrame::Scenes::testing {
+namespace {
+
+class ReducedMotionTest : public SceneFixture {
+protected:
+    ReducedMotionTest() { SetReducedMotion(true); }
+    ~ReducedMotionTest() override { SetReducedMotion(false); }
+};
+
+TEST_F(ReducedMotionTest, EveryTransitionBecomesAShortPlainFadeAndAScreenThatStaysDoesNothing)
+{
+    for (const auto& [name, effect] : SceneEffects::All()) {
+        SCOPED_TRACE(std::string(name));
+        auto& a = Popup<ScreenA>(std::string(name));
+        Frame();
+        bool done = false;
+        effect(a, [&] { done = true; });
+        if (!done) {
+            // Nothing moves or grows: only the opacity changes.
+            EXPECT_FLOAT_EQ(a.canvas->Root->Rect().LocalPosition().y, 0.0F);
+            EXPECT_FLOAT_EQ(a.canvas->Root->Rect().LocalScale().x, 1.0F);
+            Frames(kReducedFadeSeconds + 0.02F);
+        }
+        EXPECT_TRUE(done);
+        EXPECT_FLOAT_EQ(a.canvas->Root->Rect().LocalPosition().y, 0.0F);
+        EXPECT_FLOAT_EQ(a.canvas->Root->Rect().LocalScale().x, 1.0F);
+    }
 }
 
 }  // namespace

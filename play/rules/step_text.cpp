@@ -19,14 +19,14 @@ public:
     std::string Units(const std::vector<UnitRef>& units, std::size_t from, std::size_t count) const {
         std::vector<std::string> names;
         for (std::size_t i = from; i < from + count && i < units.size(); ++i) names.push_back(Unit(units[i]));
-        return List(names);
+        return Together(names);
     }
     std::string Cell(int cell) const { return text_("Step_Cell", {std::to_string(cell / side_ + 1), std::to_string(cell % side_ + 1)}); }
     std::string Short(int cell) const { return text_("Step_CellShort", {std::to_string(cell / side_ + 1), std::to_string(cell % side_ + 1)}); }
     std::string Cells(const std::vector<int>& cells) const {
         std::vector<std::string> names;
         for (int cell : cells) names.push_back(Short(cell));
-        return List(names);
+        return Together(names);
     }
     std::string Digits(unsigned mask) const {
         std::vector<std::string> names;
@@ -38,6 +38,14 @@ public:
         std::string joined;
         for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
         return joined;
+    }
+    // Units and cells that hold together read "row 3 and row 7"; numbers stay a plain list, as a
+    // cell that "can only be 3, 7" means either, not both.
+    std::string Together(std::vector<std::string> items) const {
+        if (items.size() < 2) return List(items);
+        const std::string last = std::move(items.back());
+        items.pop_back();
+        return text_("Step_ListLast", {List(items), last});
     }
 
 private:

@@ -5,7 +5,7 @@
 //   keys: "Technique_<name>"  the name of each technique (TechniqueName)
 //         "Step_Why_..."      the reasons, "Step_Result_..." the result, "Line_..." the line
 //         under the board after a hint; "Step_Unit_Row|Column|Block", "Step_Cell",
-//         "Step_CellShort" and "Step_ListSeparator" build the pieces.
+//         "Step_CellShort", "Step_ListSeparator" and "Step_ListLast" build the pieces.
 #pragma once
 
 #include <functional>

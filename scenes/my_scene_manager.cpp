@@ -145,6 +145,10 @@ void MySceneManager::Close(BaseScene* baseScene, SceneEffect _closeEffect, Scene
     }
     DestroyWhenDone(*baseScene, _closeEffect, SceneState::Closing, SceneState::Closed);
     Forget(*baseScene);
+    // A game opened over the home screen closes that screen below itself: it is then alone.
+    if (PlaySceneAlone()) {
+        NotifyBanner(true);
+    }
 }
 
 void MySceneManager::ResetTransform(BaseScene& scene)

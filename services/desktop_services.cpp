@@ -44,7 +44,12 @@ PendingServiceHooks DesktopServices::Hooks()
     hooks.registerNotification = [this] { StartReminders(); };
     hooks.sendLocationNotification = [] { NotificationHelper::SendLocationNotification(); };
     hooks.initFireBase = [this] { StartAnalytics(); };
-    hooks.registerAds = [] { GoogleAdHelper::Instance().Register(); };
+    hooks.registerAds = [this] {
+        if (settings_.chooseAdNetwork) {
+            settings_.chooseAdNetwork();
+        }
+        GoogleAdHelper::Instance().Register();
+    };
     hooks.initializeMoregames = [this] { StartMoregames(); };
     hooks.rewardedVideoReady = [] { return GoogleAdHelper::Instance().IsVideoReady(); };
     return hooks;

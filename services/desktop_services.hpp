@@ -36,6 +36,7 @@ struct DesktopServiceSettings {
     zs::platform::store::KeyValueStore* store = nullptr;  // the cross-promotion's player id
     std::string deviceId;
     std::function<void(zs::platform::Element&)> paintCard;  // the promotion card in the player's theme
+    std::function<void()> chooseAdNetwork;  // runs before the ad network registers (empty: none chosen)
 };
 
 class DesktopServices {

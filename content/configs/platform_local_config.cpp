@@ -11,7 +11,7 @@ namespace {
 
 using Field = std::pair<const char*, std::string PlatformLocalConfig::*>;
 
-constexpr std::array<Field, 14> kFields = {{
+constexpr std::array<Field, 16> kFields = {{
     {"ApplicationName", &PlatformLocalConfig::ApplicationName},
     {"storeUrl", &PlatformLocalConfig::storeUrl},
     {"storeRateUrl", &PlatformLocalConfig::storeRateUrl},
@@ -26,6 +26,8 @@ constexpr std::array<Field, 14> kFields = {{
     {"LocalAnalytics", &PlatformLocalConfig::LocalAnalytics},
     {"MoregamesReleaseURL", &PlatformLocalConfig::MoregamesReleaseURL},
     {"MoregamesTestURL", &PlatformLocalConfig::MoregamesTestURL},
+    {"AdNetwork", &PlatformLocalConfig::AdNetwork},
+    {"HouseAdLoadSeconds", &PlatformLocalConfig::HouseAdLoadSeconds},
 }};
 
 }  // namespace

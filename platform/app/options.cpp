@@ -99,6 +99,14 @@ constexpr OptionRow kOptions[] = {
     {"font-dir", "FOLDER", "read the fonts from FOLDER instead of builtin/Fonts",
      [](Options& o, std::string_view v) { return SetFolder(o.fontDir, v, "font-dir"); }},
     {"renderer", "PATH", "auto, software or gpu: how the window draws (see docs/rendering.md)", &SetRenderer},
+    {"ads", "NETWORK", "serve ads from NETWORK: house (our own: challenge banner, tip breaks) or none",
+     [](Options& o, std::string_view v) -> Status {
+         if (v != "house" && v != "none") {
+             return Fail(Errc::InvalidArgument, "--ads needs house or none");
+         }
+         o.ads = std::string(v);
+         return {};
+     }},
     {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
      [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
     {"post-due-reminders", "", "show the daily reminder if one is due, then exit (for a systemd user timer)",

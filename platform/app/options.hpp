@@ -38,6 +38,7 @@ struct Options {
     std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
     RendererPath renderer = RendererPath::Auto;       // --renderer auto|software|gpu: how the window draws
     bool noAnalytics = false;                         // --no-analytics: no event is written
+    std::optional<std::string> ads;                   // --ads house|none: which ad network serves
     bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
     std::optional<std::string> puzzle;                // --puzzle: a puzzle to play (81 or 36 cells)
     bool reducedMotion = false;                       // --reduced-motion: plain fades, no confetti or ripples

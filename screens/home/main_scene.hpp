@@ -102,6 +102,8 @@ public:
     void SetCurrentChoice();
     void UpdatePageButton(int index, int count);
     void SetBottonAreaFunc();
+    // What a tap on the home tab's daily-challenge card does (the house banner does the same).
+    void ChallengeCardClick();
 
     Date currentChoice;
     Date max_date;
@@ -126,7 +128,6 @@ private:
     void WireBottomButton(zs::platform::Element& bottom, std::string_view name, InternalScene tab,
                           std::string_view key);
     void WireChallengeCard(zs::platform::Element& home);
-    void ChallengeCardClick();
     // Starts the challenge of `date`, or carries on its game when one is in progress.
     void PlayChallengeOf(const Date& date);
     void PlayChosenChallenge();

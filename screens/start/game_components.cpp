@@ -4,6 +4,7 @@
 #include "play/play_components.hpp"
 #include "scenes/scene_components.hpp"
 #include "screens/home/home_components.hpp"
+#include "screens/house/tip_break_scene.hpp"
 #include "screens/options/option_components.hpp"
 #include "screens/start/load_scene.hpp"
 
@@ -16,6 +17,7 @@ void RegisterGameComponents(zs::platform::ComponentRegistry& registry)
     RegisterPlayComponents(registry);
     RegisterHomeComponents(registry);
     registry.Register<LoadScene>("LoadScene");
+    registry.Register<TipBreakScene>("TipBreakScene");
 }
 
 }  // namespace Zelto::Sudoku

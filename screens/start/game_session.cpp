@@ -15,6 +15,7 @@
 #include "platform/view/world.hpp"
 #include "scenes/reduced_motion.hpp"
 #include "screens/home/puzzle_paste.hpp"
+#include "screens/house/house_ads.hpp"
 #include "screens/start/game_components.hpp"
 #include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
@@ -57,6 +58,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.keepLog = options.headless;
     setup.analytics = !options.noAnalytics;
     setup.deviceId = services->deviceId;
+    setup.ads = options.ads;
     auto session = std::make_unique<GameSession>(std::move(setup));
     session->services_ = std::move(services);
     return session;
@@ -80,6 +82,7 @@ void GameSession::Start(app::AppContext& context)
         settings.store = setup_.store;
         settings.deviceId = setup_.deviceId;
         settings.paintCard = &PaintMoregameCard;
+        settings.chooseAdNetwork = [ads = setup_.ads] { ChooseAdNetwork(ads); };
         desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(std::move(settings));
         desktop_->Install();
     }

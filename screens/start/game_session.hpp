@@ -13,6 +13,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "content/content_folders.hpp"
 #include "content/system_language.hpp"
@@ -36,6 +38,7 @@ public:
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;
         bool analytics = true;  // false: --no-analytics
+        std::optional<std::string> ads;  // --ads: the ad network, before the platform setting
         // false: the hooks already behind ServicesSeam stay (tests that count the calls)
         bool desktopServices = true;
         bool crossPromotion = true;  // false: no catalogue is fetched (tests)

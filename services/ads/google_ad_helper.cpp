@@ -143,6 +143,11 @@ bool GoogleAdHelper::ShowVideoAd(VideoCallback callback)
     return true;
 }
 
+void GoogleAdHelper::After(float seconds, std::function<void()> call)
+{
+    DelayDo(zp::WaitFor::Seconds(seconds), std::move(call));
+}
+
 bool GoogleAdHelper::IsVideoReady()
 {
     if (!rewardBasedVideo) {

@@ -11,6 +11,7 @@
 //     ShowVideoAd(callback)     - shows the video; false when none is ready. Every earlier listener is
 //                                 dropped first; `callback` hears once, at the end of the frame in which
 //                                 the video closed, whether the reward was earned
+//     After(seconds, call)      - a delayed call for networks that answer after a time
 //     OnCompleted               - the listeners of the next close
 //     rewardBasedVideo / bannerView / interstitial - whether each ad kind has been set up
 //     completed                 - the reward was earned during the video on screen
@@ -41,6 +42,8 @@ public:
     bool ShowInterstitialAd();
     bool IsVideoReady();
     bool ShowVideoAd(VideoCallback callback = {});
+    // Runs `call` after `seconds` of game time; networks that answer later (the house network) use it.
+    void After(float seconds, std::function<void()> call);
 
     bool rewardBasedVideo = false;
     bool bannerView = false;

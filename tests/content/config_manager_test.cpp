@@ -78,13 +78,14 @@ TEST(PlatformLocalConfigTest, RoundTripsEveryField)
 {
     PlatformLocalConfig config{"sudoku", "https://s", "https://r", "https://p", "app", "banner", "inter",
                                "reward", "help@example.org", "https://svc", "https://time", "off",
-                               "https://release/moregames/", "https://test/moregames/"};
+                               "https://release/moregames/", "https://test/moregames/", "none", "2.5"};
     auto again = PlatformLocalConfig::FromJson(config.ToJson());
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->ToJson(), config.ToJson());
     EXPECT_EQ(again->TimerURL, "https://time");
     EXPECT_EQ(again->AdmobBannerId, "banner");
     EXPECT_EQ(again->MoregamesTestURL, "https://test/moregames/");
+    EXPECT_EQ(again->HouseAdLoadSeconds, "2.5");
 }
 
 }  // namespace

@@ -186,5 +186,15 @@ TEST_F(AdsTest, TheBannerFollowsTheStackOverEveryShape)
     zs::platform::device::SetScreenInfo({});
 }
 
+TEST_F(AdsTest, AGameOpenedOverHomeShowsTheBannerOnceHomeClosesBelowIt)
+{
+    Ads().Register();
+    auto& home = Navigation<ScreenA>("Home");
+    Popup<PlayScene>("Play");
+    EXPECT_EQ(network->banner, std::vector<bool>{}) << "not made while home is below";
+    Manager().Close(&home);
+    EXPECT_EQ(network->banner, std::vector<bool>{true});
+}
+
 }  // namespace
 }  // namespace GameFrame::Common

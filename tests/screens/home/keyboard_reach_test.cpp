@@ -99,10 +99,12 @@ TEST_F(KeyboardReachTest, TheHomeScreenTheDifficultyChoiceAndThePlayScreenReadIn
     Key(zs::platform::Key::Enter, false, 2.5F);
     ASSERT_EQ(run->TopScene(), "PlayScene");
     EXPECT_EQ(PlayData::PlayInstance().difficulty, SudoDifficulty::Normal);
-    // The board's cells are played by the arrows and digits, so Tab passes them by.
+    // The board's cells are played by the arrows and digits, so Tab passes them by; the house
+    // banner under the game is a button like the others.
     EXPECT_EQ(Order(), (Paths{"Root/TopArea/CloseButton", "Root/TopArea/ThemeButton", "Root/TopArea/PauseButton",
                               "Root/TopArea/SetButton", "Root/PlayArea/Functions/Undo", "Root/PlayArea/Functions/Wipe",
-                              "Root/PlayArea/Functions/Pencil/Button", "Root/PlayArea/Functions/Hint/Button"}));
+                              "Root/PlayArea/Functions/Pencil/Button", "Root/PlayArea/Functions/Hint/Button",
+                              "Root/Banner"}));
 }
 
 TEST_F(KeyboardReachTest, OnThePlayScreenTheArrowsStayOnTheBoardAndTheToolRowTakesEnter)

@@ -5,6 +5,7 @@
 #include "scenes/scene_effects.hpp"
 #include "screens/home/difficulty_scene.hpp"
 #include "screens/home/main_scene.hpp"
+#include "screens/options/rate_scene.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -41,11 +42,13 @@ void PopupDifficulty(std::function<void()> chosen)
 
 bool OpenRatePrompt()
 {
-    // The prompt's own binding (its stars and confirm button) comes with the rating screen class;
-    // until its template ships, nothing opens and the showing is not counted.
-    auto* prompt = MySceneManager::Instance().Popup<GameFrame::Scenes::BaseScene>(
-        "Scenes/RateScene.prefab", &SceneEffects::DownFadeInEffect);
-    return prompt != nullptr;
+    // A prompt whose template is missing opens nothing, and the showing is not counted.
+    RateScene* prompt = RateScene::Show();
+    if (prompt == nullptr) {
+        return false;
+    }
+    prompt->OnStart();
+    return true;
 }
 
 }  // namespace Zelto::Sudoku

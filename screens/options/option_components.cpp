@@ -5,6 +5,7 @@
 #include "scenes/keyboard_focus.hpp"
 #include "screens/options/guide_scene.hpp"
 #include "screens/options/message_box.hpp"
+#include "screens/options/rate_scene.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "screens/options/small_setting.hpp"
 #include "screens/options/theme_palette.hpp"
@@ -19,6 +20,7 @@ void RegisterOptionComponents(zs::platform::ComponentRegistry& registry)
     zs::platform::TextIcons::SetGlyph("chevron_left", 0xE5CB);
     zs::platform::TextIcons::SetGlyph("chevron_right", 0xE5CC);
     registry.Register<MessageBox>("MessageBox");
+    registry.Register<RateScene>("RateScene");
     registry.Register<GuideScene>("GuideScene");
     registry.Register<SettingScene>("SettingScene");
     registry.Register<SmallSetting>("SmallSetting");

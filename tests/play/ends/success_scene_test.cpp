@@ -94,22 +94,30 @@ TEST_F(SuccessSceneTest, LeavingForHomeDestroysTheConfetti)
 struct RateCase {
     std::int32_t wins_before;
     std::int32_t wins_after;
+    bool prompt;  // the third counted win asks for a rating
 };
 
 class SuccessRateTest : public SuccessSceneTest, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(SuccessRateTest, EachOpeningCountsOneWinAndAPromptThatCannotOpenIsNotCountedAsShown)
+TEST_P(SuccessRateTest, EachOpeningCountsOneWinAndTheThirdOpensThePromptWithThreeStars)
 {
     GameData::Instance().rateData.SuccessTime = GetParam().wins_before;
     Win(SudoDifficulty::Normal, 100.0F, 1400);
     Advance(1.0F);
     const RateData& rate = GameData::Instance().rateData;
     EXPECT_EQ(rate.SuccessTime, GetParam().wins_after);
-    EXPECT_EQ(rate.RateCount, 0) << "no rating screen ships yet, so no showing is used up";
-    EXPECT_EQ(rate.RateTime, Date{});
+    EXPECT_EQ(rate.RateCount, GetParam().prompt ? 1 : 0);
+    EXPECT_EQ(TopClass(), GetParam().prompt ? "RateScene" : "SuccessScene");
+    if (GetParam().prompt) {
+        EXPECT_TRUE(Shown("StarArea/Star_3/light"));
+        EXPECT_FALSE(Shown("StarArea/Star_4/light"));
+        Run("key 5\nkey Enter\nwait 0.6\n");
+        EXPECT_TRUE(rate.HasRate) << "five stars end the asking";
+        EXPECT_EQ(TopClass(), "SuccessScene");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest, ::testing::Values(RateCase{0, 1}, RateCase{1, 2}, RateCase{2, 3}));
+INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest, ::testing::Values(RateCase{0, 1, false}, RateCase{1, 2, false}, RateCase{2, 3, true}));
 
 }  // namespace
 }  // namespace Zelto::Sudoku::testing

@@ -8,6 +8,7 @@
 #include "play/screen/play_scene.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/options/small_setting.hpp"
+#include "screens/options/theme_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "scenes/scene_effects.hpp"
@@ -53,8 +54,9 @@ void PlayScene::OpenHome()
 void PlayScene::OpenTheme()
 {
     // A theme screen that cannot open must not leave the game paused behind nothing.
-    if (MySceneManager::Instance().Popup<BaseScene>("Scenes/ThemeScene.prefab", &SceneEffects::ScaleFadeInEffect) ==
-        nullptr) {
+    if (ThemeScene* theme = ThemeScene::Show()) {
+        theme->OnStart();
+    } else {
         ChangeGameState(GameState::Playing);
     }
 }

@@ -6,9 +6,11 @@
 #include "screens/options/guide_scene.hpp"
 #include "screens/options/message_box.hpp"
 #include "screens/options/rate_scene.hpp"
+#include "screens/options/rule_scene.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "screens/options/small_setting.hpp"
 #include "screens/options/theme_palette.hpp"
+#include "screens/options/theme_scene.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -23,6 +25,8 @@ void RegisterOptionComponents(zs::platform::ComponentRegistry& registry)
     registry.Register<RateScene>("RateScene");
     registry.Register<GuideScene>("GuideScene");
     registry.Register<SettingScene>("SettingScene");
+    registry.Register<RuleScene>("RuleScene");
+    registry.Register<ThemeScene>("ThemeScene");
     registry.Register<SmallSetting>("SmallSetting");
     // The keyboard's focus ring takes the theme's accent, read when it is drawn onto a button.
     GameFrame::UIs::KeyboardFocus::SetRingColor([] { return GetColor(PartPoint::ImageButtonColor); });

@@ -1,4 +1,4 @@
-// The option screens' component kinds for templates (MessageBox, GuideScene, SettingScene, SmallSetting).
+// The option screens' component kinds for templates (MessageBox, GuideScene, SettingScene, RuleScene, ThemeScene, SmallSetting).
 //
 //   RegisterOptionComponents - adds them to a World's registry (after the scene framework's kinds)
 #pragma once

@@ -4,6 +4,7 @@
 #include "core/child_action.hpp"
 #include "platform/view/graphic.hpp"
 #include "play/screen/play_scene.hpp"
+#include "scenes/my_scene_manager.hpp"
 #include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku::Parts {
@@ -33,6 +34,16 @@ void ResumeGameBelow()
     if (PlayScene* play = PlayScene::Instance()) {
         play->ChangeGameState(GameState::Playing);
     }
+}
+
+void CloseResuming(GameFrame::Scenes::BaseScene& scene, bool& closed, GameFrame::Scenes::SceneEffect effect)
+{
+    if (closed) {
+        return;
+    }
+    closed = true;
+    ResumeGameBelow();
+    GameFrame::Scenes::MySceneManager::Instance().Close(&scene, std::move(effect), {});
 }
 
 }  // namespace Zelto::Sudoku

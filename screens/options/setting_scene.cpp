@@ -182,14 +182,6 @@ void SettingScene::SetCheckActable()
     }
 }
 
-void SettingScene::Close()
-{
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
-    ResumeGameBelow();
-    MySceneManager::Instance().Close(this, &SceneEffects::DownFadeOutEffect, {});
-}
+void SettingScene::Close() { CloseResuming(*this, closed_, &SceneEffects::DownFadeOutEffect); }
 
 }  // namespace Zelto::Sudoku

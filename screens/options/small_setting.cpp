@@ -8,11 +8,10 @@
 #include "platform/view/world.hpp"
 #include "play/ends/scene_parts.hpp"
 #include "scenes/esc_input_manager.hpp"
-#include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/re_button_manager.hpp"
-#include "scenes/scene_effects.hpp"
 #include "screens/options/option_parts.hpp"
+#include "screens/options/rule_scene.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "services/device/platform_helper.hpp"
 
@@ -128,10 +127,10 @@ void SmallSetting::OpenRules()
     if (!Dismiss()) {
         return;
     }
-    using GameFrame::Scenes::BaseScene;
-    using GameFrame::Scenes::SceneEffects;
-    if (GameFrame::Scenes::MySceneManager::Instance().Popup<BaseScene>("Scenes/RuleScene.prefab",
-                                                                       &SceneEffects::DownFadeInEffect) == nullptr) {
+    // Like the settings, the rules screen hands the game back when it closes.
+    if (RuleScene* rules = RuleScene::Show()) {
+        rules->OnStart({});
+    } else {
         ResumeGameBelow();
     }
 }

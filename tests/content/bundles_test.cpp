@@ -208,6 +208,8 @@ const Authored kAuthored[] = {
     {"data", "Scenes/RuleScene.prefab"},
     {"data", "Scenes/PauseScene.prefab"},
     {"data", "SmallSetting.prefab"},
+    {"data", "Scenes/SettingScene.prefab"},
+    {"data", "Scenes/ThemeScene.prefab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Named, AuthoredContent, testing::ValuesIn(kAuthored), [](const auto& info) {

@@ -164,7 +164,8 @@ Canvas Score(const Palette& p, Glyphs& digits) {
     }
     const float cell = 96, x = (kSize - 9 * cell) / 2;
     Strip(c, digits, p, x, 170, cell, row);
-    Badge(c, digits, p, x + 9 * cell - 70, 116, "+90");
+    // A completed row, column or box earns 150 points.
+    Badge(c, digits, p, x + 9 * cell - 90, 116, "+150");
     Stopwatch(c, p, kSize / 2 - 120, 520, 96);
     Badge(c, digits, p, kSize / 2 + 100, 520, "+200");
     MistakeMarks(c, p, 800);

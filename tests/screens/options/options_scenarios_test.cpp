@@ -47,6 +47,16 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(SetData::Instance().show_block);
          EXPECT_EQ(PlayData::Instance().gameState, GameState::Playing);
      }},
+    {"options_theme.script", Over::Game,
+     [] {
+         EXPECT_EQ(TopClass(), "PlayScene");
+         EXPECT_EQ(GameData::Instance().font, FontType::Max);
+     }},
+    {"options_rules.script", Over::Game,
+     [] {
+         EXPECT_EQ(TopClass(), "PlayScene");
+         EXPECT_EQ(PlayData::Instance().gameState, GameState::Playing);
+     }},
 };
 
 class OptionsScenarioTest : public ScenarioTest<Themed> {
@@ -73,7 +83,10 @@ TEST_P(OptionsScenarioTest, RunsToItsEnd)
 {
     const Themed& run = GetParam();
     ASSERT_TRUE(Open(run.scenario->over, run.theme));
-    ASSERT_NO_FATAL_FAILURE(RunScript(run.scenario->script, ScriptText(run.scenario->script, run.theme_name)));
+    // "{theme_button}" is the button of the run's own theme, chosen back before the font sizes.
+    const char* button = run.theme == Theme::Yellow ? "Yellow" : run.theme == Theme::Night ? "Night" : "Normal";
+    const std::string text = Substituted(ScriptText(run.scenario->script, run.theme_name), "{theme_button}", button);
+    ASSERT_NO_FATAL_FAILURE(RunScript(run.scenario->script, text));
     run.scenario->check();
 }
 

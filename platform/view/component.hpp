@@ -143,6 +143,7 @@ private:
     bool destroyed_ = false;
     std::size_t pendingWaits_ = 0;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+    std::size_t orderedSlot_ = static_cast<std::size_t>(-1);  // its place in the World's creation order
 };
 
 }  // namespace zs::platform

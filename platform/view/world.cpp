@@ -92,6 +92,7 @@ void World::Register(Component& c)
 {
     c.id_ = NextId();
     components_[c.id_] = &c;
+    c.orderedSlot_ = ordered_.size();
     ordered_.push_back(&c);
     if (c.element_->ActiveInHierarchy()) {
         Wake(c);
@@ -281,7 +282,11 @@ void World::ForgetComponent(Component& c)
     }
     RemoveFromUpdates(c);
     std::replace(starting_.begin(), starting_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(ordered_.begin(), ordered_.end(), &c, static_cast<Component*>(nullptr));
+    // By its slot, not a search: a page of a thousand components goes in one pass, not a thousand.
+    if (c.orderedSlot_ < ordered_.size() && ordered_[c.orderedSlot_] == &c) {
+        ordered_[c.orderedSlot_] = nullptr;
+    }
+    c.orderedSlot_ = NoSlot;
     components_.erase(c.id_);
 }
 
@@ -350,7 +355,14 @@ void World::RunDestroyQueue()
             }
         }
     }
-    std::erase(ordered_, static_cast<Component*>(nullptr));
+    std::size_t kept = 0;
+    for (Component* c : ordered_) {
+        if (c != nullptr) {
+            c->orderedSlot_ = kept;
+            ordered_[kept++] = c;
+        }
+    }
+    ordered_.resize(kept);
 }
 
 // ---- waits ----

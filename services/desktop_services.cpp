@@ -12,6 +12,7 @@
 #include "services/analytics/local_analytics.hpp"
 #include "services/notifications/desktop_reminders.hpp"
 #include "services/notifications/notification_helper.hpp"
+#include "moregames/my_moregame_helper.hpp"
 
 namespace GameFrame::Common {
 
@@ -29,6 +30,8 @@ void PostDueReminders(const std::filesystem::path& dataFolder)
 DesktopServices::~DesktopServices()
 {
     ServicesSeam::Install({});
+    Zelto::Sudoku::MyMoregameHelper::Reset();
+    Zelto::Sudoku::MyMoregameHelper::Configure({});
     AnalyHelper::Instance().UseService(nullptr);
     NotificationHelper::UseService(nullptr);
 }
@@ -47,6 +50,7 @@ PendingServiceHooks DesktopServices::Hooks()
         }
         GoogleAdHelper::Instance().Register();
     };
+    hooks.initializeMoregames = [this] { StartMoregames(); };
     hooks.rewardedVideoReady = [] { return GoogleAdHelper::Instance().IsVideoReady(); };
     return hooks;
 }

@@ -11,6 +11,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "platform/http/http_client.hpp"
+#include "platform/pool/completion_queue.hpp"
+#include "platform/store/key_value_store.hpp"
+#include "platform/view/element.hpp"
 
 #include "services/services_seam.hpp"
 
@@ -26,6 +32,10 @@ struct DesktopServiceSettings {
     std::filesystem::path dataFolder;
     bool analytics = true;  // false: --no-analytics
     bool headless = false;  // reminders are logged, never shown
+    bool crossPromotion = true;  // false: no catalogue is fetched (tests that must not reach the network)
+    zs::platform::store::KeyValueStore* store = nullptr;  // the cross-promotion's player id
+    std::string deviceId;
+    std::function<void(zs::platform::Element&)> paintCard;  // the promotion card in the player's theme
     std::function<void()> chooseAdNetwork;  // runs before the ad network registers (empty: none chosen)
 };
 
@@ -45,9 +55,12 @@ public:
 private:
     void StartAnalytics();
     void StartReminders();
+    void StartMoregames();
 
     DesktopServiceSettings settings_;
     std::shared_ptr<DesktopReminders> reminders_;
+    zs::platform::pool::CompletionQueue answers_;
+    std::unique_ptr<zs::platform::http::HttpClient> http_;
 };
 
 }  // namespace GameFrame::Common

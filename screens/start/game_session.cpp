@@ -17,6 +17,7 @@
 #include "screens/home/puzzle_paste.hpp"
 #include "screens/house/house_ads.hpp"
 #include "screens/start/game_components.hpp"
+#include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
 #include "services/device/platform_helper.hpp"
 
@@ -56,6 +57,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.opener = services->opener;
     setup.keepLog = options.headless;
     setup.analytics = !options.noAnalytics;
+    setup.deviceId = services->deviceId;
     setup.ads = options.ads;
     auto session = std::make_unique<GameSession>(std::move(setup));
     session->services_ = std::move(services);
@@ -72,10 +74,16 @@ void GameSession::Start(app::AppContext& context)
     RegisterGameComponents(world.Registry());
     GameData::UseStore(records_.get());
     if (setup_.desktopServices) {
-        desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(
-            GameFrame::Common::DesktopServiceSettings{setup_.folders.persistentData, setup_.analytics,
-                                                      context.options.headless,
-                                                      [ads = setup_.ads] { ChooseAdNetwork(ads); }});
+        GameFrame::Common::DesktopServiceSettings settings;
+        settings.dataFolder = setup_.folders.persistentData;
+        settings.analytics = setup_.analytics;
+        settings.headless = context.options.headless;
+        settings.crossPromotion = setup_.crossPromotion;
+        settings.store = setup_.store;
+        settings.deviceId = setup_.deviceId;
+        settings.paintCard = &PaintMoregameCard;
+        settings.chooseAdNetwork = [ads = setup_.ads] { ChooseAdNetwork(ads); };
+        desktop_ = std::make_unique<GameFrame::Common::DesktopServices>(std::move(settings));
         desktop_->Install();
     }
     if (context.harness != nullptr) {

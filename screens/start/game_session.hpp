@@ -41,6 +41,8 @@ public:
         std::optional<std::string> ads;  // --ads: the ad network, before the platform setting
         // false: the hooks already behind ServicesSeam stay (tests that count the calls)
         bool desktopServices = true;
+        bool crossPromotion = true;  // false: no catalogue is fetched (tests)
+        std::string deviceId;
     };
 
     explicit GameSession(Setup setup);

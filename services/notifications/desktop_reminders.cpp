@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "platform/device/app_info.hpp"
 #include "platform/fs/folder.hpp"
 #include "platform/log.hpp"
 
@@ -102,7 +103,8 @@ bool DesktopReminders::PostDue()
     }
     // Saved first: a reminder is posted at most once, even if posting hangs or the game is killed.
     Save(saved);
-    if (auto posted = notifier_->Post({due->title, due->text, due->largeIcon}); !posted) {
+    // The app's icons are one icon of the desktop's theme, installed with the game under its package name.
+    if (auto posted = notifier_->Post({due->title, due->text, std::string(zp::device::kPackageName)}); !posted) {
         zp::log::Warning("a reminder could not be shown: " + posted.GetError().message);
         return false;
     }

@@ -161,7 +161,7 @@ TEST_F(RemindersTest, TheLatestDueReminderIsPostedOnceAndOlderOnesAreDropped)
     EXPECT_FALSE(reminders->PostDue());
     ASSERT_EQ(notices->posted.size(), 1u);
     EXPECT_EQ(notices->posted[0].title, "Sudoku");
-    EXPECT_EQ(notices->posted[0].icon, "sudoku_big");
+    EXPECT_EQ(notices->posted[0].icon, "com.zelto.sudoku");
     EXPECT_EQ(reminders->Schedule().reminders.size(), 27u);
 
     // Kept in the file: a later process (the systemd timer) does not post it again.

@@ -9,6 +9,7 @@
 #include "tools/art/backgrounds.hpp"
 #include "tools/art/board_art.hpp"
 #include "tools/art/png_writer.hpp"
+#include "tools/art/promo_pictures.hpp"
 #include "tools/art/rule_pictures.hpp"
 #include "tools/art/small_pictures.hpp"
 
@@ -57,6 +58,15 @@ void Tips(Writer& data) {
     data(CirclePicture(), "image_circle.png");
 }
 
+// The sample catalogue's apps: one folder each, the names their cards ask for.
+void Promotions(Writer& promo) {
+    for (int app = 0; app < kPromoApps; ++app) {
+        const std::string folder = kPromoAppNames[app];
+        promo(PromoFeature(app), folder + "/feature.png", true);
+        promo(PromoIcon(app), folder + "/icon.png");
+    }
+}
+
 // The desktop icon at every size of the icon theme, laid out as <prefix>/share/icons is.
 bool Icons(const std::string& out) {
     bool ok = true;
@@ -88,10 +98,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string out = argv[1];
-    Writer builtin{out + "/builtin"}, data{out + "/data"};
+    Writer builtin{out + "/builtin"}, data{out + "/data"}, promo{out + "/moregames"};
     Backgrounds(builtin, data);
     Rules(data, digits);
     Tips(data);
+    Promotions(promo);
     const bool icons = Icons(out);
-    return builtin.ok && data.ok && icons ? 0 : 1;
+    return builtin.ok && data.ok && promo.ok && icons ? 0 : 1;
 }

@@ -80,6 +80,7 @@ public:
         setup.store = &store;
         setup.language = settings.language;
         setup.desktopServices = settings.desktopServices;
+        setup.crossPromotion = false;  // a whole run in a test never reaches the network
         session_ = std::make_unique<GameSession>(std::move(setup));
         zp::app::HeadlessConfig config;
         config.width = settings.width;

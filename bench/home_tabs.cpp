@@ -82,14 +82,24 @@ private:
     std::unique_ptr<zp::app::AppContext> context_;
 };
 
+// The home screen of a session, or none with the benchmark marked as skipped.
+MainScene* OpenedHome(const Session& session, benchmark::State& state)
+{
+    MainScene* home = MainScene::Instance();
+    if (session.Harness() == nullptr || home == nullptr) {
+        state.SkipWithError("the home screen did not open (are the bundles built?)");
+        return nullptr;
+    }
+    return home;
+}
+
 // The challenge tab built again (its pages, records and pager) and shown: one frame stepped and drawn.
 void BM_BuildChallengeTab(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     Session session(static_cast<int>(state.range(0)));
-    MainScene* home = MainScene::Instance();
-    if (session.Harness() == nullptr || home == nullptr) {
-        state.SkipWithError("the home screen did not open (are the bundles built?)");
+    MainScene* home = OpenedHome(session, state);
+    if (home == nullptr) {
         return;
     }
     zp::app::HeadlessHarness& h = *session.Harness();
@@ -110,9 +120,8 @@ void BM_ChallengePagesOnly(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     Session session(static_cast<int>(state.range(0)));
-    MainScene* home = MainScene::Instance();
-    if (session.Harness() == nullptr || home == nullptr) {
-        state.SkipWithError("the home screen did not open (are the bundles built?)");
+    MainScene* home = OpenedHome(session, state);
+    if (home == nullptr) {
         return;
     }
     zp::app::HeadlessHarness& h = *session.Harness();
@@ -132,9 +141,8 @@ void BM_SwitchToChallengeTab(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     Session session(730);
-    MainScene* home = MainScene::Instance();
-    if (session.Harness() == nullptr || home == nullptr) {
-        state.SkipWithError("the home screen did not open (are the bundles built?)");
+    MainScene* home = OpenedHome(session, state);
+    if (home == nullptr) {
         return;
     }
     zp::app::HeadlessHarness& h = *session.Harness();
@@ -155,8 +163,7 @@ void BM_OpenHomeWithTwoYears(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     Session session(730);
-    if (session.Harness() == nullptr || MainScene::Instance() == nullptr) {
-        state.SkipWithError("the home screen did not open (are the bundles built?)");
+    if (OpenedHome(session, state) == nullptr) {
         return;
     }
     zp::app::HeadlessHarness& h = *session.Harness();

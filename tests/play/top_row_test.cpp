@@ -19,11 +19,6 @@ namespace {
 namespace zp = zs::platform;
 namespace app = zs::platform::app;
 using GameFrame::Common::LocalizationHelper;
-using GameFrame::Common::SystemLanguage;
-
-constexpr const char* kLanguages[] = {"English", "German",  "French", "Spanish", "Italian",
-                                      "Dutch",   "Russian", "Turkish", "Japanese", "ChineseSimplified",
-                                      "ChineseTraditional", "Chinese"};
 
 struct Row {
     SudoDifficulty mode;
@@ -49,14 +44,8 @@ protected:
     }
     void TearDown() override
     {
-        UseLanguage("English");
+        PlayBed::UseLanguage("English");
         GameFrame::Base::GameWorld::Set(nullptr);
-    }
-    static void UseLanguage(const std::string& name)
-    {
-        const SystemLanguage language = *GameFrame::Common::ParseSystemLanguage(name);
-        LocalizationHelper::Clear();
-        LocalizationHelper::Configure([language] { return language; }, nullptr);
     }
     void Open(const Row& row)
     {
@@ -108,8 +97,8 @@ TEST_F(TopRowTest, TheTitleAndTheRowFitInEveryLanguage)
 {
     const auto shots = std::filesystem::path(ZS_BINARY_DIR) / "screens";
     std::filesystem::create_directories(shots);
-    for (const char* language : kLanguages) {
-        UseLanguage(language);
+    for (const char* language : kShippedLanguages) {
+        PlayBed::UseLanguage(language);
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(language) + " " + row.name);
             ASSERT_NO_FATAL_FAILURE(Open(row));

@@ -143,16 +143,13 @@ protected:
     }
     void TearDown() override
     {
-        GameFrame::Common::LocalizationHelper::Clear();
-        GameFrame::Common::LocalizationHelper::Configure([] { return GameFrame::Common::SystemLanguage::English; },
-                                                         nullptr);
+        PlayBed::UseLanguage("English");
         EndsScreenTest::TearDown();
     }
 };
 
 TEST_F(GuideLanguagesTest, EveryCardsTextFitsItsCard)
 {
-    using GameFrame::Common::LocalizationHelper;
     const auto fits = [this](const std::string& path) {
         zp::Element* element = Find(path);
         ASSERT_NE(element, nullptr) << path;
@@ -163,12 +160,9 @@ TEST_F(GuideLanguagesTest, EveryCardsTextFitsItsCard)
         ASSERT_TRUE(needed.has_value());
         EXPECT_LE(needed->y, box.y + 0.5F) << path << " at size " << text->FontSize();
     };
-    for (const char* language : {"English", "German", "French", "Spanish", "Italian", "Dutch", "Russian", "Turkish",
-                                 "Japanese", "ChineseSimplified", "ChineseTraditional", "Chinese"}) {
+    for (const char* language : kShippedLanguages) {
         SCOPED_TRACE(language);
-        LocalizationHelper::Clear();
-        const auto chosen = *GameFrame::Common::ParseSystemLanguage(language);
-        LocalizationHelper::Configure([chosen] { return chosen; }, nullptr);
+        PlayBed::UseLanguage(language);
         GuideScene* guide = EndsBed::OpenTutorial({});
         ASSERT_NE(guide, nullptr);
         Advance(0.3F);

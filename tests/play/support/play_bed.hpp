@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "content/loader_helper.hpp"
@@ -28,8 +29,21 @@ struct GameLook {
     FontType font = FontType::Normal;
 };
 
+// Every shipped language, by its file name.
+inline constexpr const char* kShippedLanguages[] = {
+    "English", "German",   "French",            "Spanish",            "Italian", "Dutch",
+    "Russian", "Turkish", "Japanese", "ChineseSimplified", "ChineseTraditional", "Chinese"};
+
 class PlayBed {
 public:
+    // Texts from now on in the language of the file `name` ("German").
+    static void UseLanguage(std::string_view name)
+    {
+        const auto language = GameFrame::Common::ParseSystemLanguage(name).value_or(GameFrame::Common::SystemLanguage::English);
+        GameFrame::Common::LocalizationHelper::Clear();
+        GameFrame::Common::LocalizationHelper::Configure([language] { return language; }, nullptr);
+    }
+
     // Wires `world` and loads the bundles of the build tree; false (with the reason) when they
     // cannot be read.
     static bool Wire(zs::platform::World& world, std::string* why = nullptr)

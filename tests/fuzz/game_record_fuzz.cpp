@@ -2,13 +2,13 @@
 // direct reader and writer must agree with the JSON-tree ones.
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "core/records/game_data.hpp"
 #include "core/records/key_value_store.hpp"
+#include "core/records/record_salvage.hpp"
 
 using namespace Zelto::Sudoku;
 
@@ -22,27 +22,9 @@ void UseGame(const PlayData& play) {
     (void)play.HasCompleteBoard();
 }
 
-// The deepest nesting of brackets outside strings. The tree reader copies nested values
-// recursively, so it is compared only on texts a thread's stack holds; the direct reader alone
-// reads any depth (an unknown member nested a million deep is skipped, not refused).
-std::size_t BracketDepth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
-    bool quoted = false, escaped = false;
-    for (const char c : text) {
-        if (quoted) {
-            escaped = !escaped && c == '\\';
-            quoted = escaped || c != '"';
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
+// The tree reader copies nested values recursively, so it is compared only on texts a thread's
+// stack holds; the direct reader alone reads any depth (an unknown member nested a million deep is
+// skipped, not refused).
 constexpr std::size_t kDeepestTreeCompared = 1000;
 
 }  // namespace
@@ -68,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the direct reader accepts, the tree reader reads alike. (The direct reader alone
     // refuses a member named twice and bytes after a NUL.)
-    if (BracketDepth(text) > kDeepestTreeCompared) {
+    if (NestingDepth(text) > kDeepestTreeCompared) {
         GameData::UseStore(nullptr);
         return 0;
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/game_data.hpp"
-#include "core/records/key_value_store.hpp"
-#include "core/records/record_salvage.hpp"
+#include "records/format/key_value_store.hpp"
+#include "records/format/record_salvage.hpp"
+#include "records/root/game_data.hpp"
 
 using namespace Zelto::Sudoku;
 

@@ -7,14 +7,14 @@
 
 #include "content/loader_helper.hpp"
 #include "core/game_world.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/rules/step_guide.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {

@@ -3,16 +3,16 @@
 
 #include "core/child_action.hpp"
 #include "core/game_world.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/re_button.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/palette_paint.hpp"
-#include "screens/options/message_box.hpp"
-#include "screens/options/theme_palette.hpp"
-#include "screens/start/game_clock.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {

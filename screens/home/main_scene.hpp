@@ -43,11 +43,11 @@
 
 #include "puzzle/sudo.hpp"
 #include "records/challenge_data.hpp"
-#include "records/date.hpp"
+#include "records/plain/date.hpp"
 #include "scenes/base_scene.hpp"
 #include "scenes/ui_page_view.hpp"
-#include "screens/home/screen_parts.hpp"
 #include "screens/home/internal_scene.hpp"
+#include "screens/home/screen_parts.hpp"
 
 namespace GameFrame::UIs {
 class REButton;

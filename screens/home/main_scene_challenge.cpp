@@ -5,18 +5,18 @@
 
 #include "content/current_culture.hpp"
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/challenge_month.hpp"
 #include "screens/home/challenge_paint.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/palette_paint.hpp"
-#include "screens/options/theme_palette.hpp"
-#include "screens/start/game_clock.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -10,9 +10,9 @@
 #include "platform/view/world.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/statics_item_scroll.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -5,13 +5,13 @@
 
 #include "content/current_culture.hpp"
 #include "core/game_world.hpp"
-#include "play/ends/scene_parts.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/challenge_data.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/scene_parts.hpp"
 #include "screens/home/main_scene.hpp"
-#include "screens/start/game_clock.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -10,11 +10,11 @@
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "play/view/board_colors.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/scene_parts.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

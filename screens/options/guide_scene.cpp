@@ -5,19 +5,19 @@
 #include <optional>
 
 #include "content/localization_helper.hpp"
+#include "core/child_action.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "core/child_action.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/single_sudo.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/scene_parts.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -2,15 +2,15 @@
 #include "screens/options/rule_scene.hpp"
 
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/image.hpp"
-#include "play/ends/scene_parts.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
 #include "scenes/ui_page_view.hpp"
+#include "screens/common/scene_parts.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/options/option_parts.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

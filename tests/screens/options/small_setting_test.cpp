@@ -7,8 +7,8 @@
 
 #include "content/configs/config_manager.hpp"
 #include "content/loader_helper.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/device/address.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/esc_input_manager.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/options/small_setting.hpp"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/records/game_data.hpp"
-#include "core/records/key_value_store.hpp"
+#include "records/format/key_value_store.hpp"
+#include "records/root/game_data.hpp"
 
 using namespace Zelto::Sudoku;
 

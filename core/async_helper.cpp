@@ -18,6 +18,7 @@ struct Gate {
     std::mutex lock;
     std::condition_variable freed;
     int numThreads = 0;
+    int numWaiting = 0;
 };
 
 Gate& TheGate()
@@ -80,7 +81,11 @@ void AsyncHelper::RunAsync(std::function<void(bool)> action)
     Gate& gate = TheGate();
     {
         std::unique_lock hold(gate.lock);
-        gate.freed.wait(hold, [&] { return gate.numThreads < MaxThreads; });
+        if (gate.numThreads >= MaxThreads) {
+            ++gate.numWaiting;
+            gate.freed.wait(hold, [&] { return gate.numThreads < MaxThreads; });
+            --gate.numWaiting;
+        }
         ++gate.numThreads;
     }
     auto queued = Pool().Submit([action = std::move(action)] {
@@ -98,6 +103,13 @@ int AsyncHelper::NumThreads()
     Gate& gate = TheGate();
     std::lock_guard hold(gate.lock);
     return gate.numThreads;
+}
+
+int AsyncHelper::NumWaiting()
+{
+    Gate& gate = TheGate();
+    std::lock_guard hold(gate.lock);
+    return gate.numWaiting;
 }
 
 }  // namespace GameFrame::Base

@@ -3,6 +3,7 @@
 //   AsyncHelper::MaxThreads  - 8, the most jobs counted at once
 //   AsyncHelper::RunAsync    - queue action(true) on a pool thread; if it throws, log and call action(false)
 //   AsyncHelper::NumThreads  - jobs queued or running now
+//   AsyncHelper::NumWaiting  - callers held at the gate now, waiting for a slot
 //
 // RunAsync blocks the calling thread while MaxThreads jobs are counted. What an action touches
 // from its pool thread is its own concern: keep it to plain data.
@@ -21,6 +22,7 @@ public:
 
     static void RunAsync(std::function<void(bool)> action);
     static int NumThreads();
+    static int NumWaiting();
 };
 
 }  // namespace GameFrame::Base

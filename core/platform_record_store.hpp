@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "core/records/key_value_store.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "records/format/key_value_store.hpp"
 
 namespace GameFrame::Base {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "play/rules/play_data.hpp"
-#include "records/date.hpp"
+#include "records/plain/date.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

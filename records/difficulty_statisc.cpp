@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/records/saturating.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/format/saturating.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

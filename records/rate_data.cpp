@@ -1,7 +1,7 @@
 // When the rating prompt asks.
 #include "records/rate_data.hpp"
 
-#include "core/records/saturating.hpp"
+#include "records/format/saturating.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "records/clock.hpp"
-#include "records/date.hpp"
+#include "records/plain/clock.hpp"
+#include "records/plain/date.hpp"
 
 namespace Zelto::Sudoku {
 

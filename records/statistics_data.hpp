@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "records/clock.hpp"
-#include "records/date.hpp"
 #include "records/difficulty_statisc.hpp"
+#include "records/plain/clock.hpp"
+#include "records/plain/date.hpp"
 
 namespace Zelto::Sudoku {
 

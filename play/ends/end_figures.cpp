@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/records/set_data.hpp"
-#include "play/rules/play_data.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/plain/set_data.hpp"
+#include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
 
 namespace Zelto::Sudoku {

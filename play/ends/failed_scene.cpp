@@ -1,18 +1,18 @@
 // FailedScene: binding the card, the video's two endings and the way to a new game.
 #include "play/ends/failed_scene.hpp"
 
+#include "core/child_action.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
-#include "play/ends/end_routes.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "play/ends/second_chance.hpp"
+#include "play/play_routes.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/board_colors.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
+#include "screens/common/scene_parts.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {

@@ -2,17 +2,17 @@
 #include "play/ends/pause_scene.hpp"
 
 #include "content/localization_helper.hpp"
-#include "core/records/set_data.hpp"
+#include "core/child_action.hpp"
 #include "platform/random/random.hpp"
 #include "platform/view/image.hpp"
 #include "play/ends/end_figures.hpp"
-#include "core/child_action.hpp"
-#include "play/ends/scene_parts.hpp"
-#include "screens/options/theme_palette.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/plain/set_data.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
+#include "screens/common/scene_parts.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

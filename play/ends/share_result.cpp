@@ -5,10 +5,10 @@
 #include "content/localization_helper.hpp"
 #include "platform/device/app_info.hpp"
 #include "platform/log.hpp"
-#include "play/rules/hint_tally.hpp"
 #include "puzzle/sudoku_helper.hpp"
 #include "records/challenge_data.hpp"
-#include "screens/options/message_box.hpp"
+#include "records/play/hint_tally.hpp"
+#include "screens/common/message_box.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {

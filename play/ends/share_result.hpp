@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "play/rules/play_data.hpp"
-#include "records/date.hpp"
+#include "records/plain/date.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

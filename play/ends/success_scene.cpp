@@ -8,19 +8,19 @@
 #include "platform/view/world.hpp"
 #include "play/ends/confetti.hpp"
 #include "play/ends/end_figures.hpp"
-#include "play/ends/end_routes.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "play/ends/share_result.hpp"
-#include "play/rules/play_data.hpp"
+#include "play/play_routes.hpp"
+#include "records/play/play_data.hpp"
 #include "records/rate_data.hpp"
 #include "records/statistics_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/reduced_motion.hpp"
 #include "scenes/scene_effects.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/scene_parts.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "services/analytics/analy_helper.hpp"
-#include "screens/options/theme_palette.hpp"
-#include "screens/start/game_clock.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -74,7 +74,7 @@ SuccessScene& SuccessScene::OnStart()
     analytics.LevelSuccess();
     analytics.GameModeSuccess(PlayData::Instance().difficulty);
     GameFrame::Common::AudioHelper::Instance().Play("Music/Victory.mp3");
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::PaintImage(root, "", PartPoint::SuccessBack);
     PlaceEffect();
     AddShareButton(root);
@@ -167,7 +167,7 @@ void SuccessScene::CountWinForRating()
 
 void SuccessScene::PlaceEffect()
 {
-    zp::Element* place = Parts::SceneRoot(*this).Find("EffectPOS");
+    zp::Element* place = PathRoot().Find("EffectPOS");
     if (place == nullptr || GameFrame::Scenes::ReducedMotion()) {
         return;
     }
@@ -258,7 +258,7 @@ void SuccessScene::ShowNormal(zp::Element& panel, const SuccessFigures& figures)
 
 void SuccessScene::FixStaticsButton()
 {
-    zp::Element* statics = Parts::SceneRoot(*this).Find("Normal/InforArea/StaticsButton");
+    zp::Element* statics = PathRoot().Find("Normal/InforArea/StaticsButton");
     if (statics == nullptr) {
         return;
     }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

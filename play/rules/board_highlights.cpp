@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/records/set_data.hpp"
+#include "records/plain/set_data.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

@@ -1,7 +1,7 @@
 // Start, restart and win bookkeeping.
 #include "play/rules/game_start.hpp"
 
-#include "core/records/game_data.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "play/rules/play_data.hpp"
 #include "puzzle/grid.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

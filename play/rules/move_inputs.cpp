@@ -1,10 +1,10 @@
 // The inputs of the play screen: selection, number keys and their long press, tools and revival.
 #include <algorithm>
 
-#include "core/records/game_data.hpp"
-#include "core/records/saturating.hpp"
-#include "play/rules/hint_tally.hpp"
 #include "play/rules/move_rules.hpp"
+#include "records/format/saturating.hpp"
+#include "records/play/hint_tally.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "core/records/game_data.hpp"
-#include "core/records/saturating.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/scoring.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/format/saturating.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "play/rules/board.hpp"
-#include "play/rules/game_state.hpp"
 #include "puzzle/grid.hpp"
+#include "records/play/game_state.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -1,7 +1,7 @@
 // Automatic notes: every empty cell gets its candidates as notes, in one undo step.
 #include "play/rules/move_rules.hpp"
-#include "play/rules/play_data.hpp"
 #include "puzzle/steps/candidate_board.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -1,6 +1,6 @@
 // Which game record the play screen works on.
-#include "core/records/game_data.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

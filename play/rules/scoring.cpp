@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/records/saturating.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/format/saturating.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "play/rules/board.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -6,9 +6,9 @@
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "records/play/play_data.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

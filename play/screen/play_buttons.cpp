@@ -5,12 +5,12 @@
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/delay_button_func.hpp"
 #include "scenes/key_focus_skip.hpp"
 #include "scenes/re_button.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

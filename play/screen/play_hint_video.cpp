@@ -1,7 +1,7 @@
 // PlayScene: a hint with none left offers a rewarded video; the game waits paused until it closes.
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "services/ads/google_ad_helper.hpp"
 
 namespace Zelto::Sudoku {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button_manager.hpp"
 

@@ -1,14 +1,12 @@
 // PlayScene: the screens it opens: home, theme, pause, settings panel, failed and success.
-#include "core/records/game_data.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
 #include "play/ends/failed_scene.hpp"
 #include "play/ends/pause_scene.hpp"
 #include "play/ends/success_scene.hpp"
+#include "play/play_routes.hpp"
 #include "play/screen/play_scene.hpp"
-#include "screens/home/main_scene.hpp"
-#include "screens/options/small_setting.hpp"
-#include "screens/options/theme_scene.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "scenes/scene_effects.hpp"
@@ -39,24 +37,13 @@ void PlayScene::AddSceneEvent()
 
 void PlayScene::OpenHome()
 {
-    const bool challenge = GameData::Instance().last_difficulty == SudoDifficulty::Challenge;
-    MainScene* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate, {},
-                                                                       &SceneEffects::DownFadeOutEffect);
-    if (home == nullptr) {
-        return;
-    }
-    home->OnStart(false);
-    if (challenge) {
-        home->SetCurrentScene(InternalScene::Challenge);
-    }
+    LeaveGameForHome(GameData::Instance().last_difficulty == SudoDifficulty::Challenge);
 }
 
 void PlayScene::OpenTheme()
 {
     // A theme screen that cannot open must not leave the game paused behind nothing.
-    if (ThemeScene* theme = ThemeScene::Show()) {
-        theme->OnStart();
-    } else {
+    if (!OpenThemeChoice()) {
         ChangeGameState(GameState::Playing);
     }
 }
@@ -74,7 +61,7 @@ void PlayScene::OpenPause()
 void PlayScene::OpenSmallSetting()
 {
     zp::Element* gear = FindPart("TopArea/SetButton");
-    if (gear == nullptr || SmallSetting::Open(Root(), *gear) == nullptr) {
+    if (gear == nullptr || !OpenSettingsPanel(PathRoot(), *gear)) {
         ChangeGameState(GameState::Playing);
     }
 }

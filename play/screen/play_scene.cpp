@@ -7,14 +7,14 @@
 
 #include "content/loader_helper.hpp"
 #include "core/game_world.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/rules/step_guide.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
@@ -75,12 +75,7 @@ void PlayScene::OnDestroy()
     BaseScene::OnDestroy();
 }
 
-zp::Element& PlayScene::Root() const
-{
-    return canvas != nullptr && canvas->Root != nullptr ? *canvas->Root : GetElement();
-}
-
-zp::Element* PlayScene::FindPart(std::string_view path) const { return Root().Find(path); }
+zp::Element* PlayScene::FindPart(std::string_view path) const { return PathRoot().Find(path); }
 
 PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 {

@@ -8,13 +8,13 @@
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/rules/step_guide.hpp"
 #include "play/rules/step_text.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/esc_input_manager.hpp"
 #include "scenes/ui_handler.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

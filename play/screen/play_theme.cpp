@@ -1,10 +1,10 @@
 // PlayScene: painting the screen from the palette and sizing the board's texts.
-#include "core/records/game_data.hpp"
 #include "platform/view/graphic.hpp"
 #include "platform/view/text.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/board_colors.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "records/root/game_data.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -96,7 +96,7 @@ void PaintTopInfo(zp::Element* info)
 
 void PlayScene::SetTheme(bool changeBack)
 {
-    zp::Element& root = Root();
+    zp::Element& root = PathRoot();
     Paint(&root, "", PartPoint::BackColor);
     PaintBackdrop();
     const float numberSize = BoardTextSizes(GameData::Instance().font, degree_number).number;

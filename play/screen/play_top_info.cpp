@@ -1,14 +1,14 @@
 // PlayScene: the information row: mode, mistake markers, score and clock.
 #include "content/localization_helper.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/device/culture.hpp"
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 

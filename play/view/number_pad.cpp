@@ -7,7 +7,7 @@
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/graphic.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
 #include "records/challenge_data.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/base_scene.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/re_button_manager.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/challenge_paint.hpp"
 #include "screens/home/screen_parts.hpp"
-#include "screens/options/theme_palette.hpp"
-#include "screens/start/game_clock.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -215,7 +215,7 @@ void Month::FlyStamp()
     if (finish == nullptr || scene == nullptr) {
         return;
     }
-    zp::Element& root = SceneRoot(*scene);
+    zp::Element& root = scene->PathRoot();
     zp::Element* stamp = GetWorld().Clone(kTrophyTemplate, &root);
     if (stamp == nullptr) {
         return;

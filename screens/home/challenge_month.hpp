@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/date.hpp"
+#include "records/plain/date.hpp"
 #include "scenes/ui_page_item.hpp"
 
 namespace Zelto::Sudoku {

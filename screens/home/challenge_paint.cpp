@@ -3,8 +3,8 @@
 #include "screens/home/challenge_paint.hpp"
 
 #include "platform/view/graphic.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/palette_paint.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -2,19 +2,19 @@
 #include "screens/home/difficulty_scene.hpp"
 
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
-#include "play/rules/play_data.hpp"
-#include "play/ends/end_routes.hpp"
-#include "play/screen/play_scene.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
+#include "play/play_routes.hpp"
+#include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/palette_paint.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -42,7 +42,7 @@ DifficultyScene* DifficultyScene::Show()
 DifficultyScene& DifficultyScene::OnStart(std::function<void()> callback)
 {
     action = std::move(callback);
-    zp::Element& root = RootElement();
+    zp::Element& root = PathRoot();
     WithChild<REButton>(root, "", [this](REButton& b) { b.ResetListener([this] { CloseSelf(); }); });
     zp::Element* back = root.Find("BackArea");
     if (back == nullptr) {

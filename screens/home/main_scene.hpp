@@ -43,11 +43,11 @@
 
 #include "puzzle/sudo.hpp"
 #include "records/challenge_data.hpp"
-#include "records/date.hpp"
+#include "records/plain/date.hpp"
 #include "scenes/base_scene.hpp"
 #include "scenes/ui_page_view.hpp"
-#include "screens/home/screen_parts.hpp"
 #include "screens/home/internal_scene.hpp"
+#include "screens/home/screen_parts.hpp"
 
 namespace GameFrame::UIs {
 class REButton;
@@ -121,7 +121,6 @@ public:
     GameFrame::UIs::REButton* statisic_button = nullptr;
 
 private:
-    zs::platform::Element& RootElement() const { return SceneRoot(*this); }
     zs::platform::Element* HomeElement() const;
     zs::platform::Element* StaticsElement() const;
     void StartRipple(zs::platform::Element& home);

@@ -1,26 +1,26 @@
 // MainScene's home tab: continue and new-game buttons, the settings button, the daily-challenge card, the ripple.
 #include "screens/home/main_scene.hpp"
 
+#include "content/current_culture.hpp"
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
-#include "play/rules/play_data.hpp"
-#include "play/screen/play_scene.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "content/current_culture.hpp"
+#include "play/screen/play_scene.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "scenes/reduced_motion.hpp"
 #include "scenes/re_button.hpp"
+#include "scenes/reduced_motion.hpp"
 #include "scenes/scene_effects.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/theme_config.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/difficulty_scene.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/options/small_setting.hpp"
-#include "screens/options/theme_config.hpp"
-#include "screens/options/theme_palette.hpp"
-#include "screens/start/game_clock.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -87,7 +87,7 @@ void MainScene::SetHomeButton()
     WithChild<zp::Graphic>(*home, "SetButton/Image", [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
     OnClick(*home, "SetButton", [this] {
         if (const zp::Element* gear = HomeElement() != nullptr ? HomeElement()->Find("SetButton") : nullptr) {
-            SmallSetting::Open(RootElement(), *gear);
+            SmallSetting::Open(PathRoot(), *gear);
         }
     });
     WireChallengeCard(*home);

@@ -10,9 +10,9 @@
 #include "platform/view/world.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/statics_item_scroll.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -29,7 +29,7 @@ constexpr float kChooseSeconds = 0.2F;
 
 }  // namespace
 
-zp::Element* MainScene::StaticsElement() const { return RootElement().Find("Statics"); }
+zp::Element* MainScene::StaticsElement() const { return PathRoot().Find("Statics"); }
 
 int MainScene::StaticsItemIndex() const
 {
@@ -83,7 +83,7 @@ void MainScene::SetStatisButtonFunc(zp::Element& chooseTF, SudoDifficulty diffic
     WithChild<REButton>(*button, "", [this, difficulty](REButton& b) {
         b.ResetListener([this, difficulty] {
             statis_difficulty = difficulty;
-            if (auto* view = RootElement().FindComponent<UIPageView>("Statics/Scroll View")) {
+            if (auto* view = PathRoot().FindComponent<UIPageView>("Statics/Scroll View")) {
                 view->SetIndex(StaticsItemIndex(), true, {}, kChooseSeconds);
             }
             ChangeStaticsTop();

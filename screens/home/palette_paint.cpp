@@ -3,7 +3,7 @@
 
 #include "core/child_action.hpp"
 #include "platform/view/graphic.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/view/element.hpp"
-#include "screens/options/part_point.hpp"
+#include "screens/common/part_point.hpp"
 
 namespace Zelto::Sudoku {
 

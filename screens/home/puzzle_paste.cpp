@@ -5,11 +5,11 @@
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
+#include "screens/common/message_box.hpp"
 #include "screens/home/screen_parts.hpp"
-#include "screens/options/message_box.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {

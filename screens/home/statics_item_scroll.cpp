@@ -5,19 +5,19 @@
 
 #include "content/current_culture.hpp"
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/play_data.hpp"
-#include "records/challenge_data.hpp"
-#include "records/statistics_data.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/challenge_data.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
+#include "records/statistics_data.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
-#include "screens/options/message_box.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -5,13 +5,13 @@
 
 #include "content/current_culture.hpp"
 #include "core/game_world.hpp"
-#include "play/ends/scene_parts.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/challenge_data.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
+#include "screens/common/game_clock.hpp"
+#include "screens/common/scene_parts.hpp"
 #include "screens/home/main_scene.hpp"
-#include "screens/start/game_clock.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -61,7 +61,7 @@ void ShowHouseBanner(bool shown)
     }
     zp::World& world = GameFrame::Base::GameWorld::Get();
     for (PlayScene* play : world.FindComponents<PlayScene>(true)) {
-        zp::Element* banner = Parts::SceneRoot(*play).Find("Banner");
+        zp::Element* banner = play->PathRoot().Find("Banner");
         if (banner == nullptr || play->IsDestroyed()) {
             continue;
         }

@@ -3,13 +3,13 @@
 
 #include "platform/view/text.hpp"
 #include "scenes/keyboard_focus.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/options/guide_scene.hpp"
-#include "screens/options/message_box.hpp"
 #include "screens/options/rate_scene.hpp"
 #include "screens/options/rule_scene.hpp"
 #include "screens/options/setting_scene.hpp"
 #include "screens/options/small_setting.hpp"
-#include "screens/options/theme_palette.hpp"
 #include "screens/options/theme_scene.hpp"
 
 namespace Zelto::Sudoku {

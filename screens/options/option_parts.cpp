@@ -5,7 +5,7 @@
 #include "platform/view/graphic.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku::Parts {
 

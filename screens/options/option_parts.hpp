@@ -1,4 +1,4 @@
-// Binding steps the option screens share beside those of play/ends/scene_parts.hpp.
+// Binding steps the option screens share beside those of screens/common/scene_parts.hpp.
 //
 //   PaintGraphic      - an image's or a label's colour from a palette slot (icons are labels)
 //   PaintKeepingAlpha - the slot's colour with the alpha the template gave (faint lines, shadows)
@@ -11,7 +11,7 @@
 #include "platform/view/element.hpp"
 #include "scenes/base_scene.hpp"
 #include "scenes/scene_effect.hpp"
-#include "screens/options/part_point.hpp"
+#include "screens/common/part_point.hpp"
 
 namespace Zelto::Sudoku::Parts {
 

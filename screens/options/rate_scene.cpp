@@ -5,13 +5,13 @@
 
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "records/rate_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
 #include "scenes/ui_handler.hpp"
+#include "screens/common/scene_parts.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "services/device/platform_helper.hpp"
-#include "screens/options/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -30,7 +30,7 @@ RateScene& RateScene::OnStart()
 {
     // The keys are the stars' own: the focus ring must not walk them away.
     ownsArrowKeys = true;
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::ListenOnly(root, "", [this] { CloseSelf(); });
     zp::Element& card = Parts::CardOf(*this);
     Parts::PaintImage(card, "", PartPoint::StatiscItemBack);

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/theme_choice.hpp"
+#include "records/plain/theme_choice.hpp"
 #include "scenes/base_scene.hpp"
 
 namespace GameFrame::UIs {

@@ -12,7 +12,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/records/set_data.hpp"
+#include "records/plain/set_data.hpp"
 
 namespace Zelto::Sudoku {
 

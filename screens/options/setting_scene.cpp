@@ -2,18 +2,18 @@
 #include "screens/options/setting_scene.hpp"
 
 #include "core/child_action.hpp"
-#include "core/records/set_data.hpp"
 #include "platform/view/graphic.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/plain/set_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/options/message_box.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/scene_parts.hpp"
 #include "screens/options/option_parts.hpp"
 #include "screens/options/setting_rows.hpp"
 
@@ -47,12 +47,12 @@ SettingScene* SettingScene::Show()
 
 zp::Element* SettingScene::Row(std::string_view name) const
 {
-    return Parts::SceneRoot(*this).Find(std::string(kRows) + "/" + std::string(name));
+    return PathRoot().Find(std::string(kRows) + "/" + std::string(name));
 }
 
 SettingScene& SettingScene::OnStart()
 {
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     if (zp::Element* top = root.Find("Top")) {
         Parts::PaintImage(*top, "", PartPoint::TitleColor);
         Parts::PaintImage(*top, "BackButton", PartPoint::TitleColor);
@@ -156,7 +156,7 @@ bool SettingScene::ToggleMistakesLimit()
     }
     if (settings.check != settings.next_show_error) {
         Tap("Check");
-        WithChild<REButton>(Parts::SceneRoot(*this), std::string(kRows) + "/Check",
+        WithChild<REButton>(PathRoot(), std::string(kRows) + "/Check",
                             [&settings](REButton& b) { b.SetInteractable(!settings.next_show_error); });
     }
     SetCheckActable();

@@ -2,11 +2,11 @@
 #include "screens/options/theme_scene.hpp"
 
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
-#include "play/ends/scene_parts.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
+#include "screens/common/scene_parts.hpp"
 #include "screens/options/option_parts.hpp"
 
 namespace Zelto::Sudoku {
@@ -43,7 +43,7 @@ zp::Element& ThemeScene::Card() const { return Parts::CardOf(*this); }
 
 ThemeScene& ThemeScene::OnStart()
 {
-    Parts::ListenOnly(Parts::SceneRoot(*this), "", [this] { Close(); });
+    Parts::ListenOnly(PathRoot(), "", [this] { Close(); });
     Parts::SetLabel(Card(), "Title", Parts::Localized("Themes"), PartPoint::StatiscItemLabel);
     theme_buttons.clear();
     for (const Choice& choice : kThemes) {

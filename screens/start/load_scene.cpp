@@ -2,10 +2,10 @@
 #include "screens/start/load_scene.hpp"
 
 #include "core/child_action.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "records/root/game_data.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/start/loading_look.hpp"
 #include "services/device/platform_helper.hpp"
 
@@ -17,7 +17,7 @@ using GameFrame::Extension::WithChild;
 
 LoadScene& LoadScene::OnStart()
 {
-    const zp::Element& root = RootElement();
+    const zp::Element& root = PathRoot();
     WithChild<zp::Text>(root, "AppName", [](zp::Text& t) {
         t.SetText(std::string(LoadingTitle(GameFrame::Common::PlatformHelper::GetLanguage())));
         t.SetColor(GetColor(PartPoint::TitleLabelColor));
@@ -40,7 +40,7 @@ LoadScene& LoadScene::OnStart()
 
 void LoadScene::ShowFailure(const std::string& message)
 {
-    const zp::Element& root = RootElement();
+    const zp::Element& root = PathRoot();
     SetChildActive(root, "Spinner", false);
     SetChildActive(root, "Message", true);
     WithChild<zp::Text>(root, "Message", [&message](zp::Text& t) {

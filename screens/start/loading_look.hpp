@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "content/system_language.hpp"
-#include "core/records/theme_choice.hpp"
+#include "records/plain/theme_choice.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -5,7 +5,7 @@
 #include "core/child_action.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/base_data.hpp"
+#include "records/format/base_data.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "core/records/game_data.hpp"
 #include "platform/log.hpp"
+#include "records/root/game_data.hpp"
 
 namespace GameFrame::Common {
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <latch>
 #include <stdexcept>
@@ -42,13 +41,15 @@ TEST(AsyncHelperTest, ANinthJobWaitsUntilOneOfEightEnds)
         AsyncHelper::RunAsync([&](bool ok) { ninthRan = ok; });
         ninthQueued = true;
     });
-    // The caller cannot get past the gate while eight are counted, however long it tries.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The caller either reaches the gate and is held there, or (broken gate) gets through.
+    WaitUntil([&] { return AsyncHelper::NumWaiting() == 1 || ninthQueued; });
     EXPECT_FALSE(ninthQueued);
+    EXPECT_EQ(AsyncHelper::NumThreads(), AsyncHelper::MaxThreads);
 
     release.set_value();
     caller.join();
     EXPECT_TRUE(ninthQueued);
+    EXPECT_EQ(AsyncHelper::NumWaiting(), 0);
     WaitUntil([&] { return AsyncHelper::NumThreads() == 0; });
     EXPECT_TRUE(ninthRan);
 }

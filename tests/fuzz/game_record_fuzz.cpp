@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
-#include "core/records/game_data.hpp"
-#include "core/records/key_value_store.hpp"
+#include "records/format/key_value_store.hpp"
+#include "records/format/record_salvage.hpp"
+#include "records/root/game_data.hpp"
 
 using namespace Zelto::Sudoku;
 
@@ -19,6 +21,11 @@ void UseGame(const PlayData& play) {
     (void)sink;
     (void)play.HasCompleteBoard();
 }
+
+// The tree reader copies nested values recursively, so it is compared only on texts a thread's
+// stack holds; the direct reader alone reads any depth (an unknown member nested a million deep is
+// skipped, not refused).
+constexpr std::size_t kDeepestTreeCompared = 1000;
 
 }  // namespace
 
@@ -43,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the direct reader accepts, the tree reader reads alike. (The direct reader alone
     // refuses a member named twice and bytes after a NUL.)
+    if (NestingDepth(text) > kDeepestTreeCompared) {
+        GameData::UseStore(nullptr);
+        return 0;
+    }
     const auto tree = ReadRecordTree<GameData>(text);
     if (outcome == LoadOutcome::Loaded && (!tree || WriteRecordText(*tree) != WriteRecordText(ReadRecordText<GameData>(text).value()))) {
         std::abort();

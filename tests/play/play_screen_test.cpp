@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "content/localization_helper.hpp"
-#include "puzzle/steps/step_finder.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/script.hpp"
+#include "platform/random/random.hpp"
 #include "play/ends/failed_scene.hpp"
 #include "play/ends/success_scene.hpp"
-#include "platform/random/random.hpp"
 #include "play/view/board_colors.hpp"
+#include "puzzle/steps/step_finder.hpp"
 #include "scenes/re_button_manager.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "tests/play/support/play_bed.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -1,9 +1,9 @@
 // Calendar dates and the daily-challenge records.
 #include <gtest/gtest.h>
 
-#include "core/records/game_data.hpp"
 #include "records/challenge_data.hpp"
-#include "records/date.hpp"
+#include "records/plain/date.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/records/record_store_fixture.hpp"
 
 namespace Zelto::Sudoku {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/records/game_data.hpp"
-#include "core/records/record_text.hpp"
+#include "records/format/record_text.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

@@ -1,8 +1,8 @@
 // The game record's operations: resets, grids, entries, notes, wrong entries and the history.
 #include <gtest/gtest.h>
 
-#include "core/records/game_data.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

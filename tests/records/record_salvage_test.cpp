@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/records/game_data.hpp"
-#include "core/records/record_salvage.hpp"
-#include "records/clock.hpp"
+#include "records/format/record_salvage.hpp"
+#include "records/plain/clock.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/records/record_store_fixture.hpp"
 
 namespace Zelto::Sudoku {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/records/game_data.hpp"
-#include "core/records/key_value_store.hpp"
+#include "records/format/key_value_store.hpp"
+#include "records/root/game_data.hpp"
 
 namespace Zelto::Sudoku::Testing {
 

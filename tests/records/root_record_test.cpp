@@ -1,8 +1,8 @@
 // The root record in the store: first start, completion, old records, unreadable and broken texts.
 #include <gtest/gtest.h>
 
-#include "core/records/game_data.hpp"
-#include "records/clock.hpp"
+#include "records/plain/clock.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/records/record_store_fixture.hpp"
 
 namespace Zelto::Sudoku {

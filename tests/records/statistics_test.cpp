@@ -1,7 +1,7 @@
 // Statistics: the counters of a difficulty, the memory of unfinished games and the week.
 #include <gtest/gtest.h>
 
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
 
 namespace Zelto::Sudoku {

@@ -1,7 +1,7 @@
 // A store that cannot be read: not a first start, and nothing stored is ever written over.
 #include <gtest/gtest.h>
 
-#include "core/records/game_data.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/records/record_store_fixture.hpp"
 
 namespace Zelto::Sudoku {

@@ -10,8 +10,8 @@
 #include "platform/view/text.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/options/message_box.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "support/shipped_content.hpp"
 
 namespace Zelto::Sudoku {

@@ -5,8 +5,8 @@
 #include "platform/view/text.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
-#include "screens/options/message_box.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "support/shipped_content.hpp"
 
 namespace Zelto::Sudoku {

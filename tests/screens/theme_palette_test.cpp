@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "screens/options/theme_config.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_config.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "support/shipped_content.hpp"
 
 namespace Zelto::Sudoku {

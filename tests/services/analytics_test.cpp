@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/records/game_data.hpp"
 #include "platform/log.hpp"
+#include "records/root/game_data.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "services/analytics/local_analytics.hpp"
 #include "tests/services/recording_analytics.hpp"

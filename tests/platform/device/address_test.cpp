@@ -1,11 +1,19 @@
 // Addresses handed to the system: only well-formed http, https and mailto ones pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "platform/device/address.hpp"
 #include "tests/platform/support/temp_folder.hpp"
@@ -50,6 +58,38 @@ TEST(AddressTest, OnlyWebAndMailAddressesPass)
     };
     for (const auto& [address, openable] : cases) {
         EXPECT_EQ(IsOpenableAddress(address), openable) << address.substr(0, 80);
+    }
+}
+
+// A mail address may preset the subject and the body, nothing else: no attachment, no further
+// recipients, no fragment.
+TEST(AddressTest, MailAddressesCarryOnlyASubjectAndABody)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"mailto:support@zelto.example", true},
+        {"mailto:support@zelto.example?subject=Hi", true},
+        {"mailto:support@zelto.example?body=Hi%20there&subject=Hi", true},
+        {"mailto:support@zelto.example?Subject=Hi&BODY=x", true},
+        {"mailto:support@zelto.example?subject=", true},
+        {"mailto:help%2Bsudoku@zelto.example?subject=Hi", true},
+        {"mailto:support@zelto.example?attach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subject=Hi&attach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subject=Hi&attachment=file:///etc/passwd", false},
+        {"mailto:support@zelto.example?to=other@evil.example", false},
+        {"mailto:support@zelto.example?subject=Hi&cc=other@evil.example", false},
+        {"mailto:support@zelto.example?bcc=other@evil.example&body=x", false},
+        {"mailto:support@zelto.example?%61ttach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subjects=x", false},
+        {"mailto:support@zelto.example?subject", false},
+        {"mailto:support@zelto.example?subject=Hi&", false},
+        {"mailto:support@zelto.example?", false},
+        {"mailto:support@zelto.example?subject=Hi?attach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subject=Hi#top", false},
+        {"mailto:support@zelto.example#top", false},
+    };
+    for (const auto& [address, openable] : cases) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(IsOpenableAddress(address), openable);
     }
 }
 
@@ -103,13 +143,49 @@ TEST_F(SystemOpenerTest, TheAddressIsTheOneArgumentOfXdgOpen)
     EXPECT_EQ(WaitForOpened(), "1|" + address);
 }
 
+// The processes whose parent is this one, by the parent field of /proc/PID/stat.
+std::set<pid_t> Children()
+{
+    std::set<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream in(entry.path() / "stat");
+        std::string stat(std::istreambuf_iterator<char>(in), {});
+        // pid (command) state ppid ...: the command may hold spaces and parentheses.
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == ::getpid()) {
+            children.insert(static_cast<pid_t>(std::stoi(name)));
+        }
+    }
+    return children;
+}
+
 TEST_F(SystemOpenerTest, RefusedAddressesStartNothingAndAMissingOpenerIsReported)
 {
+    // A stand-in that never ends by itself: a started one would still be a child when looked for.
+    {
+        std::ofstream script(folder_ / "xdg-open");
+        script << "#!/bin/sh\nexec /bin/sleep 600\n";
+    }
     ::setenv("PATH", folder_.Path().c_str(), 1);
     SystemAddressOpener opener;
+    const std::set<pid_t> before = Children();
     EXPECT_EQ(opener.Open("https://example.com/;rm -rf ~").Code(), Errc::InvalidArgument);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "opened.txt"));
+    std::vector<pid_t> started;
+    std::ranges::set_difference(Children(), before, std::back_inserter(started));
+    for (const pid_t child : started) {
+        ::kill(child, SIGKILL);
+    }
+    EXPECT_TRUE(started.empty()) << started.size() << " program(s) started for a refused address";
 
     ::setenv("PATH", (folder_ / "empty").c_str(), 1);
     EXPECT_EQ(opener.Open("https://example.com/").Code(), Errc::Unavailable);

@@ -2,9 +2,9 @@
 // include this game, the rows the settings hide, times and tips.
 #include <gtest/gtest.h>
 
-#include "core/records/set_data.hpp"
 #include "play/ends/end_figures.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/plain/set_data.hpp"
+#include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
 
 namespace Zelto::Sudoku {

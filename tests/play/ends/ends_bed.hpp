@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
 #include "screens/options/guide_scene.hpp"

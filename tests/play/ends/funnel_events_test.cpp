@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/records/game_data.hpp"
 #include "play/ends/failed_scene.hpp"
 #include "play/ends/success_scene.hpp"
+#include "records/root/game_data.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 #include "tests/services/recording_analytics.hpp"

@@ -9,7 +9,7 @@
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "play/view/single_sudo.hpp"
-#include "screens/options/theme_palette.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

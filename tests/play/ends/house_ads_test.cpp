@@ -2,7 +2,7 @@
 // hint or a second chance, and the breaks that pay nothing (closed early, left, never loaded).
 #include <gtest/gtest.h>
 
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/house/house_ads.hpp"

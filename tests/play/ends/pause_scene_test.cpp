@@ -1,10 +1,10 @@
 // The pause dialog: the game's figures, the rows the settings hide, the tips, and resuming.
 #include <gtest/gtest.h>
 
-#include "core/records/set_data.hpp"
 #include "platform/view/image.hpp"
 #include "play/ends/pause_scene.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/plain/set_data.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "core/records/game_data.hpp"
 #include "play/ends/confetti.hpp"
 #include "play/ends/success_scene.hpp"
 #include "play/rules/game_start.hpp"
 #include "records/rate_data.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

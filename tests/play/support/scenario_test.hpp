@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/records/game_data.hpp"
-#include "core/records/record_lookup.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/script.hpp"
+#include "records/format/record_lookup.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/play/support/play_bed.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/records/game_data.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/move_rules.hpp"
 #include "puzzle/sudoku_helper.hpp"
+#include "records/root/game_data.hpp"
 #include "tests/records/record_store_fixture.hpp"
 
 namespace Zelto::Sudoku::Testing {

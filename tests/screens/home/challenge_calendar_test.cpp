@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/view/text.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/home/challenge_month.hpp"

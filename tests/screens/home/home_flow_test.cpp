@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "platform/view/text.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/play/play_data.hpp"
 #include "screens/home/main_scene.hpp"
 #include "tests/screens/support/game_run.hpp"
 

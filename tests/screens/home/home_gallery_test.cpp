@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
+#include "screens/common/theme_palette.hpp"
 #include "screens/home/main_scene.hpp"
-#include "screens/options/theme_palette.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/app/script.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/home/challenge_month.hpp"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "play/ends/share_result.hpp"
-#include "play/rules/play_data.hpp"
 #include "play/screen/play_scene.hpp"
 #include "puzzle/grid.hpp"
+#include "records/play/play_data.hpp"
 #include "screens/home/puzzle_paste.hpp"
 #include "services/device/platform_helper.hpp"
 #include "tests/screens/support/game_run.hpp"

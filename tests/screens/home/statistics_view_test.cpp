@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/view/text.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/home/main_scene.hpp"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/records/set_data.hpp"
 #include "play/screen/play_scene.hpp"
+#include "records/plain/set_data.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -3,7 +3,7 @@
 // screenshots land in <build>/screens/.
 #include <functional>
 
-#include "core/records/game_data.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/home_components.hpp"
 #include "screens/home/main_scene.hpp"

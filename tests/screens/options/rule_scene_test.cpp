@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/loader_helper.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/image.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/options/rule_scene.hpp"
 #include "tests/screens/options/options_fixture.hpp"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/app/script.hpp"
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "scenes/keyboard_focus.hpp"
 #include "services/device/platform_helper.hpp"
 #include "tests/screens/support/game_run.hpp"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "core/records/record_text.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "records/format/record_text.hpp"
 #include "screens/start/sudoku_app.hpp"
 #include "tests/platform/support/temp_folder.hpp"
 #include "tests/screens/support/game_run.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "play/rules/play_data.hpp"
+#include "records/play/play_data.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku::testing {

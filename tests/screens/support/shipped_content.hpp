@@ -11,9 +11,9 @@
 #include "content/configs/config_manager.hpp"
 #include "content/localization_helper.hpp"
 #include "core/game_world.hpp"
-#include "core/records/game_data.hpp"
 #include "platform/view/asset_source.hpp"
 #include "platform/view/world.hpp"
+#include "records/root/game_data.hpp"
 #include "scenes/scene_components.hpp"
 #include "screens/options/option_components.hpp"
 

@@ -8,10 +8,10 @@
 
 #include "platform/app/headless_harness.hpp"
 #include "platform/store/memory_store.hpp"
-#include "records/clock.hpp"
+#include "records/plain/clock.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/main_scene.hpp"
-#include "screens/start/game_clock.hpp"
+#include "screens/common/game_clock.hpp"
 #include "screens/start/game_session.hpp"
 
 namespace zs::bench {

@@ -26,6 +26,11 @@ void BaseScene::Init()
     }
 }
 
+zp::Element& BaseScene::PathRoot() const
+{
+    return canvas != nullptr && canvas->Root != nullptr ? *canvas->Root : GetElement();
+}
+
 const std::string& BaseScene::ClassName() const
 {
     if (className_.empty()) {

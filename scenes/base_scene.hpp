@@ -9,6 +9,7 @@
 //     SetSceneState         - sets and announces a state without a transition
 //     InTransition          - whether a transition is under way (the screen holds a busy mark)
 //     ClassName             - the screen's class name (busy mark and back-key key)
+//     PathRoot              - where the screen's child paths start: its canvas's Root, else the screen itself
 //     sceneEvent, currentState, canvas, OnEscClick, ownsArrowKeys - the fields
 //
 // A transition abandoned by a newer one, or by the screen's destruction, gives its busy mark back,
@@ -41,6 +42,7 @@ public:
     void SetSceneState(SceneState state);
     bool InTransition() const { return busyID_.has_value(); }
     const std::string& ClassName() const;
+    zs::platform::Element& PathRoot() const;
 
     SceneEvent sceneEvent;
     SceneState currentState = SceneState::Loading;

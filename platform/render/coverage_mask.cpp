@@ -61,7 +61,7 @@ float RayDistance(float px, float py, float theta)
 }
 
 // Signed distance (negative inside) to the part a fill leaves visible, in the shape's frame.
-float FillDistance(float px, float py, float hw, float hh, const FillSpec& fill)
+float FillDistance(float px, float py, float hw, float hh, const FillStyle& fill)
 {
     const float a = std::clamp(fill.amount, 0.0F, 1.0F);
     switch (fill.method) {
@@ -125,7 +125,7 @@ CoverageMask EllipseCoverage(int width, int height)
     return Rasterise(width, height, [=](float px, float py) { return EllipseDistance(px, py, a, b); });
 }
 
-CoverageMask ShapeCoverage(const ShapeSpec& shape)
+CoverageMask ShapeCoverage(const ShapeDesc& shape)
 {
     const float w = static_cast<float>(std::max(shape.width, 0));
     const float h = static_cast<float>(std::max(shape.height, 0));

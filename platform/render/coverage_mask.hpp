@@ -5,7 +5,7 @@
 //   RoundedRectCoverage   a rectangle of whole pixels with circular corners of a radius
 //   EllipseCoverage       the ellipse inscribed in a rectangle of whole pixels
 //   RingCoverage          the outline of a rounded rectangle: a band of a thickness inside its edge
-//   ShapeSpec             a rounded rectangle or ellipse, turned and partly filled
+//   ShapeDesc             a rounded rectangle or ellipse, turned and partly filled
 //   ShapeCoverage         its mask over its bounding box: the edges of the turn and of the
 //                         fill (band or sweep) are smooth too
 // Coverage at a pixel is 0.5 minus the distance of its centre from the edge, clamped: one pixel
@@ -34,17 +34,17 @@ CoverageMask EllipseCoverage(int width, int height);
 // keep the same centres, so the band has one width all round).
 CoverageMask RingCoverage(int width, int height, float radius, float thickness);
 
-struct ShapeSpec {
+struct ShapeDesc {
     int width = 0;
     int height = 0;
     float radius = 0.0F;   // corners; ignored for an ellipse
     bool ellipse = false;
     float rotation = 0.0F; // degrees clockwise on screen, around the centre
-    FillSpec fill{};       // in the shape's own (unturned) frame
+    FillStyle fill{};       // in the shape's own (unturned) frame
 };
 
 // The mask is the turned shape's bounding box (plus a pixel of falloff), centred on the shape's
 // centre; without a turn it has the shape's own size.
-CoverageMask ShapeCoverage(const ShapeSpec& shape);
+CoverageMask ShapeCoverage(const ShapeDesc& shape);
 
 } // namespace zs::platform::render

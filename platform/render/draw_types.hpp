@@ -5,7 +5,7 @@
 //   Vec2        a point or a size in window pixels
 //   RectF       an axis-aligned rectangle in window pixels (x, y top-left, y grows down)
 //   FillMethod  how a partial fill reveals a picture or shape
-//   FillSpec    fill method, amount 0..1, origin and direction
+//   FillStyle    fill method, amount 0..1, origin and direction
 //   Paint       colour, fill and rotation applied to one draw call
 #pragma once
 
@@ -74,18 +74,18 @@ enum class FillMethod : std::uint8_t {
     Radial360,   // a sweep around the centre, starting at the top (origin 0), right, bottom or left
 };
 
-struct FillSpec {
+struct FillStyle {
     FillMethod method = FillMethod::None;
     float amount = 1.0F;   // 0 shows nothing, 1 everything
     int origin = 0;        // see FillMethod
     bool clockwise = true; // Radial360 only
 
-    friend constexpr bool operator==(const FillSpec&, const FillSpec&) = default;
+    friend constexpr bool operator==(const FillStyle&, const FillStyle&) = default;
 };
 
 struct Paint {
     Color color{};
-    FillSpec fill{};
+    FillStyle fill{};
     float rotation = 0.0F; // degrees, clockwise on screen, around the rectangle's centre
 
     friend constexpr bool operator==(const Paint&, const Paint&) = default;

@@ -157,7 +157,7 @@ void SdlRenderer::PopClip()
 }
 
 template <typename Draw>
-void SdlRenderer::WithBandFill(const RectF& rect, const FillSpec& fill, Draw draw)
+void SdlRenderer::WithBandFill(const RectF& rect, const FillStyle& fill, Draw draw)
 {
     if (fill.method != FillMethod::Horizontal && fill.method != FillMethod::Vertical) {
         draw();

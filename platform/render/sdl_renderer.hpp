@@ -79,7 +79,7 @@ private:
     void DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint);
     // Fill methods that only cut a band: drawn through a temporary clip.
     template <typename Draw>
-    void WithBandFill(const RectF& rect, const FillSpec& fill, Draw draw);
+    void WithBandFill(const RectF& rect, const FillStyle& fill, Draw draw);
 
     SDL_Renderer* sdl_;
     SDL_Rect area_{0, 0, 0, 0};

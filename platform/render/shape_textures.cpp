@@ -36,7 +36,7 @@ TexturePtr Upload(SDL_Renderer* renderer, const CoverageMask& mask)
 
 // Sizes are whole pixels; the radius, turn and fill amount are rounded finely enough that an
 // animation looks continuous while a still shape always hits the cache.
-std::string Key(char kind, int width, int height, float radius, float rotation = 0.0F, const FillSpec& fill = {})
+std::string Key(char kind, int width, int height, float radius, float rotation = 0.0F, const FillStyle& fill = {})
 {
     char key[96];
     std::snprintf(key, sizeof key, "%c%d,%d,%ld,%ld,%d,%ld,%d,%d", kind, width, height, std::lround(radius * 4.0F),
@@ -105,9 +105,9 @@ SDL_Texture* ShapeTextures::Ring(int width, int height, float radius, float thic
     return Store(key, RingCoverage(width, height, radius, thickness));
 }
 
-SDL_Texture* ShapeTextures::Turned(const ShapeSpec& shape, int& width, int& height)
+SDL_Texture* ShapeTextures::Turned(const ShapeDesc& shape, int& width, int& height)
 {
-    ShapeSpec s = shape;
+    ShapeDesc s = shape;
     s.width = std::clamp(s.width, 1, kMaxSide);
     s.height = std::clamp(s.height, 1, kMaxSide);
     const std::string key = Key(s.ellipse ? 'E' : 'R', s.width, s.height, s.ellipse ? 0.0F : s.radius, s.rotation, s.fill);

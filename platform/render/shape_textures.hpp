@@ -28,7 +28,7 @@ public:
     SDL_Texture* Corner(int radius);
     SDL_Texture* Shape(int width, int height, float radius, bool ellipse);
     SDL_Texture* Ring(int width, int height, float radius, float thickness);
-    SDL_Texture* Turned(const ShapeSpec& shape, int& width, int& height);
+    SDL_Texture* Turned(const ShapeDesc& shape, int& width, int& height);
     std::size_t Size() const { return cache_.Size(); }
 
 private:

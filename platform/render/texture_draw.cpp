@@ -69,7 +69,7 @@ SDL_Rect PixelRect(const RectF& rect)
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
-FillFraction FillCrop(const FillSpec& fill)
+FillFraction FillCrop(const FillStyle& fill)
 {
     const float a = std::clamp(fill.amount, 0.0F, 1.0F);
     switch (fill.method) {
@@ -85,7 +85,7 @@ void SetTint(SDL_Texture* texture, Color color)
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
-std::vector<Vec2> RadialFan(const RectF& rect, const FillSpec& fill)
+std::vector<Vec2> RadialFan(const RectF& rect, const FillStyle& fill)
 {
     const float sweep = std::clamp(fill.amount, 0.0F, 1.0F) * 360.0F;
     if (sweep <= 0.0F || rect.Empty()) {

@@ -27,7 +27,7 @@ struct FillFraction {
     float w = 1.0F;
     float h = 1.0F;
 };
-FillFraction FillCrop(const FillSpec& fill);
+FillFraction FillCrop(const FillStyle& fill);
 
 void SetTint(SDL_Texture* texture, Color color);
 
@@ -46,6 +46,6 @@ void DrawSliced(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, c
 
 // Positions of a fan covering amount x 360 degrees of rect, centre first, then the boundary
 // points in sweep order (including the corners passed); empty when nothing shows.
-std::vector<Vec2> RadialFan(const RectF& rect, const FillSpec& fill);
+std::vector<Vec2> RadialFan(const RectF& rect, const FillStyle& fill);
 
 } // namespace zs::platform::render

@@ -54,7 +54,7 @@ public:
 private:
     std::string sprite_;
     ImageType type_ = ImageType::Simple;
-    FillSpec fill_{FillMethod::Horizontal, 1.0F, 0, true};
+    FillStyle fill_{FillMethod::Horizontal, 1.0F, 0, true};
     bool preserveAspect_ = false;
     float cornerRadius_ = 0;
     bool circle_ = false;

@@ -56,7 +56,7 @@ struct TemplateBuilder {
         }
     }
 
-    void ReadRect(const nlohmann::json& j, const std::string& path, Template::RectSpec& rect)
+    void ReadRect(const nlohmann::json& j, const std::string& path, Template::RectLayout& rect)
     {
         if (!j.is_object()) {
             Error(path, "\"rect\" must be an object");
@@ -90,7 +90,7 @@ struct TemplateBuilder {
         }
     }
 
-    void ReadComponent(const nlohmann::json& j, const std::string& path, Template::ElementSpec& out)
+    void ReadComponent(const nlohmann::json& j, const std::string& path, Template::ElementNode& out)
     {
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
             Error(path, "every component needs a \"type\" string");
@@ -126,15 +126,15 @@ struct TemplateBuilder {
             return;
         }
         prototype->SetEnabled(enabled);
-        Template::ComponentSpec spec;
-        spec.kind = kind;
+        Template::ComponentNode node;
+        node.kind = kind;
         fields["enabled"] = enabled;
-        spec.fields = std::move(fields);
-        spec.prototype = std::move(prototype);
-        out.components.push_back(std::move(spec));
+        node.fields = std::move(fields);
+        node.prototype = std::move(prototype);
+        out.components.push_back(std::move(node));
     }
 
-    bool Include(const std::string& asset, const std::string& path, int depth, Template::ElementSpec& out)
+    bool Include(const std::string& asset, const std::string& path, int depth, Template::ElementNode& out)
     {
         if (includes == nullptr) {
             Error(path, "\"include\" of \"" + asset + "\" but no asset source to find it");
@@ -161,7 +161,7 @@ struct TemplateBuilder {
         return true;
     }
 
-    void ReadElement(const nlohmann::json& j, const std::string& parentPath, int depth, Template::ElementSpec& out)
+    void ReadElement(const nlohmann::json& j, const std::string& parentPath, int depth, Template::ElementNode& out)
     {
         if (!j.is_object()) {
             Error(parentPath.empty() ? "(root)" : parentPath, "an element must be an object");
@@ -223,7 +223,7 @@ struct TemplateBuilder {
                     continue;
                 }
                 for (const auto& c : value) {
-                    Template::ElementSpec child;
+                    Template::ElementNode child;
                     ReadElement(c, path, depth + 1, child);
                     out.children.push_back(std::move(child));
                 }
@@ -305,7 +305,7 @@ std::shared_ptr<const Template> TemplateLibrary::Get(std::string_view name)
 // ---- cloning ----
 
 namespace {
-void ApplyRect(RectTransform& rt, const Template::RectSpec& r)
+void ApplyRect(RectTransform& rt, const Template::RectLayout& r)
 {
     rt.SetAnchors(r.anchorMin, r.anchorMax);
     rt.SetPivot(r.pivot);
@@ -315,44 +315,44 @@ void ApplyRect(RectTransform& rt, const Template::RectSpec& r)
     rt.SetRotation(r.rotation);
 }
 
-std::unique_ptr<Component> Instantiate(const Template::ComponentSpec& spec)
+std::unique_ptr<Component> Instantiate(const Template::ComponentNode& node)
 {
-    if (spec.kind->copy) {
-        return spec.kind->copy(*spec.prototype);
+    if (node.kind->copy) {
+        return node.kind->copy(*node.prototype);
     }
-    std::unique_ptr<Component> c = spec.kind->make();
+    std::unique_ptr<Component> c = node.kind->make();
     std::vector<std::string> ignored;  // validated when the template was loaded
-    FieldReader reader(spec.fields, {}, ignored);
-    if (spec.kind->read) {
-        spec.kind->read(*c, reader);
+    FieldReader reader(node.fields, {}, ignored);
+    if (node.kind->read) {
+        node.kind->read(*c, reader);
     }
-    c->SetEnabled(spec.fields.value("enabled", true));
+    c->SetEnabled(node.fields.value("enabled", true));
     return c;
 }
 }  // namespace
 
 namespace {
-void CloneInto(World& world, Element& e, const Template::ElementSpec& spec)
+void CloneInto(World& world, Element& e, const Template::ElementNode& node)
 {
-    ApplyRect(e.Rect(), spec.rect);
-    for (const auto& c : spec.components) {
+    ApplyRect(e.Rect(), node.rect);
+    for (const auto& c : node.components) {
         e.AddComponentOwned(Instantiate(c));
     }
-    for (const auto& childSpec : spec.children) {
-        Element& child = world.CreateElement(childSpec.name, &e);
-        child.SetActive(childSpec.active);
-        CloneInto(world, child, childSpec);
+    for (const auto& child_node : node.children) {
+        Element& child = world.CreateElement(child_node.name, &e);
+        child.SetActive(child_node.active);
+        CloneInto(world, child, child_node);
     }
 }
 }  // namespace
 
 Element& World::Clone(const Template& tmpl, Element* parent)
 {
-    const Template::ElementSpec& spec = tmpl.Root();
-    Element& root = CreateElement(spec.name, parent);
+    const Template::ElementNode& node = tmpl.Root();
+    Element& root = CreateElement(node.name, parent);
     root.activeSelf_ = false;  // nothing wakes until the whole tree is there
-    CloneInto(*this, root, spec);
-    if (spec.active) {
+    CloneInto(*this, root, node);
+    if (node.active) {
         root.SetActive(true);
     }
     return root;

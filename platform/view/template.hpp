@@ -110,27 +110,27 @@ struct TemplateResult;
 // A parsed, validated template. Immutable; clone it with World::Clone.
 class Template {
 public:
-    struct ComponentSpec {
+    struct ComponentNode {
         const ComponentRegistry::Kind* kind = nullptr;
         nlohmann::json fields;
         std::shared_ptr<const Component> prototype;
     };
-    struct RectSpec {
+    struct RectLayout {
         Vec2 anchorMin{0.5F, 0.5F}, anchorMax{0.5F, 0.5F}, pivot{0.5F, 0.5F};
         Vec2 anchoredPosition{}, sizeDelta{100, 100};
         Vec3 scale{1, 1, 1};
         float rotation = 0;
     };
-    struct ElementSpec {
+    struct ElementNode {
         std::string name;
         bool active = true;
-        RectSpec rect;
-        std::vector<ComponentSpec> components;
-        std::vector<ElementSpec> children;
+        RectLayout rect;
+        std::vector<ComponentNode> components;
+        std::vector<ElementNode> children;
     };
 
     const std::string& Name() const { return name_; }
-    const ElementSpec& Root() const { return root_; }
+    const ElementNode& Root() const { return root_; }
     // Elements in the whole tree.
     std::size_t ElementCount() const { return count_; }
 
@@ -139,7 +139,7 @@ private:
     friend TemplateResult ParseTemplate(std::string_view, std::string_view, const ComponentRegistry&,
                                         const AssetSource*);
     std::string name_;
-    ElementSpec root_;
+    ElementNode root_;
     std::size_t count_ = 0;
 };
 

@@ -74,7 +74,7 @@ SuccessScene& SuccessScene::OnStart()
     analytics.LevelSuccess();
     analytics.GameModeSuccess(PlayData::Instance().difficulty);
     GameFrame::Common::AudioHelper::Instance().Play("Music/Victory.mp3");
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::PaintImage(root, "", PartPoint::SuccessBack);
     PlaceEffect();
     AddShareButton(root);
@@ -167,7 +167,7 @@ void SuccessScene::CountWinForRating()
 
 void SuccessScene::PlaceEffect()
 {
-    zp::Element* place = Parts::SceneRoot(*this).Find("EffectPOS");
+    zp::Element* place = PathRoot().Find("EffectPOS");
     if (place == nullptr || GameFrame::Scenes::ReducedMotion()) {
         return;
     }
@@ -258,7 +258,7 @@ void SuccessScene::ShowNormal(zp::Element& panel, const SuccessFigures& figures)
 
 void SuccessScene::FixStaticsButton()
 {
-    zp::Element* statics = Parts::SceneRoot(*this).Find("Normal/InforArea/StaticsButton");
+    zp::Element* statics = PathRoot().Find("Normal/InforArea/StaticsButton");
     if (statics == nullptr) {
         return;
     }

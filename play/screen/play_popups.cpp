@@ -61,7 +61,7 @@ void PlayScene::OpenPause()
 void PlayScene::OpenSmallSetting()
 {
     zp::Element* gear = FindPart("TopArea/SetButton");
-    if (gear == nullptr || !OpenSettingsPanel(Root(), *gear)) {
+    if (gear == nullptr || !OpenSettingsPanel(PathRoot(), *gear)) {
         ChangeGameState(GameState::Playing);
     }
 }

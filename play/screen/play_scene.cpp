@@ -75,12 +75,7 @@ void PlayScene::OnDestroy()
     BaseScene::OnDestroy();
 }
 
-zp::Element& PlayScene::Root() const
-{
-    return canvas != nullptr && canvas->Root != nullptr ? *canvas->Root : GetElement();
-}
-
-zp::Element* PlayScene::FindPart(std::string_view path) const { return Root().Find(path); }
+zp::Element* PlayScene::FindPart(std::string_view path) const { return PathRoot().Find(path); }
 
 PlayScene& PlayScene::OnStart(SudoDifficulty difficulty)
 {

@@ -122,7 +122,6 @@ protected:
 private:
     friend class PlayInput;
 
-    zs::platform::Element& Root() const;
     zs::platform::Element* FindPart(std::string_view path) const;
     void Apply(const MoveResult& result);
     void SyncCell(CellPos pos);

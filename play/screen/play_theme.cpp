@@ -96,7 +96,7 @@ void PaintTopInfo(zp::Element* info)
 
 void PlayScene::SetTheme(bool changeBack)
 {
-    zp::Element& root = Root();
+    zp::Element& root = PathRoot();
     Paint(&root, "", PartPoint::BackColor);
     PaintBackdrop();
     const float numberSize = BoardTextSizes(GameData::Instance().font, degree_number).number;

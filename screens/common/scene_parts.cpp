@@ -17,17 +17,9 @@ std::string Localized(std::string_view key)
     return key.empty() ? std::string() : GameFrame::Common::LocalizationHelper::Text(key);
 }
 
-zp::Element& SceneRoot(const GameFrame::Scenes::BaseScene& scene)
-{
-    if (scene.canvas != nullptr && scene.canvas->Root != nullptr) {
-        return *scene.canvas->Root;
-    }
-    return scene.GetElement();
-}
-
 zp::Element& CardOf(const GameFrame::Scenes::BaseScene& scene)
 {
-    zp::Element& root = SceneRoot(scene);
+    zp::Element& root = scene.PathRoot();
     zp::Element* back = root.Find("Back");
     return back != nullptr ? *back : root;
 }

@@ -3,7 +3,6 @@
 // the template lacks is skipped.
 //
 //   Localized     - the text of a localization key ("" for an empty key)
-//   SceneRoot     - the element a screen's paths start from: its canvas's Root, else the screen itself
 //   CardOf        - a dialog's card "Back" under its root, else the root
 //   SetLabel      - a label's text, and its colour when one is given
 //   PaintImage    - an image's colour from a palette slot
@@ -24,7 +23,6 @@ namespace Zelto::Sudoku::Parts {
 
 std::string Localized(std::string_view key);
 
-zs::platform::Element& SceneRoot(const GameFrame::Scenes::BaseScene& scene);
 zs::platform::Element& CardOf(const GameFrame::Scenes::BaseScene& scene);
 
 void SetLabel(const zs::platform::Element& from, std::string_view path, std::string text,

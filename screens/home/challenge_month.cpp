@@ -215,7 +215,7 @@ void Month::FlyStamp()
     if (finish == nullptr || scene == nullptr) {
         return;
     }
-    zp::Element& root = SceneRoot(*scene);
+    zp::Element& root = scene->PathRoot();
     zp::Element* stamp = GetWorld().Clone(kTrophyTemplate, &root);
     if (stamp == nullptr) {
         return;

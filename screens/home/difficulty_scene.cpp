@@ -42,7 +42,7 @@ DifficultyScene* DifficultyScene::Show()
 DifficultyScene& DifficultyScene::OnStart(std::function<void()> callback)
 {
     action = std::move(callback);
-    zp::Element& root = RootElement();
+    zp::Element& root = PathRoot();
     WithChild<REButton>(root, "", [this](REButton& b) { b.ResetListener([this] { CloseSelf(); }); });
     zp::Element* back = root.Find("BackArea");
     if (back == nullptr) {

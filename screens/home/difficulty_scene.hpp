@@ -58,7 +58,6 @@ public:
     std::function<void()> action;
 
 private:
-    zs::platform::Element& RootElement() const { return SceneRoot(*this); }
     void WireRestart(zs::platform::Element& choose, zs::platform::Color label_color);
     void WireHome(zs::platform::Element& choose, zs::platform::Color label_color);
     void Restart();

@@ -82,13 +82,13 @@ MainScene* MainScene::Instance()
     return nullptr;
 }
 
-zp::Element* MainScene::HomeElement() const { return RootElement().Find("Home"); }
+zp::Element* MainScene::HomeElement() const { return PathRoot().Find("Home"); }
 
 MainScene& MainScene::OnStart(bool challenge_success)
 {
     PaintBackdrop();
     instance = Id();
-    WithChild<zp::Image>(RootElement(), "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::BackColor)); });
+    WithChild<zp::Image>(PathRoot(), "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::BackColor)); });
     current_scene = InternalScene::Home;
     scene_map.clear();
     GameData::Instance().challengeData.AddChallenge(GameClock().Today());
@@ -96,8 +96,8 @@ MainScene& MainScene::OnStart(bool challenge_success)
     SetStaticsButton();
     UpdateScene(challenge_success);
     SetBottonAreaFunc();
-    PaintAll(RootElement(), kDecor);
-    WithChild<zp::Text>(RootElement(), "Home/Title", [](zp::Text& t) { t.SetText(Localized("Sudoku")); });
+    PaintAll(PathRoot(), kDecor);
+    WithChild<zp::Text>(PathRoot(), "Home/Title", [](zp::Text& t) { t.SetText(Localized("Sudoku")); });
     if (challenge_success) {
         ShowSuccessChallenge();
     } else {
@@ -149,7 +149,7 @@ void MainScene::ShowSuccessChallenge() { SetCurrentScene(InternalScene::Challeng
 
 void MainScene::SetBottonAreaFunc()
 {
-    zp::Element* bottom = RootElement().Find("BottomArea");
+    zp::Element* bottom = PathRoot().Find("BottomArea");
     if (bottom == nullptr) {
         return;
     }

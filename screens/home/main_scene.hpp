@@ -121,7 +121,6 @@ public:
     GameFrame::UIs::REButton* statisic_button = nullptr;
 
 private:
-    zs::platform::Element& RootElement() const { return SceneRoot(*this); }
     zs::platform::Element* HomeElement() const;
     zs::platform::Element* StaticsElement() const;
     void StartRipple(zs::platform::Element& home);

@@ -91,7 +91,7 @@ bool Won(const Date& date)
 
 void MainScene::ShowChallenge(bool success)
 {
-    zp::Element& root = RootElement();
+    zp::Element& root = PathRoot();
     zp::Element* challenge = root.Find("Challenge");
     if (challenge != nullptr) {
         challenge->SetActive(true);  // the pages are laid out while they are built
@@ -141,7 +141,7 @@ void MainScene::ShowChallenge(bool success)
 
 void MainScene::ShowChallengeDatas(const Date& choice)
 {
-    zp::Element& root = RootElement();
+    zp::Element& root = PathRoot();
     for (std::size_t k = 1; k < page_list.size(); ++k) {
         page_list[k]->Destroy();
         page_list[k]->SetActive(false);  // out of the pager at once, though it goes at the frame's end
@@ -217,7 +217,7 @@ void MainScene::ShowPage(UIPageView& view, int index)
     if (page == nullptr) {
         return;
     }
-    zp::Element& root = RootElement();
+    zp::Element& root = PathRoot();
     WithChild<zp::Text>(root, "Challenge/TopArea/Date",
                         [page](zp::Text& t) { t.SetText(CurrentCulture::YearMonth(page->year, page->month)); });
     WithChild<zp::Text>(root, "Challenge/TopArea/Complete/Text",
@@ -230,14 +230,14 @@ void MainScene::ShowPage(UIPageView& view, int index)
 
 void MainScene::UpdatePageButton(int index, int count)
 {
-    SetChildActive(RootElement(), "Challenge/TopArea/left_button", index != 0);
-    SetChildActive(RootElement(), "Challenge/TopArea/right_button", index + 1 != count);
+    SetChildActive(PathRoot(), "Challenge/TopArea/left_button", index != 0);
+    SetChildActive(PathRoot(), "Challenge/TopArea/right_button", index + 1 != count);
 }
 
 void MainScene::SetStartShow(const Date& date)
 {
     const bool won = Won(date);
-    zp::Element* image = RootElement().Find(kPlayPath);
+    zp::Element* image = PathRoot().Find(kPlayPath);
     if (image == nullptr) {
         return;
     }
@@ -256,7 +256,7 @@ void MainScene::SetStartShow(const Date& date)
 
 void MainScene::SetCurrentChoice()
 {
-    auto* view = RootElement().FindComponent<UIPageView>(kPageViewPath);
+    auto* view = PathRoot().FindComponent<UIPageView>(kPageViewPath);
     const Date today = GameClock().Today();
     for (std::size_t j = 0; j < page_list.size(); ++j) {
         auto* page = page_list[j]->GetComponent<Month>();

@@ -87,7 +87,7 @@ void MainScene::SetHomeButton()
     WithChild<zp::Graphic>(*home, "SetButton/Image", [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
     OnClick(*home, "SetButton", [this] {
         if (const zp::Element* gear = HomeElement() != nullptr ? HomeElement()->Find("SetButton") : nullptr) {
-            SmallSetting::Open(RootElement(), *gear);
+            SmallSetting::Open(PathRoot(), *gear);
         }
     });
     WireChallengeCard(*home);

@@ -29,7 +29,7 @@ constexpr float kChooseSeconds = 0.2F;
 
 }  // namespace
 
-zp::Element* MainScene::StaticsElement() const { return RootElement().Find("Statics"); }
+zp::Element* MainScene::StaticsElement() const { return PathRoot().Find("Statics"); }
 
 int MainScene::StaticsItemIndex() const
 {
@@ -83,7 +83,7 @@ void MainScene::SetStatisButtonFunc(zp::Element& chooseTF, SudoDifficulty diffic
     WithChild<REButton>(*button, "", [this, difficulty](REButton& b) {
         b.ResetListener([this, difficulty] {
             statis_difficulty = difficulty;
-            if (auto* view = RootElement().FindComponent<UIPageView>("Statics/Scroll View")) {
+            if (auto* view = PathRoot().FindComponent<UIPageView>("Statics/Scroll View")) {
                 view->SetIndex(StaticsItemIndex(), true, {}, kChooseSeconds);
             }
             ChangeStaticsTop();

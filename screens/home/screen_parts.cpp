@@ -1,4 +1,4 @@
-// SceneRoot and PopupPlayScene.
+// PopupPlayScene.
 #include "screens/home/screen_parts.hpp"
 
 #include "play/screen/play_scene.hpp"
@@ -6,11 +6,6 @@
 #include "scenes/scene_effects.hpp"
 
 namespace Zelto::Sudoku {
-
-zs::platform::Element& SceneRoot(const GameFrame::Scenes::BaseScene& scene)
-{
-    return scene.canvas != nullptr && scene.canvas->Root != nullptr ? *scene.canvas->Root : scene.GetElement();
-}
 
 PlayScene* PopupPlayScene()
 {

@@ -61,7 +61,7 @@ void ShowHouseBanner(bool shown)
     }
     zp::World& world = GameFrame::Base::GameWorld::Get();
     for (PlayScene* play : world.FindComponents<PlayScene>(true)) {
-        zp::Element* banner = Parts::SceneRoot(*play).Find("Banner");
+        zp::Element* banner = play->PathRoot().Find("Banner");
         if (banner == nullptr || play->IsDestroyed()) {
             continue;
         }

@@ -78,7 +78,7 @@ TipBreakScene& TipBreakScene::OnStart(const TipLesson& lesson, std::function<voi
     closed_ = std::move(closed);
     remaining_ = kSeconds;
     counting_ = true;
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::PaintImage(root, "", PartPoint::BackColor);
     Parts::PaintImage(root, "Badge", PartPoint::SmallButtonColor);
     Parts::SetLabel(root, "Badge/Text", Parts::Localized("TipBreak"), PartPoint::BackColor);
@@ -105,7 +105,7 @@ TipBreakScene& TipBreakScene::OnStart(const TipLesson& lesson, std::function<voi
 
 void TipBreakScene::BuildBoard(const TipLesson& lesson)
 {
-    zp::Element* board = Parts::SceneRoot(*this).Find("Card/BoardRow/Board");
+    zp::Element* board = PathRoot().Find("Card/BoardRow/Board");
     if (board == nullptr) {
         return;
     }
@@ -145,7 +145,7 @@ void TipBreakScene::Update(float deltaTime)
 
 void TipBreakScene::ShowCountdown()
 {
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     GameFrame::Extension::WithChild<zp::Image>(root, "Countdown/Ring/Fill", [this](zp::Image& fill) {
         fill.SetFillAmount(remaining_ / kSeconds);
     });
@@ -162,7 +162,7 @@ void TipBreakScene::ShowCountdown()
 void TipBreakScene::Finish()
 {
     counting_ = false;
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     if (zp::Element* ring = root.Find("Countdown/Ring")) {
         ring->SetActive(false);
     }

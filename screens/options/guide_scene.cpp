@@ -54,7 +54,7 @@ zp::Tweener Pause(float seconds)
 
 zp::Element* GuideScene::Part(std::string_view path) const
 {
-    return Parts::SceneRoot(*this).Find("PlayArea/" + std::string(path));
+    return PathRoot().Find("PlayArea/" + std::string(path));
 }
 
 zp::Element* GuideScene::Digit(int index) const
@@ -115,7 +115,7 @@ void GuideScene::InitGuideSudoku()
 
 void GuideScene::PaintBoard()
 {
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::PaintImage(root, "", PartPoint::BackColor);
     Parts::SetLabel(root, "Title", Parts::Localized("Sudoku"), PartPoint::TitleLabelColor);
     Parts::PaintImage(root, "PlayArea/Sudo", PartPoint::LineColor);
@@ -399,7 +399,7 @@ void GuideScene::Update(float)
     }
 }
 
-void GuideScene::HideMessage(std::string_view name) { GameFrame::Extension::SetChildActive(Parts::SceneRoot(*this), "PlayArea/" + std::string(name), false); }
+void GuideScene::HideMessage(std::string_view name) { GameFrame::Extension::SetChildActive(PathRoot(), "PlayArea/" + std::string(name), false); }
 
 void GuideScene::ResetHighlight(zp::Element& highlight)
 {
@@ -538,7 +538,7 @@ void GuideScene::Guide_5()
     }
     zp::Element* summary = Part("Guide_5");
     tween.Callback([this, summary] {
-        GameFrame::Extension::SetChildActive(Parts::SceneRoot(*this), "PlayArea/Number", false);
+        GameFrame::Extension::SetChildActive(PathRoot(), "PlayArea/Number", false);
         if (summary != nullptr) {
             summary->SetActive(true);
             summary->Rect().SetLocalScale(kZero);

@@ -30,7 +30,7 @@ RateScene& RateScene::OnStart()
 {
     // The keys are the stars' own: the focus ring must not walk them away.
     ownsArrowKeys = true;
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::ListenOnly(root, "", [this] { CloseSelf(); });
     zp::Element& card = Parts::CardOf(*this);
     Parts::PaintImage(card, "", PartPoint::StatiscItemBack);

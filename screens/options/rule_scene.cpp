@@ -48,11 +48,11 @@ std::string RuleScene::PictureOf(int page, Theme theme)
     return "bg_shm_" + std::to_string(page + 1) + "_" + variant + ".png";
 }
 
-UIPageView* RuleScene::Pager() const { return Parts::SceneRoot(*this).FindComponent<UIPageView>("ShowArea"); }
+UIPageView* RuleScene::Pager() const { return PathRoot().FindComponent<UIPageView>("ShowArea"); }
 
 RuleScene& RuleScene::OnStart(std::function<void()> action)
 {
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     Parts::PaintImage(root, "", PartPoint::BackColor);
     if (zp::Element* top = root.Find("TopArea")) {
         Parts::PaintImage(*top, "", PartPoint::TitleColor);
@@ -85,7 +85,7 @@ RuleScene& RuleScene::OnStart(std::function<void()> action)
 
 void RuleScene::DressPages()
 {
-    zp::Element* content = Parts::SceneRoot(*this).Find("ShowArea/Viewport/Content");
+    zp::Element* content = PathRoot().Find("ShowArea/Viewport/Content");
     if (content == nullptr) {
         return;
     }
@@ -107,7 +107,7 @@ void RuleScene::DressPages()
 
 void RuleScene::BindBottom()
 {
-    zp::Element* bottom = Parts::SceneRoot(*this).Find("BottomArea");
+    zp::Element* bottom = PathRoot().Find("BottomArea");
     if (bottom == nullptr) {
         return;
     }
@@ -164,7 +164,7 @@ void RuleScene::ShowPage(int page)
             dot.close->SetActive(dot.index != page);
         }
     }
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     SetChildActive(root, "BottomArea/CompleteButton", page + 1 == count);
     SetChildActive(root, "BottomArea/left_button", page != 0);
     SetChildActive(root, "BottomArea/right_button", page != count - 1);

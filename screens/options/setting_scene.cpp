@@ -47,12 +47,12 @@ SettingScene* SettingScene::Show()
 
 zp::Element* SettingScene::Row(std::string_view name) const
 {
-    return Parts::SceneRoot(*this).Find(std::string(kRows) + "/" + std::string(name));
+    return PathRoot().Find(std::string(kRows) + "/" + std::string(name));
 }
 
 SettingScene& SettingScene::OnStart()
 {
-    zp::Element& root = Parts::SceneRoot(*this);
+    zp::Element& root = PathRoot();
     if (zp::Element* top = root.Find("Top")) {
         Parts::PaintImage(*top, "", PartPoint::TitleColor);
         Parts::PaintImage(*top, "BackButton", PartPoint::TitleColor);
@@ -156,7 +156,7 @@ bool SettingScene::ToggleMistakesLimit()
     }
     if (settings.check != settings.next_show_error) {
         Tap("Check");
-        WithChild<REButton>(Parts::SceneRoot(*this), std::string(kRows) + "/Check",
+        WithChild<REButton>(PathRoot(), std::string(kRows) + "/Check",
                             [&settings](REButton& b) { b.SetInteractable(!settings.next_show_error); });
     }
     SetCheckActable();

@@ -43,7 +43,7 @@ zp::Element& ThemeScene::Card() const { return Parts::CardOf(*this); }
 
 ThemeScene& ThemeScene::OnStart()
 {
-    Parts::ListenOnly(Parts::SceneRoot(*this), "", [this] { Close(); });
+    Parts::ListenOnly(PathRoot(), "", [this] { Close(); });
     Parts::SetLabel(Card(), "Title", Parts::Localized("Themes"), PartPoint::StatiscItemLabel);
     theme_buttons.clear();
     for (const Choice& choice : kThemes) {

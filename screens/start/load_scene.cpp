@@ -17,7 +17,7 @@ using GameFrame::Extension::WithChild;
 
 LoadScene& LoadScene::OnStart()
 {
-    const zp::Element& root = RootElement();
+    const zp::Element& root = PathRoot();
     WithChild<zp::Text>(root, "AppName", [](zp::Text& t) {
         t.SetText(std::string(LoadingTitle(GameFrame::Common::PlatformHelper::GetLanguage())));
         t.SetColor(GetColor(PartPoint::TitleLabelColor));
@@ -40,7 +40,7 @@ LoadScene& LoadScene::OnStart()
 
 void LoadScene::ShowFailure(const std::string& message)
 {
-    const zp::Element& root = RootElement();
+    const zp::Element& root = PathRoot();
     SetChildActive(root, "Spinner", false);
     SetChildActive(root, "Message", true);
     WithChild<zp::Text>(root, "Message", [&message](zp::Text& t) {

@@ -28,7 +28,6 @@ public:
     void ShowFailure(const std::string& message);
 
 private:
-    zs::platform::Element& RootElement() const { return SceneRoot(*this); }
 };
 
 }  // namespace Zelto::Sudoku

@@ -80,10 +80,10 @@ TEST(CoverageMask, EllipseIsSymmetricWithSoftEdges)
 TEST(ShapeCoverage, UnturnedShapeKeepsItsSize)
 {
     const CoverageMask plain = RoundedRectCoverage(30, 20, 6.0F);
-    const CoverageMask spec = ShapeCoverage({30, 20, 6.0F, false, 0.0F, {}});
-    EXPECT_EQ(spec.width, 30);
-    EXPECT_EQ(spec.height, 20);
-    EXPECT_EQ(spec.alpha, plain.alpha);
+    const CoverageMask mask = ShapeCoverage({30, 20, 6.0F, false, 0.0F, {}});
+    EXPECT_EQ(mask.width, 30);
+    EXPECT_EQ(mask.height, 20);
+    EXPECT_EQ(mask.alpha, plain.alpha);
 }
 
 TEST(ShapeCoverage, AQuarterTurnSwapsTheBoundingBoxAndKeepsEdgesSoft)

@@ -134,7 +134,7 @@ TEST_F(OffscreenTest, ClipIsRelativeToTheDrawArea)
 
 struct FillCase {
     const char* name;
-    FillSpec fill;
+    FillStyle fill;
     std::vector<std::pair<int, int>> black;
     std::vector<std::pair<int, int>> white;
 };

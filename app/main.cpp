@@ -3,6 +3,7 @@
 
 #include "platform/app/app_runner.hpp"
 #include "platform/app/options.hpp"
+#include "platform/app/start_failure.hpp"
 #include "platform/fs/locations.hpp"
 #include "services/desktop_services.hpp"
 #include "screens/start/game_session.hpp"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     }
     auto session = Zelto::Sudoku::GameSession::FromOptions(options.Value());
     if (!session) {
-        std::fprintf(stderr, "zelto-sudoku: %s\n", session.GetError().message.c_str());
+        zs::platform::app::ReportStartFailure(session.GetError().message, options.Value().headless);
         return 1;
     }
     Zelto::Sudoku::GameSession& game = *session.Value();

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <exception>
-#include <system_error>
 #include <vector>
 
 #include "puzzle/builder_jobs.hpp"
@@ -62,7 +61,6 @@ void SecondPassCycle(const SudokuData& classic, std::size_t cycle, std::uint64_t
             LogOutcome(result.has_value(), special.sudoDatas.size());
         }
         report.jobs += count;
-        report.written = WriteSet(options.folder, kSpecialFile, special) && report.written;
         if (options.progress) options.progress({"special", special.sudoDatas.size(), options.special_count, report.jobs, SecondsSince(start)});
     }
 }
@@ -74,10 +72,11 @@ PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options) 
     const std::uint64_t seed = DeriveSeed(options.seed, 2);
     while (!classic.sudoDatas.empty() && special.sudoDatas.size() < options.special_count && report.cycles < options.max_cycles) {
         SecondPassCycle(classic, report.cycles++, seed, options, special, report, start);
-        report.written = JudgeSudokuData(options.folder).has_value() && report.written;
+        RemoveMismatchedEntries(special);
         PuzzleLog("当前已完成:" + std::to_string(special.sudoDatas.size()));
     }
     PuzzleLog("结束:" + std::to_string(special.sudoDatas.size()));
+    report.written = WriteSet(options.folder, kSpecialFile, special);
     report.puzzles = special.sudoDatas.size();
     report.reached_target = report.puzzles >= options.special_count;
     report.seconds = SecondsSince(start);
@@ -87,12 +86,10 @@ PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options) 
 PassReport BuildAndWrite(std::string_view pass, std::string_view file, std::size_t target, std::uint64_t seed, const PuzzleJob& job,
                          const BuilderOptions& options, SudokuData& set) {
     const Clock::time_point start = Clock::now();
-    bool written = true;
     PassReport report = RunUntil(target, seed, job, options.parallel, [&](const SudokuData& so_far, const PassReport& progress) {
-        written = WriteSet(options.folder, file, so_far) && written;
         if (options.progress) options.progress({pass, so_far.sudoDatas.size(), target, progress.jobs, SecondsSince(start)});
     }, set);
-    report.written = written;
+    report.written = WriteSet(options.folder, file, set);
     return report;
 }
 
@@ -142,8 +139,6 @@ BuildReport TryGetAnswer(const BuilderOptions& options) {
     BuildReport report;
     SudokuData classic;
     if (options.nine_count > 0) {
-        std::error_code ignored;
-        std::filesystem::remove(options.folder / kNineFile, ignored);
         report.nine = BuildAndWrite("nine", kNineFile, options.nine_count, DeriveSeed(options.seed, 1),
                                     [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, options, classic);
         PuzzleLog("获取51解列表完成");

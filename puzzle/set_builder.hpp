@@ -1,5 +1,5 @@
 // The puzzle-set builder: runs the pass jobs on a pool, keeps their results in job order (so a
-// seed reproduces a set on any number of threads) and writes the sets as they grow.
+// seed reproduces a set on any number of threads) and writes each set once, when its pass ends.
 #pragma once
 
 #include <cstddef>
@@ -65,7 +65,9 @@ struct BuildReport {
 };
 
 // The whole build: a fresh classic set, then the second pass appended to the special set
-// already in the folder (validated after each walk), then the 6 x 6 set.
+// already in the folder (validated after each walk), then the 6 x 6 set. Each file is written
+// once, when its pass ends, and replaces the old one whole: an interrupted build leaves the
+// folder's sets as they were, never a part of a set.
 BuildReport TryGetAnswer(const BuilderOptions& options);
 
 // Loads "SpecialSudokuData.json" from `folder`, drops every entry whose tables differ in length

@@ -17,6 +17,7 @@ namespace {
 struct OpenedStore {
     std::unique_ptr<store::KeyValueStore> store;
     bool persistent = false;
+    bool readOnly = false;
 };
 
 std::string Timestamp()
@@ -52,15 +53,42 @@ OpenedStore InMemory(std::vector<std::string>& notices, const std::string& why)
     return {std::make_unique<store::MemoryStore>(), false};
 }
 
+Error HeldByAnotherCopy(const std::filesystem::path& path)
+{
+    return Fail(Errc::Locked, "another copy of the game is using " + path.string());
+}
+
+// The saved progress of a store that cannot be written is still the player's: it is read, and
+// the game plays on without saving. Without a readable store, an empty one lives in memory.
+Result<OpenedStore> ReadOnlyOrInMemory(const std::filesystem::path& path, std::vector<std::string>& notices,
+                                       const std::string& why)
+{
+    auto opened = store::SqliteStore::OpenReadOnly(path);
+    if (!opened && opened.Code() == Errc::Locked) {
+        return HeldByAnotherCopy(path);
+    }
+    if (!opened) {
+        if (opened.Code() != Errc::NotFound) {
+            notices.push_back(opened.GetError().message);
+        }
+        return InMemory(notices, why);
+    }
+    notices.push_back("The saved data is read from " + path.string() + ", but progress will not be saved: " + why);
+    return OpenedStore{std::move(opened).Value(), false, true};
+}
+
 Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices)
 {
-    if (!data.IsWritable()) {
-        return InMemory(notices, "the data folder " + data.Root().string() + " cannot be written");
-    }
     const std::filesystem::path path = data.Root() / kStoreFile;
+    if (!data.IsWritable()) {
+        return ReadOnlyOrInMemory(path, notices, "the data folder " + data.Root().string() + " cannot be written");
+    }
     auto opened = store::SqliteStore::Open(path);
     if (!opened && opened.Code() == Errc::Locked) {
-        return Fail(Errc::Locked, "another copy of the game is using " + path.string());
+        return HeldByAnotherCopy(path);
+    }
+    if (!opened && (opened.Code() == Errc::AccessDenied || opened.Code() == Errc::Io)) {
+        return ReadOnlyOrInMemory(path, notices, opened.GetError().message);
     }
     if (!opened && opened.Code() == Errc::Corrupt) {
         const std::string suffix = ".damaged-" + Timestamp();
@@ -127,6 +155,7 @@ Result<PlatformServices> OpenPlatformServices(const Options& options, const Serv
                             fs::Folder::ReadOnly(AssetsRoot(options)),
                             std::move(store.Value().store),
                             store.Value().persistent,
+                            store.Value().readOnly,
                             language.Value(),
                             deviceId ? deviceId.Value() : device::NewDeviceId(),
                             device::MakeAddressOpener(options.headless),

@@ -6,7 +6,8 @@
 //   OpenPlatformServices   - open everything; fails only when the game must not run (store held by another copy)
 //   kStoreFile             - the store's file name inside the data folder
 //
-// Worked around, with a notice: a data folder that cannot be written (the store then lives in memory);
+// Worked around, with a notice: a store file or data folder that cannot be written (the saved store
+// is then read but not written; without one, the store lives in memory);
 // a damaged store file (moved aside as "store.db.damaged-<time>", a fresh store made in its place).
 #pragma once
 
@@ -38,6 +39,7 @@ struct PlatformServices {
     fs::Folder assetsFolder;
     std::unique_ptr<store::KeyValueStore> store;
     bool storeIsPersistent = false;  // false: nothing saved survives this run
+    bool storeIsReadOnly = false;    // the saved data is read, but cannot be written
     device::SystemLanguage language = device::SystemLanguage::English;
     std::string deviceId;
     std::shared_ptr<device::AddressOpener> opener;

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <initializer_list>
 
 namespace zs::platform::store {
@@ -141,10 +142,43 @@ Status Prepare(sqlite3* db, const std::string& path)
                "cannot create the table in " + path);
 }
 
+// A file: URI of a local path; every byte but the unreserved ones and '/' is escaped.
+std::string FileUri(const std::filesystem::path& path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri;
+}
+
+Error ReadOnlyWrite(std::string_view key)
+{
+    return Fail(Errc::AccessDenied, "cannot write '" + std::string(key) + "': the store is open for reading only");
+}
+
 }  // namespace
+
+std::filesystem::path SqliteStore::LockPath(const std::filesystem::path& path)
+{
+    return path.string() + ".lock";
+}
 
 Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::path& path)
 {
+    // The lock comes first: two copies that both reached SQLite's own locks would each hold a shared
+    // lock and wait for the other's to go, and both give up.
+    auto lock = FileLock::Take(LockPath(path));
+    if (!lock) {
+        return lock.GetError();
+    }
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
@@ -158,7 +192,41 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::pa
         sqlite3_close_v2(db);
         return status.GetError();
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(db));
+    return std::unique_ptr<SqliteStore>(new SqliteStore(db, std::move(lock).Value(), false));
+}
+
+Result<std::unique_ptr<SqliteStore>> SqliteStore::OpenReadOnly(const std::filesystem::path& path)
+{
+    // Without a lock file that can be made, no copy can write here either.
+    auto lock = FileLock::Take(LockPath(path));
+    if (!lock && lock.Code() == Errc::Locked) {
+        return lock.GetError();
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return Fail(Errc::NotFound, "there is no store at " + path.string());
+    }
+    // Nothing can be written, so nothing changes the file while it is open: read it as it stands,
+    // with no journal or shared-memory file beside it. A write-ahead log left by a crash holds the
+    // last saves, so it is read through the normal read-only path instead.
+    const std::filesystem::path wal = path.string() + "-wal";
+    const bool pendingLog = std::filesystem::file_size(wal, error) > 0 && !error;
+    const std::string uri = FileUri(path) + (pendingLog ? "?mode=ro" : "?immutable=1");
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code != SQLITE_OK) {
+        Error failure = FromSqlite(code, db, "cannot open " + path.string() + " for reading");
+        sqlite3_close_v2(db);
+        return failure;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    auto check = RunForText(db, "PRAGMA quick_check", "cannot check " + path.string());
+    if (!check || check.Value() != "ok") {
+        sqlite3_close_v2(db);
+        return check ? Fail(Errc::Corrupt, path.string() + " is damaged: " + check.Value()) : check.GetError();
+    }
+    FileLock held = lock ? std::move(lock).Value() : FileLock();
+    return std::unique_ptr<SqliteStore>(new SqliteStore(db, std::move(held), true));
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close_v2(db_); }
@@ -179,6 +247,9 @@ Result<std::optional<std::string>> SqliteStore::Get(std::string_view key)
 
 Status SqliteStore::Set(std::string_view key, std::string_view value)
 {
+    if (readOnly_) {
+        return ReadOnlyWrite(key);
+    }
     return Write(db_,
                  "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
@@ -187,6 +258,9 @@ Status SqliteStore::Set(std::string_view key, std::string_view value)
 
 Status SqliteStore::Delete(std::string_view key)
 {
+    if (readOnly_) {
+        return ReadOnlyWrite(key);
+    }
     return Write(db_, "DELETE FROM kv WHERE key = ?1", {key}, "cannot delete '" + std::string(key) + "'");
 }
 

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -158,6 +159,46 @@ TEST_F(BuilderFolder, TryGetAnswerWritesEverySetReproducibly) {
     EXPECT_EQ(Load("NineSudokuData.json", 9).sudoDatas, nine.sudoDatas);
     EXPECT_EQ(Load("SixSudokuData.json", 6).sudoDatas, six.sudoDatas);
     EXPECT_EQ(again.special.puzzles, special.sudoDatas.size()) << "the set already held enough";
+}
+
+TEST_F(BuilderFolder, EachSetFileStaysWholeAndAsItWasUntilItsPassEnds) {
+    const SudokuData shipped = SudokuData::Init(ReadTextFile(Testing::SourcePath("assets/data/NineSudokuData.json")).value_or(""), 9);
+    ASSERT_GE(shipped.sudoDatas.size(), 3u);
+    SudokuData old;
+    old.sudoDatas = {shipped.sudoDatas[0], shipped.sudoDatas[1], shipped.sudoDatas[2]};
+    for (const char* name : {"NineSudokuData.json", "SpecialSudokuData.json", "SixSudokuData.json"}) {
+        ASSERT_TRUE(WriteTextFile(folder / name, old.ToJson()));
+    }
+    const auto unchanged = [&](const char* name) { return ReadTextFile(folder / name) == old.ToJson(); };
+    BuilderOptions options;
+    options.folder = folder;
+    options.nine_count = 300;  // several batches, so that the progress is seen in the middle of the pass
+    options.special_count = 5;
+    options.six_count = 3;
+    WorkPool pool(4);
+    options.parallel = pool.AsParallelFor();
+    std::map<std::string, int> calls;
+    options.progress = [&](const BuildProgress& progress) {
+        const std::string pass(progress.pass);
+        ++calls[pass];
+        SCOPED_TRACE(pass + " pass, after " + std::to_string(progress.jobs) + " jobs");
+        EXPECT_EQ(unchanged("NineSudokuData.json"), pass == "nine");
+        EXPECT_EQ(unchanged("SpecialSudokuData.json"), pass != "six");
+        EXPECT_TRUE(unchanged("SixSudokuData.json"));
+    };
+    const BuildReport report = TryGetAnswer(options);
+    EXPECT_GT(calls["nine"], 1);
+    EXPECT_GT(calls["special"], 0);
+    EXPECT_GT(calls["six"], 0);
+    EXPECT_TRUE(report.nine.written && report.special.written && report.six.written);
+    EXPECT_EQ(Load("NineSudokuData.json", 9).sudoDatas.size(), 300u);
+    const SudokuData special = Load("SpecialSudokuData.json", 9);
+    ASSERT_GE(special.sudoDatas.size(), 5u);
+    EXPECT_TRUE(std::equal(old.sudoDatas.begin(), old.sudoDatas.end(), special.sudoDatas.begin())) << "appended to the old set";
+    EXPECT_EQ(Load("SixSudokuData.json", 6).sudoDatas.size(), 3u);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().extension(), ".json") << "left behind: " << entry.path().filename();
+    }
 }
 
 TEST_F(BuilderFolder, JudgeSudokuDataRemovesAnEntryWhoseGivenDiffersFromItsAnswer) {

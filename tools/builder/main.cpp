@@ -19,6 +19,12 @@ constexpr const char* kUsage =
     "  count    PUZZLE            prints its number of solutions (0, 1, or 2 for two or more)\n"
     "  rate     PUZZLE            prints empty cells, the deduction verdict, the search effort, the hardest\n"
     "                             technique a human needs and the steps of each technique\n"
+    "  solve|count|rate -         reads standard input, one puzzle a line, and prints one line for each:\n"
+    "                             solve: the solution (or \"no solution\"); count: as above; rate: side,\n"
+    "                             empty cells, solutions, deduced or not, guesses, hardest technique, steps\n"
+    "                             and the steps of each technique, separated by tabs. A line that is no\n"
+    "                             puzzle prints \"error: line N: why\" and the exit status is then 2; solve\n"
+    "                             exits 1 when a puzzle has no or more than one solution\n"
     "  grade    FILE... [--seed S]  per set and difficulty, how many puzzles need each hardest technique\n";
 
 }  // namespace

@@ -8,3 +8,7 @@ foreach(ask --help -h help)
   add_test(NAME Builder.PrintsItsUsage${ask}
            COMMAND sh -c "out=$($<TARGET_FILE:zelto-sudoku-builder> ${ask}) && printf '%s' \"$out\" | grep -q '^usage: zelto-sudoku-builder'")
 endforeach()
+
+# Many puzzles on standard input, one answer line each, bad lines reported in place.
+add_test(NAME Builder.AnswersEachLineOfStandardInput
+         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tools/builder_batch_test.sh $<TARGET_FILE:zelto-sudoku-builder>)

@@ -8,6 +8,7 @@
 #include "platform/random/random.hpp"
 #include "platform/store/sqlite_store.hpp"
 #include "tests/platform/support/temp_folder.hpp"
+#include "tests/platform/support/unwritable.hpp"
 
 namespace zs::platform::app {
 namespace {
@@ -89,6 +90,41 @@ TEST_F(PlatformServicesTest, AnUnwritableDataFolderRunsWithoutSaving)
     EXPECT_TRUE(services.Value().store->Set("k", "v"));
     EXPECT_EQ(services.Value().store->Get("k").Value(), "v");
     EXPECT_TRUE(device::IsDeviceId(services.Value().deviceId));
+}
+
+TEST_F(PlatformServicesTest, AStoreThatCannotBeWrittenIsStillRead)
+{
+    const struct {
+        const char* what;
+        bool file;
+        bool folder;
+    } cases[] = {{"the store file", true, false}, {"the data folder", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path data = temp_ / c.what;
+        std::filesystem::create_directories(data);
+        {
+            auto saved = store::SqliteStore::Open(data / kStoreFile);
+            ASSERT_TRUE(saved.Ok()) << saved.GetError().message;
+            ASSERT_TRUE(saved.Value()->Set("Zelto_GameData_Key", "{\"PlayCount\":7}"));
+        }
+        zs::platform::testing::Unwritable unwritable;
+        if ((c.file && !unwritable.Add(data / kStoreFile)) || (c.folder && !unwritable.Add(data))) {
+            GTEST_SKIP() << "this file system cannot make a file unwritable";
+        }
+        auto services = OpenPlatformServices(WithDataDir(data), env_);
+        ASSERT_TRUE(services.Ok()) << services.GetError().message;
+        PlatformServices& s = services.Value();
+        EXPECT_TRUE(s.storeIsReadOnly);
+        EXPECT_FALSE(s.storeIsPersistent);
+        EXPECT_FALSE(s.notices.empty());
+        auto read = s.store->Get("Zelto_GameData_Key");
+        ASSERT_TRUE(read.Ok()) << read.GetError().message;
+        EXPECT_EQ(read.Value(), "{\"PlayCount\":7}");
+        EXPECT_EQ(s.store->Set("Zelto_GameData_Key", "{}").Code(), Errc::AccessDenied);
+        // Still one copy at a time.
+        EXPECT_EQ(OpenPlatformServices(WithDataDir(data), env_).Code(), Errc::Locked);
+    }
 }
 
 TEST_F(PlatformServicesTest, BadLanguageOrNoDataFolderAreErrors)

@@ -1,0 +1,79 @@
+#!/bin/bash
+# The real window under Xvfb, screen by screen: CPU (all threads, /proc/PID/task/*/schedstat) over a
+# span of seconds on each screen a player reaches from home by the mouse, with a picture of each so
+# that the figure can be matched with what was shown.
+#
+#   bench/screens_cpu.sh [--build DIR] [--seconds S] [--shots DIR]
+#
+# The window is 540x960; the taps are at the places the screens put their buttons there.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build"
+seconds=5
+shots=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --build) build=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --shots) shots=$2; shift 2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+done
+if [ -z "${ZS_UNDER_XVFB:-}" ]; then
+    exec env ZS_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 600x1000x24" "$0" --build "$build" --seconds "$seconds" \
+        ${shots:+--shots "$shots"}
+fi
+
+game="$build/zelto-sudoku"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+[ -n "$shots" ] && mkdir -p "$shots"
+
+cpu_all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+
+# A returning player with a game in progress (as bench/window_cpu.sh prepares it).
+data="$work/data"
+mkdir -p "$data"
+printf 'wait 1\nquit\n' >"$work/first.script"
+printf 'wait 2\ntap Home/GameState/New/Image\nwait 0.6\ntap BackArea/ChooseArea/Normal\nwait 2.5\nkey Escape\nwait 1.5\nquit\n' >"$work/game.script"
+"$game" --headless --data-dir "$data" --script "$work/first.script" >/dev/null 2>&1
+"$game" --headless --data-dir "$data" --script "$work/game.script" >/dev/null 2>&1
+
+"$game" --data-dir "$data" --size 540x960 >/dev/null 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || true
+wid=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+sleep 3
+
+echo "zelto-sudoku, window 540x960, $seconds s a screen ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
+# measure LABEL: waits for the screen to settle, then prints its CPU share of one core.
+measure() {
+    sleep 1.5
+    [ -n "$shots" ] && import -window "$wid" "$shots/$1.png"
+    local a b
+    a=$(cpu_all_ns "$pid")
+    sleep "$seconds"
+    b=$(cpu_all_ns "$pid")
+    awk -v a="$a" -v b="$b" -v s="$seconds" -v l="$1" 'BEGIN {printf "  %-22s %6.2f %% of a core\n", l, (b - a) / (s * 1e7)}'
+}
+tap() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+key() { xdotool key --window "$wid" "$@"; }
+
+measure home
+key Tab; measure home_focus_ring
+tap 270 906; measure calendar
+tap 442 906; measure statistics
+tap 98 906; sleep 1
+tap 488 52; measure menu_panel
+tap 324 130; measure settings
+key Escape; sleep 1
+tap 488 52; sleep 1; tap 324 198; measure rules
+key Escape; sleep 1
+tap 270 675; measure game
+tap 420 37; measure pause
+key Escape; sleep 1
+tap 355 37; measure themes
+kill "$pid"
+wait "$pid" 2>/dev/null || true

@@ -138,17 +138,14 @@ bool MoregameDownloader::OpenCached(const DeveloperPackage& package)
     }
     // A stale bundle is shown until its replacement has arrived.
     if (OpenBundle(package.asset_bundle) == nullptr) {
-        const auto size = std::filesystem::file_size(CachePath(file_name), error);
-        auto bytes = !error && size <= kLargestBundle ? zp::fs::ReadFileBytes(CachePath(file_name))
-                                                      : zp::Result<std::vector<std::uint8_t>>(
-                                                            zp::Fail(zp::Errc::TooLarge, "too large"));
+        auto bytes = zp::fs::ReadFileBytes(CachePath(file_name), kLargestBundle);
         if (bytes) {
             if (auto bundle = OpenBytes(package.asset_bundle, std::move(bytes).Value())) {
                 open_[package.asset_bundle] = std::move(bundle);
             }
         }
     }
-    auto tag = zp::fs::ReadFileBytes(tagPath);
+    auto tag = zp::fs::ReadFileBytes(tagPath, kLargestAnswer);
     const bool same = tag && std::string(tag.Value().begin(), tag.Value().end()) == package.hash_code;
     return same && OpenBundle(package.asset_bundle) != nullptr;
 }

@@ -7,16 +7,16 @@
 #include "platform/app/template_viewer.hpp"
 #include "platform/app/window_backend.hpp"
 #include "platform/app/window_loop.hpp"
+#include "platform/fs/folder.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace zs::platform::app {
 namespace {
 
 constexpr const char* kTitle = "Zelto Sudoku";
 constexpr float kHeadlessRunSeconds = 1.0F;
+constexpr std::uint64_t kLargestScript = 16u * 1024 * 1024;
 
 int Report(const std::string& message)
 {
@@ -51,24 +51,14 @@ void StartGame(AppContext& context, const GameStart& start)
     }
 }
 
-Result<std::string> ReadText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Fail(Errc::NotFound, "cannot read script " + file.string());
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Status RunHeadlessScript(HeadlessHarness& harness, const std::filesystem::path& file)
 {
-    const auto text = ReadText(file);
-    if (!text) {
-        return text.GetError();
+    const auto bytes = fs::ReadFileBytes(file, kLargestScript);
+    if (!bytes) {
+        return Fail(bytes.Code(), "--script: " + bytes.GetError().message);
     }
-    const auto commands = ParseScript(text.Value(), file.string());
+    const std::string text(bytes.Value().begin(), bytes.Value().end());
+    const auto commands = ParseScript(text, file.string());
     if (!commands) {
         return commands.GetError();
     }

@@ -1,23 +1,14 @@
 // Rendering one template file: parse, clone, two frames, screenshot.
 #include "platform/app/template_viewer.hpp"
 
+#include "platform/fs/folder.hpp"
 #include "platform/render/font_files.hpp"
 #include "platform/view/template.hpp"
-
-#include <fstream>
-#include <iterator>
 
 namespace zs::platform::app {
 namespace {
 
-Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Fail(Errc::NotFound, "cannot read template " + file.string());
-    }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+constexpr std::uint64_t kLargestTemplate = 16u * 1024 * 1024;
 
 std::string JoinLines(const std::vector<std::string>& lines)
 {
@@ -33,14 +24,14 @@ std::string JoinLines(const std::vector<std::string>& lines)
 Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path& templateFile,
                           const std::filesystem::path& png)
 {
-    const auto bytes = ReadFile(templateFile);
+    const auto bytes = fs::ReadFileBytes(templateFile, kLargestTemplate);
     if (!bytes) {
-        return bytes.GetError();
+        return Fail(bytes.Code(), "--render: " + bytes.GetError().message);
     }
     World& world = harness.GetWorld();
     const AssetSource& assets = harness.UseAssetFolders({templateFile.parent_path(), render::BuiltinResourceDir()});
     const TemplateResult parsed =
-        ParseTemplate(templateFile.filename().string(), bytes.Value(), world.Registry(), &assets);
+        ParseTemplate(templateFile.string(), bytes.Value(), world.Registry(), &assets);
     if (!parsed.Ok()) {
         return Fail(Errc::Corrupt, JoinLines(parsed.errors));
     }

@@ -90,6 +90,36 @@ bool IsWebAddress(std::string_view address)
            (authorityEnd == std::string_view::npos || IsUriText(rest.substr(authorityEnd)));
 }
 
+// Only a subject and a body may come with a mail address: other header fields (attach, to, cc,
+// bcc, in-reply-to...) would let an address add files or recipients behind the player's back.
+bool IsMailField(std::string_view field)
+{
+    const std::size_t equals = field.find('=');
+    if (equals == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view name = field.substr(0, equals);
+    return (name.size() == 7 && StartsWithNoCase(name, "subject")) || (name.size() == 4 && StartsWithNoCase(name, "body"));
+}
+
+bool IsMailQuery(std::string_view query)
+{
+    if (query.find_first_of("?#") != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t amp = query.find('&', start);
+        if (!IsMailField(query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start))) {
+            return false;
+        }
+        if (amp == std::string_view::npos) {
+            return true;
+        }
+        start = amp + 1;
+    }
+}
+
 bool IsMailAddress(std::string_view address)
 {
     const std::string_view rest = address.substr(7);
@@ -97,10 +127,14 @@ bool IsMailAddress(std::string_view address)
     const std::string_view recipients = rest.substr(0, queryStart);
     const std::size_t at = recipients.find('@');
     if (at == 0 || at == std::string_view::npos || at + 1 >= recipients.size() ||
-        recipients.find_first_of("/#") != std::string_view::npos) {
+        recipients.find_first_of("/#") != std::string_view::npos || !IsUriText(recipients)) {
         return false;
     }
-    return IsUriText(recipients) && (queryStart == std::string_view::npos || IsUriText(rest.substr(queryStart)));
+    if (queryStart == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view query = rest.substr(queryStart + 1);
+    return IsUriText(query) && IsMailQuery(query);
 }
 
 }  // namespace

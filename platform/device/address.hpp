@@ -16,9 +16,10 @@
 
 namespace zs::platform::device {
 
-// http(s)://host[:port][/path][?query][#fragment] or mailto:local@domain[?query], made only of the
-// characters an address may hold (letters, digits, -._~ !&()*+,;= :@/? # and %XX escapes; $ and '
-// only escaped).
+// http(s)://host[:port][/path][?query][#fragment] or mailto:local@domain[?subject=..][&body=..],
+// made only of the characters an address may hold (letters, digits, -._~ !&()*+,;= :@/? # and %XX
+// escapes; $ and ' only escaped). A mail address carries no fragment and no field but subject
+// and body: a mail address with any other field is refused whole.
 // User names in web addresses, spaces, quotes and control characters are refused.
 bool IsOpenableAddress(std::string_view address);
 

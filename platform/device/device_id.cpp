@@ -68,7 +68,9 @@ std::string NewDeviceId()
 
 Result<std::string> LoadOrCreateDeviceId(const fs::Folder& dataFolder)
 {
-    auto stored = dataFolder.ReadText(kDeviceIdFile);
+    // An identifier is 37 bytes; anything much longer, or a device or pipe put in its place, is damage.
+    constexpr std::uint64_t kLargestIdFile = 4096;
+    auto stored = dataFolder.ReadText(kDeviceIdFile, kLargestIdFile);
     if (stored) {
         std::string text = stored.Value();
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
@@ -78,6 +80,8 @@ Result<std::string> LoadOrCreateDeviceId(const fs::Folder& dataFolder)
             return text;
         }
         log::Warning("the stored device identifier is damaged; making a new one");
+    } else if (stored.Code() == Errc::Corrupt || stored.Code() == Errc::TooLarge) {
+        log::Warning(stored.GetError().message + "; making a new device identifier");
     } else if (stored.Code() != Errc::NotFound) {
         return stored.GetError();
     }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/fs/folder.hpp"
 
@@ -63,13 +64,31 @@ void SyncFolderOf(const std::filesystem::path& path)
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path)
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::uint64_t limit)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a named pipe would otherwise wait for a writer before fstat could refuse it.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) {
         return FromErrno(errno, "cannot open " + path.string());
     }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        return FromErrno(errno, "cannot read " + path.string());
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Fail(Errc::Corrupt, path.string() + " is a folder, not a file");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Fail(Errc::Corrupt, path.string() + " is not a regular file");
+    }
+    const auto tooLarge = [&] {
+        return Fail(Errc::TooLarge, path.string() + " is larger than " + std::to_string(limit) + " bytes");
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        return tooLarge();
+    }
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[64 * 1024];
     for (;;) {
         ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
@@ -82,8 +101,31 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& pat
         if (got == 0) {
             return bytes;
         }
+        // The file may be growing while it is read.
+        if (bytes.size() + static_cast<std::size_t>(got) > limit) {
+            return tooLarge();
+        }
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
+}
+
+Status WriteFileInPlace(const std::filesystem::path& path, const void* data, std::size_t size)
+{
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644));
+    if (file.Get() < 0) {
+        return FromErrno(errno, "cannot write " + path.string());
+    }
+    bool written = WriteAll(file.Get(), data, size);
+    int writeError = errno;
+    // A full disk may show itself only when the last blocks are handed over at close.
+    if (::close(file.Release()) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) {
+        return FromErrno(writeError, "cannot write " + path.string());
+    }
+    return {};
 }
 
 Status WriteFileAtomically(const std::filesystem::path& path, const void* data, std::size_t size)

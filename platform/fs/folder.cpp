@@ -71,18 +71,18 @@ bool Folder::Exists(std::string_view name) const
     return path && std::filesystem::exists(path.Value(), error);
 }
 
-Result<std::vector<std::uint8_t>> Folder::ReadBytes(std::string_view name) const
+Result<std::vector<std::uint8_t>> Folder::ReadBytes(std::string_view name, std::uint64_t limit) const
 {
     auto path = Resolve(name);
     if (!path) {
         return path.GetError();
     }
-    return ReadFileBytes(path.Value());
+    return ReadFileBytes(path.Value(), limit);
 }
 
-Result<std::string> Folder::ReadText(std::string_view name) const
+Result<std::string> Folder::ReadText(std::string_view name, std::uint64_t limit) const
 {
-    auto bytes = ReadBytes(name);
+    auto bytes = ReadBytes(name, limit);
     if (!bytes) {
         return bytes.GetError();
     }

@@ -5,7 +5,7 @@
 //   Folder::Root         - its absolute location
 //   Folder::Resolve      - the path of a name inside it (UnsafeName for names that escape)
 //   Folder::Exists       - whether a name exists
-//   Folder::ReadBytes / ReadText   - a whole file
+//   Folder::ReadBytes / ReadText   - a whole regular file, up to a size limit
 //   Folder::WriteBytes / WriteText - a whole file, atomically (temporary file, then rename)
 //   Folder::List         - the entries of a sub-folder ("" for the root), sorted
 //   Folder::MakeFolder   - create a sub-folder and its parents
@@ -22,6 +22,10 @@
 
 namespace zs::platform::fs {
 
+// The largest file read whole unless a caller sets its own, smaller limit: more than any bundle or
+// asset the game ships, far less than what a device file or a runaway file would fill memory with.
+inline constexpr std::uint64_t kLargestRead = 256ull * 1024 * 1024;
+
 class Folder {
 public:
     // Creates root (and its parents) when missing and checks that a file can be written in it.
@@ -34,8 +38,8 @@ public:
 
     Result<std::filesystem::path> Resolve(std::string_view name) const;
     bool Exists(std::string_view name) const;
-    Result<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
-    Result<std::string> ReadText(std::string_view name) const;
+    Result<std::vector<std::uint8_t>> ReadBytes(std::string_view name, std::uint64_t limit = kLargestRead) const;
+    Result<std::string> ReadText(std::string_view name, std::uint64_t limit = kLargestRead) const;
     Status WriteBytes(std::string_view name, const void* data, std::size_t size) const;
     Status WriteText(std::string_view name, std::string_view text) const;
     Result<std::vector<std::string>> List(std::string_view name = "") const;
@@ -50,8 +54,13 @@ private:
     bool writable_ = false;
 };
 
-// Reads a whole file; NotFound, AccessDenied or Io on failure.
-Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+// Reads a whole regular file of at most `limit` bytes. NotFound, AccessDenied or Io when it cannot
+// be read; Corrupt for a folder, device or pipe (never waited on); TooLarge over the limit.
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::uint64_t limit = kLargestRead);
+
+// Writes a whole file where it is, for files the user names (a picture, maybe on a pipe or a
+// device); every write and the close are checked, so a full disk is an error, not a short file.
+Status WriteFileInPlace(const std::filesystem::path& path, const void* data, std::size_t size);
 
 // Replaces a file's content atomically: write a temporary file beside it, flush it, rename it over.
 Status WriteFileAtomically(const std::filesystem::path& path, const void* data, std::size_t size);

@@ -1,14 +1,13 @@
 // Font faces over SDL_ttf, opened from memory so that each file is read only once.
 #include "platform/render/font_set.hpp"
 
+#include "platform/fs/folder.hpp"
 #include "platform/render/text_layout.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace zs::platform::render {
 namespace {
@@ -16,13 +15,16 @@ namespace {
 constexpr std::size_t kOpenFaces = 48;
 constexpr int kProbeSize = 16;
 
+// Fonts come from a folder the player may name (--font-dir): only regular files of a sane size.
+constexpr std::uint64_t kLargestFontFile = 64u * 1024 * 1024;
+
 bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = fs::ReadFileBytes(path, kLargestFontFile);
+    if (!bytes) {
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out = std::move(bytes).Value();
     return !out.empty();
 }
 

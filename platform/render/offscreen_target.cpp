@@ -1,9 +1,55 @@
 // Offscreen drawing on a software renderer: the same pixels as a window, without a display.
 #include "platform/render/offscreen_target.hpp"
 
+#include "platform/fs/folder.hpp"
+
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace zs::platform::render {
+namespace {
+
+// A write-only stream into memory: the picture is encoded whole before any byte reaches the file,
+// so that a failed write of the file itself is seen (the encoder does not report one).
+size_t SDLCALL AppendBytes(SDL_RWops* stream, const void* data, size_t size, size_t count)
+{
+    auto* out = static_cast<std::vector<std::uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+
+Sint64 SDLCALL NoSize(SDL_RWops*) { return -1; }
+Sint64 SDLCALL NoSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t SDLCALL NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int SDLCALL FreeStream(SDL_RWops* stream)
+{
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+std::optional<std::vector<std::uint8_t>> EncodePng(SDL_Surface* surface)
+{
+    std::vector<std::uint8_t> png;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return std::nullopt;
+    }
+    stream->size = NoSize;
+    stream->seek = NoSeek;
+    stream->read = NoRead;
+    stream->write = AppendBytes;
+    stream->close = FreeStream;
+    stream->hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
+        return std::nullopt;
+    }
+    return png;
+}
+
+} // namespace
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, const FontFiles& fonts,
                                                          std::string& error)
@@ -52,8 +98,13 @@ std::uint32_t OffscreenTarget::Pixel(int x, int y) const
 
 std::optional<std::string> OffscreenTarget::SavePng(const std::filesystem::path& file) const
 {
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-        return "cannot write " + file.string() + ": " + IMG_GetError();
+    const auto png = EncodePng(surface_.get());
+    if (!png) {
+        return "cannot make the picture " + file.string() + ": " + IMG_GetError();
+    }
+    // In place, not through a temporary file: the picture may be asked for on a pipe or a device.
+    if (const Status written = fs::WriteFileInPlace(file, png->data(), png->size()); !written) {
+        return written.GetError().message;
     }
     return std::nullopt;
 }

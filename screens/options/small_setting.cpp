@@ -1,8 +1,12 @@
 // SmallSetting: the gear button's drop-down menu.
 #include "screens/options/small_setting.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "core/child_action.hpp"
 #include "platform/log.hpp"
+#include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
 #include "records/root/game_data.hpp"
@@ -60,6 +64,49 @@ void SmallSetting::OnStart(zp::Element& parent, zp::Vec2 point)
     BindEntry("Rule", "Rule", &SmallSetting::OpenRules);
     BindEntry("Privacy", "Privacy", &SmallSetting::OpenPrivacy);
     BindEntry("Evaluate", "Evaluation", &SmallSetting::OpenRating);
+    FitCardToLabels();
+}
+
+// Some languages name the entries at twice the English length ("Конфиденциальность"): the card
+// widens to its widest label as far as the screen allows, around the point it grows from, and a
+// label that still does not fit takes a smaller size.
+void SmallSetting::FitCardToLabels()
+{
+    zp::Element* back = GetElement().Find("Back");
+    if (back == nullptr) {
+        return;
+    }
+    GetWorld().RebuildLayout(&GetElement());
+    std::vector<zp::Text*> labels;
+    float overflow = 0.0F;
+    for (const char* entry : {"Set", "Rule", "Privacy", "Evaluate"}) {
+        zp::Text* label = back->FindComponent<zp::Text>("ShowArea/" + std::string(entry) + "/Text");
+        if (label == nullptr) {
+            continue;
+        }
+        labels.push_back(label);
+        if (const auto needed = label->PreferredSize(0.0F)) {
+            overflow = std::max(overflow, needed->x - label->GetElement().Rect().Size().x);
+        }
+    }
+    if (overflow > 0.0F) {
+        zp::RectTransform& card = back->Rect();
+        const float half = GetElement().Rect().Size().x / 2.0F - kEdgeMargin;
+        const float x = card.LocalPosition().x;
+        const float pivot = card.Pivot().x;
+        float widest = card.Size().x + overflow;
+        if (pivot > 0.0F) {
+            widest = std::min(widest, (x + half) / pivot);
+        }
+        if (pivot < 1.0F) {
+            widest = std::min(widest, (half - x) / (1.0F - pivot));
+        }
+        card.SetSize({std::max(card.Size().x, widest), card.Size().y});
+        GetWorld().RebuildLayout(&GetElement());
+    }
+    for (zp::Text* label : labels) {
+        zp::FitFontSize(*label, label->FontSize(), label->FontSize() * 0.75F);
+    }
 }
 
 void SmallSetting::GrowFrom(zp::Vec2 point)

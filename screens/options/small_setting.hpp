@@ -5,6 +5,7 @@
 //     kTemplate / kOpenSeconds - "SmallSetting.prefab"; the card's growth (buttons are busy meanwhile)
 //     Open(parent, gear)     - clones the panel over `parent`, growing out of `gear`; null without template
 //     OnStart(parent, point) - covers `parent` and grows the card from `point` (window pixels)
+//     kEdgeMargin            - the card's closest approach to the screen's sides once widened
 //     Close                  - a tap outside the card or the back key: the game (if any) plays on
 //     OpenSettings / OpenRules / OpenPrivacy / OpenRating - the four entries
 //
@@ -28,6 +29,7 @@ public:
     static constexpr std::string_view kTemplate = "SmallSetting.prefab";
     static constexpr std::string_view kEscName = "SmallSetting";
     static constexpr float kOpenSeconds = 0.15F;
+    static constexpr float kEdgeMargin = 24.0F;
 
     SmallSetting() = default;
     SmallSetting(const SmallSetting& other) : DelayBehaviour(other) {}
@@ -47,6 +49,7 @@ protected:
 private:
     void BindEntry(std::string_view name, std::string_view label_key, void (SmallSetting::*action)());
     void GrowFrom(zs::platform::Vec2 point);
+    void FitCardToLabels();
     // Destroys the panel once; false when it is already on its way out.
     bool Dismiss();
     void RemoveEscAction();

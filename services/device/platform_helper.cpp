@@ -159,8 +159,13 @@ Status PlatformHelper::OpenPrivacy()
 std::string PlatformHelper::MailAddress(std::string_view supportEmail, std::string_view subject,
                                         std::string_view body)
 {
-    return "mailto:" + std::string(supportEmail) + "?subject=" + PercentEncode(subject) +
-           "&body=" + PercentEncode(body);
+    // The address comes from the settings file: encoded, a "?" or "&" in it cannot add fields.
+    const std::size_t at = supportEmail.rfind('@');
+    const std::string recipient = at == std::string_view::npos
+                                      ? PercentEncode(supportEmail)
+                                      : PercentEncode(supportEmail.substr(0, at)) + "@" +
+                                            PercentEncode(supportEmail.substr(at + 1));
+    return "mailto:" + recipient + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
 
 Status PlatformHelper::SendEmail(std::string_view subject, std::string_view body)

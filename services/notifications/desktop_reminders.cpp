@@ -20,12 +20,11 @@ constexpr std::size_t kLargestFile = 256u * 1024;
 
 ReminderSchedule Load(const std::filesystem::path& file)
 {
-    auto bytes = zp::fs::ReadFileBytes(file);
+    auto bytes = zp::fs::ReadFileBytes(file, kLargestFile);
     if (!bytes) {
-        return {};
-    }
-    if (bytes.Value().size() > kLargestFile) {
-        zp::log::Warning("the reminder schedule " + file.string() + " is too large to be ours; it is ignored");
+        if (bytes.Code() != zp::Errc::NotFound) {
+            zp::log::Warning("the reminder schedule is ignored: " + bytes.GetError().message);
+        }
         return {};
     }
     return ReminderSchedule::FromJson(std::string(bytes.Value().begin(), bytes.Value().end()));

@@ -76,6 +76,20 @@ TEST_F(PlatformHelperTest, MailSubjectAndBodyArePercentEncoded)
     EXPECT_EQ(opener->Opened()[0], "mailto:help@zelto.example?subject=A%26body%3Dinjected&body=Gr%C3%BC%C3%9Fe");
 }
 
+TEST_F(PlatformHelperTest, TheConfiguredSupportAddressCannotAddMailFields)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"help+sudoku@zelto.example", "mailto:help%2Bsudoku@zelto.example?subject=S&body=B"},
+        {"help@zelto.example?attach=/etc/passwd", "mailto:help@zelto.example%3Fattach%3D%2Fetc%2Fpasswd?subject=S&body=B"},
+        {"a&cc=x@evil.example@zelto.example", "mailto:a%26cc%3Dx%40evil.example@zelto.example?subject=S&body=B"},
+        {"help@zelto.example#frag", "mailto:help@zelto.example%23frag?subject=S&body=B"},
+    };
+    for (const auto& [configured, address] : cases) {
+        SCOPED_TRACE(configured);
+        EXPECT_EQ(PlatformHelper::MailAddress(configured, "S", "B"), address);
+    }
+}
+
 TEST_F(PlatformHelperTest, OpenSettingSendsTheAppDetailsIntentOfThisPackage)
 {
     ASSERT_TRUE(PlatformHelper::OpenSetting().Ok());

@@ -61,6 +61,38 @@ TEST(AddressTest, OnlyWebAndMailAddressesPass)
     }
 }
 
+// A mail address may preset the subject and the body, nothing else: no attachment, no further
+// recipients, no fragment.
+TEST(AddressTest, MailAddressesCarryOnlyASubjectAndABody)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"mailto:support@zelto.example", true},
+        {"mailto:support@zelto.example?subject=Hi", true},
+        {"mailto:support@zelto.example?body=Hi%20there&subject=Hi", true},
+        {"mailto:support@zelto.example?Subject=Hi&BODY=x", true},
+        {"mailto:support@zelto.example?subject=", true},
+        {"mailto:help%2Bsudoku@zelto.example?subject=Hi", true},
+        {"mailto:support@zelto.example?attach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subject=Hi&attach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subject=Hi&attachment=file:///etc/passwd", false},
+        {"mailto:support@zelto.example?to=other@evil.example", false},
+        {"mailto:support@zelto.example?subject=Hi&cc=other@evil.example", false},
+        {"mailto:support@zelto.example?bcc=other@evil.example&body=x", false},
+        {"mailto:support@zelto.example?%61ttach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subjects=x", false},
+        {"mailto:support@zelto.example?subject", false},
+        {"mailto:support@zelto.example?subject=Hi&", false},
+        {"mailto:support@zelto.example?", false},
+        {"mailto:support@zelto.example?subject=Hi?attach=/etc/passwd", false},
+        {"mailto:support@zelto.example?subject=Hi#top", false},
+        {"mailto:support@zelto.example#top", false},
+    };
+    for (const auto& [address, openable] : cases) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(IsOpenableAddress(address), openable);
+    }
+}
+
 TEST(AddressTest, HeadlessOpenerLogsOnlyAcceptedAddresses)
 {
     auto opener = MakeAddressOpener(true);

@@ -1,5 +1,11 @@
 // The device identifier: made once, kept, and remade only when its file is damaged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/device/device_id.hpp"
 #include "platform/device/screen.hpp"
@@ -25,6 +31,31 @@ TEST(DeviceIdTest, IsMadeOnceAndKept)
     EXPECT_TRUE(IsDeviceId(remade.Value()));
     EXPECT_NE(remade.Value(), first.Value());
     EXPECT_EQ(LoadOrCreateDeviceId(folder.Value()).Value(), remade.Value());
+}
+
+// A device, a pipe or a huge file in place of the identifier is damage: a new identifier replaces
+// it at once, with no endless read and no wait for a writer.
+TEST(DeviceIdTest, ADeviceOrPipeInItsPlaceIsReplaced)
+{
+    zs::platform::testing::TempFolder temp;
+    auto folder = fs::Folder::OpenWritable(temp.Path());
+    ASSERT_TRUE(folder.Ok());
+    const auto file = temp.Path() / std::string(kDeviceIdFile);
+    const std::function<void()> damages[] = {
+        [&] { ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0); },
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::ofstream(file) << std::string(1 << 20, 'a'); },
+    };
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        SCOPED_TRACE(i);
+        std::filesystem::remove(file);
+        damages[i]();
+        auto made = LoadOrCreateDeviceId(folder.Value());
+        ASSERT_TRUE(made.Ok()) << made.GetError().message;
+        EXPECT_TRUE(IsDeviceId(made.Value()));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(LoadOrCreateDeviceId(folder.Value()).Value(), made.Value());
+    }
 }
 
 TEST(DeviceIdTest, FreshIdsDiffer)

@@ -112,6 +112,50 @@ TEST_F(FolderTest, AFolderThatCannotBeWrittenIsReported)
     }
 }
 
+// Only regular files are read, and only up to a limit: a device gives bytes for ever, and a pipe
+// with no writer would keep the open waiting.
+TEST_F(FolderTest, ReadsTakeOnlyRegularFilesUpToTheLimit)
+{
+    Folder data = Open();
+    ASSERT_TRUE(data.WriteText("ten", "0123456789"));
+    ASSERT_EQ(::symlink("/dev/zero", (data.Root() / "zeros").c_str()), 0);
+    ASSERT_EQ(::mkfifo((data.Root() / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(data.MakeFolder("folder"));
+    struct Case {
+        const char* name;
+        std::uint64_t limit;
+        Errc code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"zeros", kLargestRead, Errc::Corrupt, "is not a regular file"},
+        {"pipe", kLargestRead, Errc::Corrupt, "is not a regular file"},
+        {"folder", kLargestRead, Errc::Corrupt, "is a folder"},
+        {"ten", 9, Errc::TooLarge, "is larger than 9 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = data.ReadBytes(c.name, c.limit);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.Code(), c.code);
+        EXPECT_NE(read.GetError().message.find(c.said), std::string::npos) << read.GetError().message;
+        EXPECT_NE(read.GetError().message.find(c.name), std::string::npos) << read.GetError().message;
+    }
+    EXPECT_EQ(data.ReadText("ten", 10).Value(), "0123456789");
+}
+
+// A file written where it is named (a picture on a full disk) reports the failure.
+TEST(FileWriteTest, AFullDiskIsAnError)
+{
+    const std::string bytes(256 * 1024, 'x');
+    const Status full = WriteFileInPlace("/dev/full", bytes.data(), bytes.size());
+    ASSERT_FALSE(full.Ok());
+    EXPECT_NE(full.GetError().message.find("/dev/full"), std::string::npos) << full.GetError().message;
+    const TempFolder temp;
+    ASSERT_TRUE(WriteFileInPlace(temp / "out", bytes.data(), bytes.size()));
+    EXPECT_EQ(std::filesystem::file_size(temp / "out"), bytes.size());
+}
+
 TEST(LocationsTest, DataFolderFollowsTheEnvironment)
 {
     struct Case {

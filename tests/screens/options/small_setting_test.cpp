@@ -8,6 +8,7 @@
 #include "content/configs/config_manager.hpp"
 #include "content/loader_helper.hpp"
 #include "platform/device/address.hpp"
+#include "platform/view/text.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/esc_input_manager.hpp"
 #include "screens/home/main_scene.hpp"
@@ -185,6 +186,38 @@ TEST_F(SmallSettingTest, OverTheHomeScreenThePanelOpensAndClosesWithoutAGame)
     EXPECT_EQ(TopClass(), "SettingScene");
     Run("back\nwait 0.6\n");
     EXPECT_EQ(TopClass(), "MainScene");
+}
+
+TEST_F(SmallSettingTest, EveryLabelFitsItsCardAndTheCardStaysOnTheScreenInEveryLanguage)
+{
+    if (auto* home = GameFrame::Scenes::MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate)) {
+        home->OnStart(false);
+    }
+    Advance(0.5F);
+    const zs::platform::Vec2 screen = harness->Size();
+    for (const char* language : kShippedLanguages) {
+        SCOPED_TRACE(language);
+        PlayBed::UseLanguage(language);
+        Run("tap Home/SetButton\nwait 0.3\n");
+        ASSERT_TRUE(PanelOpen());
+        const zs::platform::Element* card = Find("SmallSetting/Back");
+        ASSERT_NE(card, nullptr);
+        const zs::platform::RectF local = card->Rect().LocalRect();
+        const zs::platform::Vec2 left = card->Rect().LocalToScreen({local.x, local.y});
+        const zs::platform::Vec2 right = card->Rect().LocalToScreen({local.Right(), local.Bottom()});
+        EXPECT_GE(std::min(left.x, right.x), 0.0F);
+        EXPECT_LE(std::max(left.x, right.x), screen.x);
+        for (const char* entry : {"Set", "Rule", "Privacy", "Evaluate"}) {
+            SCOPED_TRACE(entry);
+            auto* label = card->FindComponent<zs::platform::Text>("ShowArea/" + std::string(entry) + "/Text");
+            ASSERT_NE(label, nullptr);
+            const auto needed = label->PreferredSize(0.0F);
+            ASSERT_TRUE(needed.has_value());
+            EXPECT_LE(needed->x, label->GetElement().Rect().Size().x + 0.5F) << label->Content();
+        }
+        Run("back\nwait 0.3\n");
+        ASSERT_FALSE(PanelOpen());
+    }
 }
 
 }  // namespace

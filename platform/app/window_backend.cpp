@@ -112,6 +112,7 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         // The software renderer draws into the window's own surface, which keeps its pixels.
         backend->renderer_->SetKeepsPixels(true);
         backend->renderer_->SetPartialPresent(backend->window_);
+        backend->renderer_->SetPixelSurface([window = backend->window_] { return SDL_GetWindowSurface(window); });
     }
     backend->Refit();
     return backend;

@@ -156,6 +156,7 @@ void PlayRules::Win(MoveResult& result) {
     result.score_change += result.success_bonus + result.time_bonus;
     ChangeGameState(GameState::Success);
     RecordWin(game_, play_);
+    play_.DropHistoryOfWonGame();
     result.solved = true;
 }
 

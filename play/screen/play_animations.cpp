@@ -2,6 +2,8 @@
 // nothing of them outlives the screen.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
@@ -83,105 +85,123 @@ void PlayScene::DoStartAni(std::function<void()> callback)
     }
 }
 
-void PlayScene::JudgeAni(bool ani, bool all, std::function<void()> callback)
+std::vector<PlayScene::CellAt> PlayScene::BoardCells() const
 {
-    const auto done = [callback] {
-        if (callback) {
-            callback();
+    std::vector<CellAt> cells;
+    for (const auto& line : sudos) {
+        for (const SingleSudo* cell : line) {
+            if (cell != nullptr) {
+                cells.push_back({cell->Id(), {cell->row, cell->col}});
+            }
+        }
+    }
+    return cells;
+}
+
+void PlayScene::ForCells(const std::vector<zp::ObjectId>& ids, const std::function<void(SingleSudo&)>& action)
+{
+    for (const zp::ObjectId id : ids) {
+        if (auto* cell = dynamic_cast<SingleSudo*>(GetWorld().FindComponentById(id))) {
+            action(*cell);
+        }
+    }
+}
+
+void PlayScene::PlayWinWave(std::function<void()> done)
+{
+    const auto finish = [done = std::move(done)] {
+        if (done) {
+            done();
         }
     };
-    if (!ani || current_sudo == nullptr || rules_ == nullptr) {
-        done();
+    if (current_sudo == nullptr) {
+        finish();
         return;
     }
-    SingleSudo& centre = *current_sudo;
-    const auto distance = [&centre](const SingleSudo& cell) {
-        return std::max(std::abs(cell.row - centre.row), std::abs(cell.col - centre.col));
-    };
-    if (all) {
-        const zp::Color deep = GetColor(PartPoint::SudoCurrent);
-        const int side = degree_number;
-        for (int slot = 0; slot <= side + 3; ++slot) {
-            DelayDo(zp::WaitFor::Seconds(static_cast<float>(slot) * kWinStep), [=, this] {
-                for (auto& line : sudos) {
-                    for (SingleSudo* cell : line) {
-                        if (cell == nullptr) {
-                            continue;
-                        }
-                        const int d = distance(*cell);
-                        if (d == slot) {
-                            cell->DoScaleAni(kPulseScale, kWinStep);
-                            cell->DoColorAni(deep, true, kWinStep);
-                        }
-                        if (d == slot - 2) {
-                            ShrinkBack(*cell, kWinStep);
-                            cell->DoColorAni({}, false, kWinStep);
-                        }
-                    }
-                }
-                if (slot == side + 3) {
-                    done();
-                }
-            });
+    // Ring by ring around the last entry: each ring grows and deepens, and two steps later goes
+    // back, so the last ring is back to its size before the wave ends.
+    const CellPos centre{current_sudo->row, current_sudo->col};
+    const int side = degree_number;
+    std::vector<std::vector<zp::ObjectId>> rings(static_cast<std::size_t>(side));
+    for (const CellAt& cell : BoardCells()) {
+        const int ring = std::max(std::abs(cell.pos.row - centre.row), std::abs(cell.pos.col - centre.col));
+        if (ring < side) {
+            rings[static_cast<std::size_t>(ring)].push_back(cell.id);
         }
+    }
+    const auto shared = std::make_shared<const std::vector<std::vector<zp::ObjectId>>>(std::move(rings));
+    const zp::Color deep = GetColor(PartPoint::SudoCurrent);
+    for (int slot = 0; slot <= side + 3; ++slot) {
+        DelayDo(zp::WaitFor::Seconds(static_cast<float>(slot) * kWinStep), [=, this] {
+            if (slot < side) {
+                ForCells((*shared)[static_cast<std::size_t>(slot)], [deep](SingleSudo& cell) {
+                    cell.DoScaleAni(kPulseScale, kWinStep);
+                    cell.DoColorAni(deep, true, kWinStep);
+                });
+            }
+            if (slot >= 2 && slot - 2 < side) {
+                ForCells((*shared)[static_cast<std::size_t>(slot - 2)], [](SingleSudo& cell) {
+                    ShrinkBack(cell, kWinStep);
+                    cell.DoColorAni({}, false, kWinStep);
+                });
+            }
+            if (slot == side + 3) {
+                finish();
+            }
+        });
+    }
+}
+
+void PlayScene::PlayEntryWave(const Completion& completion)
+{
+    if (current_sudo == nullptr || rules_ == nullptr || !rules_->selected()) {
         return;
     }
-    const auto completion = rules_->selected();
-    const Sudo& shown = rules_->board().At(*completion);
+    const Sudo& shown = rules_->board().At(*rules_->selected());
     if (shown.number == 0 || shown.number != PlayData::Instance().GetRightSudoNumber(shown.row, shown.col)) {
-        done();
         return;
     }
-    // The units the entry completed, gathered by the rules.
-    std::vector<SingleSudo*> taken;
-    int widest = 0;
-    for (const auto& unit : {pending_completion_.row, pending_completion_.col, pending_completion_.block}) {
+    // The cells of the units the entry completed, gathered by the rules, each once.
+    const CellPos centre{current_sudo->row, current_sudo->col};
+    std::vector<CellAt> taken;
+    for (const auto& unit : {completion.row, completion.col, completion.block}) {
         for (const CellPos& pos : unit) {
-            SingleSudo* cell = sudos[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
-            if (cell != nullptr && std::find(taken.begin(), taken.end(), cell) == taken.end()) {
-                taken.push_back(cell);
-                widest = std::max(widest, std::abs(cell->row - centre.row) + std::abs(cell->col - centre.col));
+            const SingleSudo* cell = sudos[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
+            if (cell != nullptr && std::none_of(taken.begin(), taken.end(),
+                                                [cell](const CellAt& t) { return t.id == cell->Id(); })) {
+                taken.push_back({cell->Id(), pos});
             }
         }
     }
     if (taken.empty()) {
-        done();
         return;
     }
-    centre.DoScaleAni(kPulseScale, kEntryStep);
-    const zp::ObjectId centreId = centre.Id();
-    DelayDo(zp::WaitFor::Seconds(kEntryStep), [this, centreId] {
-        if (auto* cell = dynamic_cast<SingleSudo*>(GetWorld().FindComponentById(centreId))) {
-            ShrinkBack(*cell, kEntryStep);
-        }
-    });
+    // The entry pulses first, then each square ring around it in turn.
+    const std::vector<zp::ObjectId> entry{current_sudo->Id()};
+    ForCells(entry, [](SingleSudo& cell) { cell.DoScaleAni(kPulseScale, kEntryStep); });
+    DelayDo(zp::WaitFor::Seconds(kEntryStep),
+            [this, entry] { ForCells(entry, [](SingleSudo& cell) { ShrinkBack(cell, kEntryStep); }); });
     float at = 2 * kEntryStep;
-    for (int i = 1; i <= widest && !taken.empty(); ++i) {
-        std::vector<SingleSudo*> group;
-        for (auto it = taken.begin(); it != taken.end();) {
-            if (std::abs((*it)->row - centre.row) <= i && std::abs((*it)->col - centre.col) <= i) {
-                group.push_back(*it);
-                it = taken.erase(it);
-            } else {
-                ++it;
+    for (int ring = 1; !taken.empty(); ++ring) {
+        std::vector<zp::ObjectId> group;
+        std::erase_if(taken, [&](const CellAt& cell) {
+            const bool inside = std::abs(cell.pos.row - centre.row) <= ring && std::abs(cell.pos.col - centre.col) <= ring;
+            if (inside) {
+                group.push_back(cell.id);
             }
-        }
+            return inside;
+        });
         if (group.empty()) {
             continue;
         }
-        DelayDo(zp::WaitFor::Seconds(at), [group] {
-            for (SingleSudo* cell : group) {
-                cell->DoScaleAni(kPulseScale, kEntryStep);
-            }
+        DelayDo(zp::WaitFor::Seconds(at), [this, group] {
+            ForCells(group, [](SingleSudo& cell) { cell.DoScaleAni(kPulseScale, kEntryStep); });
         });
-        DelayDo(zp::WaitFor::Seconds(at + 2 * kEntryStep), [group] {
-            for (SingleSudo* cell : group) {
-                ShrinkBack(*cell, kEntryStep);
-            }
+        DelayDo(zp::WaitFor::Seconds(at + 2 * kEntryStep), [this, group] {
+            ForCells(group, [](SingleSudo& cell) { ShrinkBack(cell, kEntryStep); });
         });
         at += 4 * kEntryStep;
     }
-    DelayDo(zp::WaitFor::Seconds(at), done);
 }
 
 }  // namespace Zelto::Sudoku

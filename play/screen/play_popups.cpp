@@ -84,7 +84,7 @@ void PlayScene::StartWin()
 {
     auto& buttons = GameFrame::UIs::REButtonManager::Instance();
     buttons.SetBusy(true);
-    JudgeAni(true, true, [&buttons] {
+    PlayWinWave([&buttons] {
         buttons.SetBusy(false);
         if (auto* success = MySceneManager::Instance().Navigation<SuccessScene>(SuccessScene::kTemplate,
                                                                                 &SceneEffects::DownFadeInEffect)) {

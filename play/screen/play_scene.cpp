@@ -261,8 +261,7 @@ void PlayScene::Apply(const MoveResult& result)
         return;
     }
     if (result.completion) {
-        pending_completion_ = *result.completion;
-        JudgeAni(true, false, {});
+        PlayEntryWave(*result.completion);
     }
 }
 

@@ -10,7 +10,9 @@
 //     SetTopAreaInfor / AddSceneEvent - the building steps
 //     ChangeGameState               - the only way other screens change the state of the game
 //     SetTheme                      - repaints from the palette and the text sizes
-//     DoStartAni / JudgeAni         - the start animation and the completion animations
+//     DoStartAni                    - the start animation
+//     PlayEntryWave / PlayWinWave   - the wave through the units an entry completed; the wave
+//                                     over the whole board when it is solved, then `done`
 //     SudoButtonShowFunc            - refreshes the board's highlights and the number keys
 //     SetNumberArea / SetNumberAreaActive / SetNumberAreaColor / SetSelected - the number keys
 //     SetScoreShow / ShowScore / ShowTimer / SetTimerShow / SetErrorShow / ShowErrors - top info
@@ -73,7 +75,8 @@ public:
     void ChangeGameState(GameState gameState);
     void SetTheme(bool changeBack);
     void DoStartAni(std::function<void()> callback);
-    void JudgeAni(bool ani, bool all, std::function<void()> callback);
+    void PlayEntryWave(const Completion& completion);
+    void PlayWinWave(std::function<void()> done);
 
     void SudoButtonShowFunc();
     void SetNumberArea(bool show);
@@ -167,8 +170,15 @@ private:
     void ShowHintReason(const Grid& before, CellPos pos, std::int32_t value);
     void HideHintReason();
 
+    // A board cell held across frames: by id, so a wave never touches a cell that is gone.
+    struct CellAt {
+        zs::platform::ObjectId id;
+        CellPos pos;
+    };
+    std::vector<CellAt> BoardCells() const;
+    void ForCells(const std::vector<zs::platform::ObjectId>& ids, const std::function<void(SingleSudo&)>& action);
+
     std::unique_ptr<PlayRules> rules_;
-    Completion pending_completion_;
     NumberPad pad_;
     bool pressing_ = false;
     bool input_locked_ = false;

@@ -183,7 +183,13 @@ std::optional<SudoStep> PlayData::Undo() {
     return step;
 }
 
-void PlayData::ClearStep() { steps.clear(); }
+void PlayData::ClearStep() { std::vector<SudoStep>().swap(steps); }
+
+bool PlayData::DropHistoryOfWonGame() {
+    if (gameState != GameState::Success || steps.empty()) return false;
+    ClearStep();
+    return true;
+}
 
 bool PlayData::HasCompleteBoard() const {
     const int side = Side();

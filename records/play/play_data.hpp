@@ -101,7 +101,12 @@ struct PlayData {
     // Removes and returns the last step; none on an empty history. A snapshot of a cell that has
     // an error record first hands that record its number and notes.
     std::optional<SudoStep> Undo();
+    // Empties the history and gives its memory back.
     void ClearStep();
+    // A won game can never be undone, and a year of won days' histories would make every save
+    // rewrite megabytes: a Success game drops its history (the member stays, as an empty list).
+    // True when there was one to drop.
+    bool DropHistoryOfWonGame();
 
     // --- checks on a stored record ---
     // Whether the puzzle and the answer cover every cell of the board once, agree on every

@@ -18,8 +18,12 @@ void GameData::AddPlayCount() {
 }
 
 int GameData::RepairAfterRead() {
+    currentPlayData.DropHistoryOfWonGame();
     int repaired = currentPlayData.RepairIfBroken() ? 1 : 0;
-    for (DateChallengeData& day : challengeData.challenge_list) repaired += day.playData.RepairIfBroken() ? 1 : 0;
+    for (DateChallengeData& day : challengeData.challenge_list) {
+        day.playData.DropHistoryOfWonGame();
+        repaired += day.playData.RepairIfBroken() ? 1 : 0;
+    }
     return repaired;
 }
 

@@ -3,7 +3,7 @@
 //   GameData            the root record (settings, free game, statistics, challenges, rating)
 //   GameData::Init      completes the record at start-up (first start: date, tutorial, new player)
 //   GameData::AddPlayCount  counts a game started or restarted by a new player
-//   GameData::RepairAfterRead  sets back stored games that cannot be continued
+//   GameData::RepairAfterRead  sets back stored games that cannot be continued, trims won ones
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,8 @@ struct GameData : BaseData<GameData> {
     void Init(const Clock& clock);
     void AddPlayCount();
     // Games that would be continued on a board that is not complete are set back to be dealt
-    // anew (the free game and each day's challenge); the number of games set back.
+    // anew (the free game and each day's challenge); the number of games set back. Won games
+    // stored with their undo history by earlier versions drop it (not counted: nothing is lost).
     int RepairAfterRead();
 
     template <class Self, class Visit>

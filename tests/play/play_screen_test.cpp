@@ -3,6 +3,8 @@
 // a game show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/localization_helper.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/script.hpp"
@@ -284,6 +286,82 @@ TEST_F(PlayScreenTest, SolvingTheBoardPlaysTheWinAndReplacesTheStackWithTheSucce
     EXPECT_FALSE(GameFrame::UIs::REButtonManager::Instance().IsBusying()) << "the guard is released";
     EXPECT_NE(dynamic_cast<SuccessScene*>(MySceneManager::Instance().TopScene()), nullptr);
     EXPECT_EQ(MySceneManager::Instance().scenes.size(), 1U);
+}
+
+// The largest scale of a number on the board now (1 when no number is enlarged).
+float LargestNumberScale(const PlayScene& scene)
+{
+    float largest = 0;
+    for (const auto& line : scene.sudos) {
+        for (const SingleSudo* cell : line) {
+            if (cell != nullptr && cell->label != nullptr) {
+                largest = std::max(largest, cell->label->GetElement().Rect().LocalScale().x);
+            }
+        }
+    }
+    return largest;
+}
+
+TEST_F(PlayScreenTest, TheWaveOfACompletedRowEnlargesItsNumbersAndShrinksEveryOneBackToItsSize)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
+    const int row = FirstEmpty().row;
+    std::vector<CellPos> open;
+    for (int col = 0; col < 9; ++col) {
+        if (scene->Rules()->board().At({row, col}).number == 0) {
+            open.push_back({row, col});
+        }
+    }
+    ASSERT_GE(open.size(), 2U);
+    for (std::size_t i = 0; i + 1 < open.size(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(Select(open[i]));
+        ASSERT_NO_FATAL_FAILURE(Enter(Play().GetRightSudoNumber(open[i].row, open[i].col)));
+    }
+    harness->Advance(2.0F);  // the waves of the units those entries completed are over
+    ASSERT_FLOAT_EQ(LargestNumberScale(*scene), 1.0F);
+
+    ASSERT_NO_FATAL_FAILURE(Select(open.back()));
+    ASSERT_NO_FATAL_FAILURE(Enter(Play().GetRightSudoNumber(open.back().row, open.back().col)));
+    float largest = 0;
+    for (int frame = 0; frame < 150; ++frame) {  // 2.5 s of frames
+        harness->Advance(1.0F / 60.0F);
+        largest = std::max(largest, LargestNumberScale(*scene));
+    }
+    EXPECT_GT(largest, 1.1F) << "the wave ran";
+    EXPECT_FLOAT_EQ(LargestNumberScale(*scene), 1.0F) << "every number is back to its size";
+}
+
+TEST_F(PlayScreenTest, TheWinWaveShrinksEveryNumberBackBeforeTheSuccessScreenReplacesTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Infant));
+    std::vector<CellPos> open;
+    for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
+        if (scene->Rules()->board().At(pos).number == 0) {
+            open.push_back(pos);
+        }
+    }
+    ASSERT_FALSE(open.empty());
+    for (std::size_t i = 0; i + 1 < open.size(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(Select(open[i]));
+        ASSERT_NO_FATAL_FAILURE(Enter(Play().GetRightSudoNumber(open[i].row, open[i].col)));
+    }
+    harness->Advance(2.0F);
+    ASSERT_NO_FATAL_FAILURE(Select(open.back()));
+    ASSERT_NO_FATAL_FAILURE(Enter(Play().GetRightSudoNumber(open.back().row, open.back().col)));
+    ASSERT_EQ(Play().gameState, GameState::Success);
+
+    // Frame by frame while the board is on screen: the scale of its numbers in its last frame.
+    const zp::ObjectId board = scene->Id();
+    float largest = 0;
+    float last = 0;
+    for (int frame = 0; frame < 120 && harness->GetWorld().FindComponentById(board) != nullptr; ++frame) {
+        last = LargestNumberScale(*scene);
+        largest = std::max(largest, last);
+        harness->Advance(1.0F / 60.0F);
+    }
+    ASSERT_EQ(harness->GetWorld().FindComponentById(board), nullptr) << "the success screen replaced the board";
+    EXPECT_GT(largest, 1.1F) << "the wave ran";
+    EXPECT_FLOAT_EQ(last, 1.0F) << "every number was back to its size";
 }
 
 TEST_F(PlayScreenTest, WithHideNumberOnAUsedUpNumberHidesItsKey)

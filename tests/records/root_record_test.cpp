@@ -126,8 +126,8 @@ TEST_F(RecordStoreTest, AFailedWriteIsReported) {
     EXPECT_FALSE(GameData::Instance().SaveData());
 }
 
-// A 9 x 9 game in progress whose tables can be cut to make it broken.
-std::string GameInProgress(int resource_cells, int right_cells, GameState state) {
+// A 9 x 9 game in progress whose tables can be cut to make it broken, with `steps` undo steps.
+std::string GameInProgress(int resource_cells, int right_cells, GameState state, int steps = 0) {
     PlayData play;
     play.difficulty = SudoDifficulty::Normal;
     Grid puzzle(9), answer(9);
@@ -138,6 +138,7 @@ std::string GameInProgress(int resource_cells, int right_cells, GameState state)
     play.SetRightTable(answer);
     play.resource_table.resize(static_cast<std::size_t>(resource_cells));
     play.right_table.resize(static_cast<std::size_t>(right_cells));
+    for (int i = 0; i < steps; ++i) play.AddStep(SudoStep(Sudo(i / 9, i % 9, 0, std::vector<std::int32_t>(9, 0))));
     play.gameState = state;
     play.score = 120;
     GameData data;
@@ -165,6 +166,29 @@ TEST_F(RecordStoreTest, GamesLackingCellsAreDealtAnewAndTheRestOfTheRecordStays)
         EXPECT_EQ(GameData::LastLoad().repaired_games, c.state == c.expected ? 0 : 2);
         EXPECT_EQ(data.currentPlayData.score, 120);
         EXPECT_EQ(data.PlayCount, 4);
+    }
+}
+
+// Earlier versions kept a won game's whole undo history; it is dropped when the record is read,
+// so the next save writes the record without it. Every other game keeps its steps.
+TEST_F(RecordStoreTest, WonGamesStoredWithTheirUndoStepsDropThemOnLoad) {
+    const std::pair<GameState, const char*> states[] = {{GameState::Success, "won"}, {GameState::Playing, "playing"},
+                                                        {GameState::Pause, "paused"}, {GameState::Failed, "failed"},
+                                                        {GameState::Showing, "not started"}};
+    for (const auto& [state, name] : states) {
+        SCOPED_TRACE(name);
+        store.Set(GameData::DataKey(), GameInProgress(81, 81, state, 3));
+        Restart();
+        const GameData& data = GameData::Instance();
+        const std::size_t kept = state == GameState::Success ? 0 : 3;
+        EXPECT_EQ(data.currentPlayData.steps.size(), kept);
+        EXPECT_EQ(data.challengeData.challenge_list.at(0).playData.steps.size(), kept);
+        EXPECT_EQ(data.challengeData.challenge_list.at(0).playData.gameState, state);
+        EXPECT_EQ(GameData::LastLoad().repaired_games, 0) << "nothing a player had is lost";
+        ASSERT_TRUE(data.SaveData());
+        const std::string saved = store.Read(GameData::DataKey()).text;
+        EXPECT_EQ(saved.find("effect_sudos") == std::string::npos, state == GameState::Success);
+        EXPECT_EQ(saved.find(R"("steps":[])") != std::string::npos, state == GameState::Success) << "the member stays, empty";
     }
 }
 

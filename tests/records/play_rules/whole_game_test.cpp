@@ -92,6 +92,40 @@ TEST_F(RulesTest, ADailyChallengeWinCountsUnderChallenge) {
     EXPECT_EQ(GameData::Instance().currentPlayData.gameState, GameState::Showing);
 }
 
+TEST_F(RulesTest, AWonChallengeDayDropsItsUndoStepsWhileAnUnfinishedDayResumesWithThem) {
+    ChallengeData& challenges = ChallengeData::Instance();
+    challenges.SetCurrentChallenge(Date(2021, 3, 10));
+    Deal({{0, 0}, {1, 1}, {2, 2}}, SudoDifficulty::Challenge);
+    rules->SelectCell({1, 1});
+    rules->ToggleNoteMode();
+    rules->ClickNumberKey(Right({1, 1}) - 1);
+    rules->ToggleNoteMode();
+    Enter({1, 1}, Right({1, 1}));
+    Enter({2, 2}, Right({2, 2}));
+    ASSERT_GE(play().steps.size(), 3u);
+    ASSERT_TRUE(Enter({0, 0}, Right({0, 0})).solved);
+    EXPECT_TRUE(challenges.CurrentChallenge()->playData.steps.empty());
+
+    challenges.SetCurrentChallenge(Date(2021, 3, 11));
+    Deal({{0, 0}, {1, 1}}, SudoDifficulty::Challenge);
+    Enter({1, 1}, Right({1, 1}));
+    rules->ChangeGameState(GameState::Pause);
+    ASSERT_TRUE(GameData::Instance().SaveData());
+    EXPECT_NE(store.Read(GameData::DataKey()).text.find(R"("steps":[])"), std::string::npos) << "the won day's member stays, empty";
+
+    Restart();
+    PlayData::SetInstance(SudoDifficulty::Challenge);
+    const auto& days = ChallengeData::Instance().challenge_list;
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_TRUE(days[0].playData.steps.empty());
+    EXPECT_EQ(days[0].playData.gameState, GameState::Success);
+    ASSERT_EQ(&play(), &days[1].playData);
+    EXPECT_EQ(play().steps.size(), 1u);
+    Build();
+    EXPECT_TRUE(rules->Undo().acted);
+    EXPECT_EQ(Shown({1, 1}), 0) << "the unfinished day's entry is taken back after the restart";
+}
+
 struct StartCase {
     const char* name;
     SudoDifficulty last;    // the game opened before

@@ -39,6 +39,26 @@ inline std::ostream& operator<<(std::ostream& out, const Heard& h)
     return out << h.screen << ":" << SceneStateName(h.state);
 }
 
+// A screen element as a template would give it: canvas, receiver, scaler, UICanvas, a Root child
+// with a picture, and the screen class on the root element.
+template <class T>
+zp::Element& BuildScreen(zp::World& world, const std::string& name)
+{
+    zp::Element& e = world.CreateElement(name);
+    e.SetActive(false);
+    e.AddComponent<zp::Canvas>();
+    e.AddComponent<zp::GraphicRaycaster>();
+    e.AddComponent<zp::CanvasScaler>();
+    zp::Element& root = e.CreateChild("Root");
+    root.Rect().SetAnchors({0, 0}, {1, 1});
+    root.Rect().SetOffsets({0, 0}, {0, 0});
+    root.AddComponent<zp::Image>();
+    e.AddComponent<UICanvas>();
+    e.AddComponent<T>();
+    e.SetActive(true);  // wakes: Init gives the screen a fresh listener list
+    return e;
+}
+
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture() { Base::GameWorld::Set(&world); }
@@ -56,24 +76,11 @@ protected:
         }
     }
 
-    // A screen element as a template would give it: canvas, receiver, scaler, UICanvas, a Root
-    // child with a picture, and the screen class on the root element.
     template <class T>
     zp::Element& MakeScreen(const std::string& name)
     {
-        zp::Element& e = world.CreateElement(name);
-        e.SetActive(false);
-        e.AddComponent<zp::Canvas>();
-        e.AddComponent<zp::GraphicRaycaster>();
-        e.AddComponent<zp::CanvasScaler>();
-        zp::Element& root = e.CreateChild("Root");
-        root.Rect().SetAnchors({0, 0}, {1, 1});
-        root.Rect().SetOffsets({0, 0}, {0, 0});
-        root.AddComponent<zp::Image>();
-        e.AddComponent<UICanvas>();
-        T& scene = e.AddComponent<T>();
-        e.SetActive(true);  // wakes: Init gives the screen a fresh listener list
-        scene.AddSceneListener([this, name](SceneState s, BaseScene&) { heard.push_back({name, s}); });
+        zp::Element& e = BuildScreen<T>(world, name);
+        e.GetComponent<T>()->AddSceneListener([this, name](SceneState s, BaseScene&) { heard.push_back({name, s}); });
         return e;
     }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/started_session.hpp"
 #include "content/loader_helper.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/log.hpp"
@@ -30,56 +31,21 @@ constexpr Date kToday(2026, 12, 22);
 // A started game session whose player began `days` days before today and won every third day.
 class Session {
 public:
-    explicit Session(int days) : clock_(LocalDateTime{kToday, 19, 0, 0})
+    explicit Session(int days) : started_({}, kToday, AddDays(kToday, -days + 1))
     {
-        SetGameClock(&clock_);
-        const Date first = AddDays(kToday, -days + 1);
-        (void)store_.Set("Zelto_GameData_Key", R"({"first_open_time":{"year":)" + std::to_string(first.year) +
-                                                   R"(,"month":)" + std::to_string(first.month) + R"(,"day":)" +
-                                                   std::to_string(first.day) + R"(},"has_show_rule":true})");
-        const std::filesystem::path build = ZS_BINARY_DIR;
-        GameSession::Setup setup;
-        setup.folders = {build / "no-data", build / "StreamingAssets", build / "builtin"};
-        setup.store = &store_;
-        session_ = std::make_unique<GameSession>(std::move(setup));
-        auto made = zp::app::HeadlessHarness::Create();
-        if (!made) {
+        if (started_.Harness() == nullptr) {
             return;
         }
-        harness_ = std::move(made).Value();
-        options_.headless = true;
-        context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{
-            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_});
-        session_->Start(*context_);
-        for (int frame = 0; frame < 600 && MainScene::Instance() == nullptr; ++frame) {
-            harness_->Advance(1.0F / 60.0F);
-        }
-        harness_->Advance(1.0F);
         ChallengeData& challenges = ChallengeData::Instance();
-        challenges.AddCalendarDays(kToday, first);
+        challenges.AddCalendarDays(kToday, AddDays(kToday, -days + 1));
         for (std::size_t k = 0; k < challenges.challenge_list.size(); k += 3) {
             challenges.challenge_list[k].playData.gameState = GameState::Success;
         }
     }
-    ~Session()
-    {
-        if (harness_) {
-            harness_->Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
-        }
-        context_.reset();
-        harness_.reset();
-        session_.reset();
-        SetGameClock(nullptr);
-    }
-    zp::app::HeadlessHarness* Harness() const { return harness_.get(); }
+    zp::app::HeadlessHarness* Harness() const { return started_.Harness(); }
 
 private:
-    FixedClock clock_;
-    zp::store::MemoryStore store_;
-    zp::app::Options options_;
-    std::unique_ptr<GameSession> session_;
-    std::unique_ptr<zp::app::HeadlessHarness> harness_;
-    std::unique_ptr<zp::app::AppContext> context_;
+    zs::bench::StartedSession started_;
 };
 
 // The home screen of a session, or none with the benchmark marked as skipped.

@@ -7,7 +7,9 @@
 #include "platform/app/template_viewer.hpp"
 #include "platform/app/window_backend.hpp"
 #include "platform/app/window_loop.hpp"
+#include "platform/app/window_memory.hpp"
 #include "platform/fs/folder.hpp"
+#include "platform/fs/locations.hpp"
 
 #include <cstdio>
 
@@ -93,6 +95,14 @@ int RunWindow(const Options& options, const GameStart& start)
 {
     auto config = Configured<WindowConfig>(options);
     config.renderer = options.renderer;
+    config.sizeAsked = options.size.has_value();
+    const auto dataFolder = options.dataDir ? Result<std::filesystem::path>(*options.dataDir)
+                                            : fs::DefaultDataFolder(fs::Environment::FromProcess());
+    const std::optional<std::filesystem::path> placeFile =
+        dataFolder ? std::optional(dataFolder.Value() / kWindowPlaceFile) : std::nullopt;
+    if (placeFile) {
+        config.kept = ReadKeptPlace(*placeFile);
+    }
     auto opened = WindowBackend::Open(config);
     if (!opened) {
         return Report(opened.GetError().message);
@@ -107,6 +117,9 @@ int RunWindow(const Options& options, const GameStart& start)
     StartGame(context, start);
     const int code = RunWindowLoop(backend, runner, signals, clock);
     signals.Emit(LifecycleEvent::QuitRequested);
+    if (placeFile) {
+        KeepPlace(backend.Window(), *placeFile);
+    }
     return code;
 }
 

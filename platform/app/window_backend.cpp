@@ -52,6 +52,27 @@ bool UsesGpu(RendererPath path)
 #endif
 }
 
+// The usable part (without panels) of the display holding the kept place's centre, else the first.
+PixelArea WorkArea(const std::optional<WindowPlace>& kept)
+{
+    SDL_Rect first{0, 0, kDefaultWindowWidth, kDefaultWindowHeight};
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int d = 0; d < displays; ++d) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(d, &area) != 0) {
+            continue;
+        }
+        if (d == 0) {
+            first = area;
+        }
+        const SDL_Point centre{kept ? kept->x + kept->w / 2 : 0, kept ? kept->y + kept->h / 2 : 0};
+        if (kept && SDL_PointInRect(&centre, &area) == SDL_TRUE) {
+            return {area.x, area.y, area.w, area.h};
+        }
+    }
+    return {first.x, first.y, first.w, first.h};
+}
+
 } // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
@@ -80,13 +101,17 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         // server); without this SDL backs that framebuffer with a GL texture and loads a GL driver.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    backend->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        config.width, config.height, flags);
+    const PixelArea work = WorkArea(config.kept);
+    WindowPlace place = PlaceWindow(work, config.sizeAsked ? std::nullopt : config.kept, config.width, config.height);
+    if (config.sizeAsked) {
+        place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width, config.height};
+    }
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (backend->window_ == nullptr) {
         return Fail(Errc::Unavailable, std::string("cannot open a window (") + SDL_GetError() +
                                            "); without a display, run with --headless");
     }
-    SDL_SetWindowMinimumSize(backend->window_, kAspectWidth * 20, kAspectHeight * 20);
+    SDL_SetWindowMinimumSize(backend->window_, kSmallestWindowWidth, kSmallestWindowHeight);
     if (gpu) {
         backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
@@ -112,6 +137,7 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         // The software renderer draws into the window's own surface, which keeps its pixels.
         backend->renderer_->SetKeepsPixels(true);
         backend->renderer_->SetPartialPresent(backend->window_);
+        backend->renderer_->SetPixelSurface([window = backend->window_] { return SDL_GetWindowSurface(window); });
     }
     backend->Refit();
     return backend;

@@ -1,6 +1,7 @@
 // The desktop window: a resizable portrait window, its SDL renderer and the 9:16 letterbox.
 //
-// Implements: a window of 540x960 points by default, resizable, sharp on HiDPI (drawn at the
+// Implements: a window at its kept place, else of 540x960 points shrunk to fit the work area
+// (9:16, centred), resizable, sharp on HiDPI (drawn at the
 // output's pixel size), the drawing area letterboxed to 9:16 with bars; events read with a
 // timeout so that an idle game sleeps. Lacks: fullscreen switching, multiple windows.
 //
@@ -14,12 +15,14 @@
 
 #include "platform/app/letterbox.hpp"
 #include "platform/app/options.hpp"
+#include "platform/app/window_place.hpp"
 #include "platform/app/sdl_session.hpp"
 #include "platform/core/result.hpp"
 #include "platform/render/font_files.hpp"
 #include "platform/render/sdl_renderer.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zs::platform::app {
@@ -33,6 +36,8 @@ struct WindowConfig {
     std::string title = "Zelto Sudoku";
     render::FontFiles fonts;
     RendererPath renderer = RendererPath::Auto;
+    bool sizeAsked = false;                // --size: exactly that size, centred, nothing kept used
+    std::optional<WindowPlace> kept;       // the place of the last run
 };
 
 class WindowBackend {

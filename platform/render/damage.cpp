@@ -143,7 +143,7 @@ std::uint64_t CallKey(const DrawCall& call)
     h.Add(call.paint.rotation);
     h.Add(call.source.source);
     h.Add(call.source.sliceLeft), h.Add(call.source.sliceTop), h.Add(call.source.sliceRight);
-    h.Add(call.source.sliceBottom), h.Add(call.source.sliceScale);
+    h.Add(call.source.sliceBottom), h.Add(call.source.sliceScale), h.Add(call.source.radial);
     // A picture by its serial, never its address: a new picture may reuse a freed one's memory.
     h.Add(call.texture != nullptr ? call.texture->Serial() : 0U);
     h.Add(std::string_view(call.text));

@@ -76,6 +76,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
         return nullptr;
     }
     target->renderer_->SetKeepsPixels(true);
+    target->renderer_->SetPixelSurface([surface = target->surface_.get()] { return surface; });
     return target;
 }
 

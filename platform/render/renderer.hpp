@@ -54,6 +54,9 @@ struct ImageSource {
     float sliceRight = 0.0F;
     float sliceBottom = 0.0F;
     float sliceScale = 1.0F; // window pixels per texture pixel for the borders
+    // The picture is square and the same at every angle around its centre (a disc, a ring): a
+    // software target may draw it from one radius, which is far cheaper when it changes size.
+    bool radial = false;
 
     constexpr bool Sliced() const { return sliceLeft > 0 || sliceTop > 0 || sliceRight > 0 || sliceBottom > 0; }
     friend constexpr bool operator==(const ImageSource&, const ImageSource&) = default;

@@ -1,6 +1,7 @@
 // SdlRenderer: frames, clip stack, shapes, pictures and text on an SDL_Renderer.
 #include "platform/render/sdl_renderer.hpp"
 
+#include "platform/render/radial_picture.hpp"
 #include "platform/render/scaled_copies.hpp"
 #include "platform/render/sdl_texture.hpp"
 #include "platform/render/shape_textures.hpp"
@@ -294,6 +295,9 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
     if (sdlTexture == nullptr || ClippedAway() || dst.Empty() || paint.color.a <= 0.0F) {
         return;
     }
+    if (source.radial && DrawRadialPicture(*sdlTexture, dst, paint, source)) {
+        return;
+    }
     const SDL_FRect src = WholeTexture(texture, source);
     // Only a target that keeps its pixels redraws parts of a picture; elsewhere SDL scales directly.
     const CopyTarget target{sdl_, keepsPixels_ ? scaled_.get() : nullptr, texture.Serial()};
@@ -303,6 +307,39 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
     }
     SetTint(sdlTexture->Handle(), paint.color);
     WithBandFill(dst, paint.fill, [&] { DrawSliced(target, sdlTexture->Handle(), src, dst, source); });
+}
+
+bool SdlRenderer::DrawRadialPicture(const SdlTexture& texture, const RectF& dst, const Paint& paint,
+                                    const ImageSource& source)
+{
+    const FillFraction shown = FillCrop(paint.fill);
+    const bool whole = paint.fill.method != FillMethod::Radial360 && shown.w >= 1.0F && shown.h >= 1.0F;
+    if (!keepsPixels_ || !pixelSurface_ || texture.Radial().Empty() || !source.source.Empty() || source.Sliced() ||
+        !whole || std::abs(dst.w - dst.h) > 1.0F) {
+        return false;
+    }
+    SDL_Surface* surface = pixelSurface_();
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_XRGB8888) {
+        return false;
+    }
+    // SDL may hold earlier draws in its queue: they must reach the pixels first.
+    SDL_RenderFlush(sdl_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
+    PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    target.clipX0 = area_.x + std::max(clip.x, 0);
+    target.clipY0 = area_.y + std::max(clip.y, 0);
+    target.clipX1 = area_.x + std::min(clip.x + clip.w, area_.w);
+    target.clipY1 = area_.y + std::min(clip.y + clip.h, area_.h);
+    const RectF placed{dst.x + static_cast<float>(area_.x), dst.y + static_cast<float>(area_.y), dst.w, dst.h};
+    DrawRadial(target, placed, texture.Radial(),
+               {Channel(paint.color.r), Channel(paint.color.g), Channel(paint.color.b), Channel(paint.color.a)});
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    return true;
 }
 
 void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
@@ -328,7 +365,11 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::span<const std::uint8_t> 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(std::move(texture), surface->w, surface->h, alive_);
+    auto made = std::make_shared<SdlTexture>(std::move(texture), surface->w, surface->h, alive_);
+    if (pixelSurface_) {
+        made->SetRadial(MiddleRowProfile(*surface));
+    }
+    return made;
 }
 
 } // namespace zs::platform::render

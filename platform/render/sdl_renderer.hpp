@@ -16,6 +16,8 @@
 //                                  software window): frames may then draw only a part again
 //   SdlRenderer::SetPartialPresent the software window whose surface a partial frame updates
 //                                  only where it drew (null: SDL_RenderPresent every frame)
+//   SdlRenderer::SetPixelSurface   where a software renderer's pixels are (the offscreen surface,
+//                                  the window's): radial pictures are then drawn into them directly
 #pragma once
 
 #include "platform/render/font_files.hpp"
@@ -23,6 +25,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@
 namespace zs::platform::render {
 
 class ScaledCopies;
+class SdlTexture;
 class ShapeTextures;
 class TextRenderer;
 
@@ -47,6 +51,7 @@ public:
     SDL_Renderer* Handle() const { return sdl_; }
     void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     void SetPartialPresent(SDL_Window* window) { presentWindow_ = window; }
+    void SetPixelSurface(std::function<SDL_Surface*()> surface) { pixelSurface_ = std::move(surface); }
 
     Vec2 OutputSize() const override;
     void BeginFrame(Color clear) override;
@@ -76,6 +81,8 @@ private:
     void ApplyClip();
     void FillPixels(const SDL_Rect& rect, Color color);
     void DrawRoundedSlices(const SDL_Rect& r, int radius, Color color);
+    // Whether the picture was drawn by its radius (else SDL draws it).
+    bool DrawRadialPicture(const SdlTexture& texture, const RectF& dst, const Paint& paint, const ImageSource& source);
     void DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint);
     // Fill methods that only cut a band: drawn through a temporary clip.
     template <typename Draw>
@@ -89,6 +96,7 @@ private:
     bool keepsPixels_ = false;
     bool partial_ = false;
     SDL_Window* presentWindow_ = nullptr;
+    std::function<SDL_Surface*()> pixelSurface_;
     std::unique_ptr<ShapeTextures> shapes_;
     std::unique_ptr<ScaledCopies> scaled_;
     std::unique_ptr<TextRenderer> text_;

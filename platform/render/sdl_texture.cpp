@@ -31,4 +31,24 @@ SurfacePtr DecodeImage(std::span<const std::uint8_t> bytes)
     return SurfacePtr(IMG_Load_RW(rw, 1));
 }
 
+RadialProfile MiddleRowProfile(SDL_Surface& surface)
+{
+    if (surface.w != surface.h || surface.w < 2 || SDL_ISPIXELFORMAT_INDEXED(surface.format->format)) {
+        return {};
+    }
+    // A one-row view of the middle row, converted alone: the whole picture is never copied.
+    auto* row = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h / 2) * surface.pitch;
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(row, surface.w, 1, surface.format->BitsPerPixel, surface.pitch,
+                                                       surface.format->format));
+    if (!view) {
+        return {};
+    }
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        return {};
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
+    return ProfileOfRow({pixels, static_cast<std::size_t>(argb->w)});
+}
+
 } // namespace zs::platform::render

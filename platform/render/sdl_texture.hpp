@@ -3,8 +3,10 @@
 // Index
 //   SdlTexture          the Texture of the SDL renderer; safe to outlive it (then it frees nothing)
 //   DecodeImage         bytes (PNG, JPEG, BMP, ...) -> a surface; nullptr when not a picture
+//   MiddleRowProfile    a square picture's middle row, as a radial profile
 #pragma once
 
+#include "platform/render/radial_picture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sdl_handles.hpp"
 
@@ -22,14 +24,20 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     SDL_Texture* Handle() const { return texture_.get(); }
+    // One radius of a square picture, for targets that draw radial pictures themselves; empty elsewhere.
+    const RadialProfile& Radial() const { return radial_; }
+    void SetRadial(RadialProfile profile) { radial_ = std::move(profile); }
 
 private:
     TexturePtr texture_;
     int width_;
     int height_;
+    RadialProfile radial_;
     std::weak_ptr<const void> owner_;
 };
 
 SurfacePtr DecodeImage(std::span<const std::uint8_t> bytes);
+// The middle row of a square picture as a radial profile; empty for other shapes or formats.
+RadialProfile MiddleRowProfile(SDL_Surface& surface);
 
 } // namespace zs::platform::render

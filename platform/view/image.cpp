@@ -29,6 +29,8 @@ void Image::SetFillOrigin(int origin) { Change(fill_.origin, origin); }
 void Image::SetFillAmount(float amount) { Change(fill_.amount, std::clamp(amount, 0.0F, 1.0F)); }
 void Image::SetFillClockwise(bool clockwise) { Change(fill_.clockwise, clockwise); }
 void Image::SetPreserveAspect(bool value) { Change(preserveAspect_, value); }
+
+void Image::SetRadial(bool value) { Change(radial_, value); }
 void Image::SetCornerRadius(float radius) { Change(cornerRadius_, std::max(0.0F, radius)); }
 void Image::SetCircle(bool value) { Change(circle_, value); }
 void Image::SetSliceBorder(std::array<float, 4> border) { Change(slice_, border); }
@@ -72,6 +74,7 @@ void Image::Draw(DrawContext& ctx)
     } else if (preserveAspect_) {
         dest = FitAspect(dest, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
     }
+    source.radial = radial_ && type_ == ImageType::Simple;
     ctx.renderer.DrawImage(*texture, dest, paint, source);
 }
 

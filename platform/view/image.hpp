@@ -11,6 +11,8 @@
 //     CornerRadius / SetCornerRadius     round corners, in canvas units
 //     Circle / SetCircle                 draw as the ellipse inscribed in the rectangle
 //     SetSliceBorder / SliceBorder       nine-slice borders in picture pixels (left, top, right, bottom)
+//     Radial / SetRadial                 the picture is the same at every angle (a disc, a ring):
+//                                        cheap to draw at a changing size on a software target
 #pragma once
 
 #include <array>
@@ -46,6 +48,8 @@ public:
     // Nine-slice borders in picture pixels: left, top, right, bottom.
     std::array<float, 4> SliceBorder() const { return slice_; }
     void SetSliceBorder(std::array<float, 4> border);
+    bool Radial() const { return radial_; }
+    void SetRadial(bool value);
 
     void Draw(DrawContext& context) override;
     // Inside the ellipse for a circle, inside the rectangle otherwise.
@@ -58,6 +62,7 @@ private:
     bool preserveAspect_ = false;
     float cornerRadius_ = 0;
     bool circle_ = false;
+    bool radial_ = false;
     std::array<float, 4> slice_{0, 0, 0, 0};
 };
 

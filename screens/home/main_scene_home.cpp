@@ -188,6 +188,8 @@ void MainScene::StartRipple(zp::Element& home)
             continue;
         }
         image->SetSprite(sprite);
+        // The rings are discs, the same at every angle: cheap to draw at the size they grow to.
+        image->SetRadial(true);
         if (GameFrame::Scenes::ReducedMotion()) {
             continue;  // the rings stand still as the template draws them
         }

@@ -1,0 +1,208 @@
+// Radial pictures: a table of tinted, premultiplied colours by distance, then one blend per pixel.
+#include "platform/render/radial_picture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zs::platform::render {
+namespace {
+
+struct Premultiplied {
+    double a = 0;
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+Premultiplied Premultiply(std::uint32_t argb)
+{
+    const double a = static_cast<double>(argb >> 24U) / 255.0;
+    return {a, a * static_cast<double>((argb >> 16U) & 0xFFU) / 255.0, a * static_cast<double>((argb >> 8U) & 0xFFU) / 255.0,
+            a * static_cast<double>(argb & 0xFFU) / 255.0};
+}
+
+// One table entry, ready to blend: premultiplied red and blue in two 16-bit lanes, green alone,
+// and how much of the pixel below is kept (0..256; 256: nothing drawn).
+struct Entry {
+    std::uint32_t rb = 0;
+    std::uint32_t g = 0;
+    std::uint32_t keep = 256;
+};
+
+// The profile averaged over [from, to) in pixel widths from its first pixel's inner edge:
+// the first pixel reaches to the centre, nothing lies beyond the last.
+class ProfileIntegral {
+public:
+    explicit ProfileIntegral(const std::vector<std::uint32_t>& pixels) : values_(pixels.size()), sums_(pixels.size() + 1)
+    {
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            values_[i] = Premultiply(pixels[i]);
+            const Premultiplied& v = values_[i];
+            const Premultiplied& s = sums_[i];
+            sums_[i + 1] = {s.a + v.a, s.r + v.r, s.g + v.g, s.b + v.b};
+        }
+    }
+    Premultiplied Average(double from, double to) const
+    {
+        const Premultiplied lo = At(from);
+        const Premultiplied hi = At(to);
+        const double w = to - from;
+        return {(hi.a - lo.a) / w, (hi.r - lo.r) / w, (hi.g - lo.g) / w, (hi.b - lo.b) / w};
+    }
+
+private:
+    Premultiplied At(double u) const
+    {
+        const double n = static_cast<double>(values_.size());
+        if (u <= 0) {
+            const Premultiplied& v = values_.front();
+            return {u * v.a, u * v.r, u * v.g, u * v.b};
+        }
+        if (u >= n) {
+            return sums_.back();
+        }
+        const auto i = static_cast<std::size_t>(u);
+        const double f = u - static_cast<double>(i);
+        const Premultiplied& s = sums_[i];
+        const Premultiplied& v = values_[i];
+        return {s.a + f * v.a, s.r + f * v.r, s.g + f * v.g, s.b + f * v.b};
+    }
+
+    std::vector<Premultiplied> values_;
+    std::vector<Premultiplied> sums_;
+};
+
+std::uint32_t Byte(double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+Entry Blendable(const Premultiplied& p, std::array<std::uint8_t, 4> tint)
+{
+    const double alpha = p.a * tint[3] / 255.0;
+    const std::uint32_t a8 = Byte(alpha);
+    const std::uint32_t a = a8 + (a8 >> 7U);
+    if (a == 0 || p.a <= 0) {
+        return {};
+    }
+    const auto channel = [&](double premultiplied, std::uint8_t t) { return Byte(premultiplied / p.a * t / 255.0) * a; };
+    return {channel(p.r, tint[0]) << 16U | channel(p.b, tint[2]), channel(p.g, tint[1]), 256 - a};
+}
+
+// Entries by squared distance, so that a pixel needs no square root: `step` squared target pixels
+// each, eight per pixel of radius (an eighth of a pixel at the edge, finer near it than inside).
+struct Table {
+    std::vector<Entry> entries;
+    float step = 1.0F;
+    float clearInside = 0.0F;  // squared distance within which nothing is drawn
+};
+
+Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint8_t, 4> tint)
+{
+    const ProfileIntegral integral(profile.pixels);
+    const double inner = static_cast<double>(profile.firstDistance) - 0.5;  // the first pixel's inner edge
+    const double outer = inner + static_cast<double>(profile.pixels.size());
+    const double perTarget = outer / static_cast<double>(radius);  // picture pixels per target pixel
+    const double width = std::max(perTarget, 1.0);                 // a target pixel's footprint, at least one
+    const float reach = radius + 1.0F;
+    Table table;
+    table.step = reach / 8.0F;
+    const auto size = static_cast<std::size_t>(std::ceil(reach * reach / table.step)) + 2;
+    table.entries.resize(size);
+    std::size_t firstDrawn = size;
+    for (std::size_t j = 0; j < size; ++j) {
+        const double d = std::sqrt((static_cast<double>(j) + 0.5) * table.step);
+        const double at = d * perTarget - inner;
+        table.entries[j] = Blendable(integral.Average(at - width / 2, at + width / 2), tint);
+        if (firstDrawn == size && table.entries[j].keep < 256) {
+            firstDrawn = j;
+        }
+    }
+    table.entries.back() = {};
+    table.clearInside = static_cast<float>(firstDrawn) * table.step;
+    return table;
+}
+
+std::uint32_t Blend(std::uint32_t below, const Entry& e)
+{
+    const std::uint32_t rb = ((e.rb + (below & 0xFF00FFU) * e.keep) >> 8U) & 0xFF00FFU;
+    const std::uint32_t g = ((e.g + ((below >> 8U) & 0xFFU) * e.keep) >> 8U) & 0xFFU;
+    return (below & 0xFF000000U) | rb | g << 8U;
+}
+
+}  // namespace
+
+RadialProfile ProfileOfRow(std::span<const std::uint32_t> middleRow)
+{
+    RadialProfile profile;
+    const std::size_t n = middleRow.size();
+    if (n < 2) {
+        return profile;
+    }
+    profile.pixels.assign(middleRow.begin() + static_cast<std::ptrdiff_t>(n / 2), middleRow.end());
+    // An even width has its centre between two pixels; an odd one on the middle pixel.
+    profile.firstDistance = n % 2 == 0 ? 0.5F : 0.0F;
+    return profile;
+}
+
+void DrawRadial(const PixelTarget& target, const RectF& dst, const RadialProfile& profile,
+                std::array<std::uint8_t, 4> tint)
+{
+    const float radius = std::min(dst.w, dst.h) / 2.0F;
+    if (profile.Empty() || radius < 0.5F || tint[3] == 0) {
+        return;
+    }
+    const Table table = MakeTable(profile, radius, tint);
+    const float cx = dst.x + dst.w / 2.0F;
+    const float cy = dst.y + dst.h / 2.0F;
+    const float reach = radius + 1.0F;
+    const int y0 = std::max({target.clipY0, 0, static_cast<int>(std::floor(cy - reach))});
+    const int y1 = std::min({target.clipY1, target.height, static_cast<int>(std::ceil(cy + reach))});
+    const int clipX0 = std::max(target.clipX0, 0);
+    const int clipX1 = std::min(target.clipX1, target.width);
+    const int last = static_cast<int>(table.entries.size()) - 1;
+    const float perStep = 1.0F / table.step;
+    const Entry* entries = table.entries.data();
+    // Table places for a run of pixels first (a loop the compiler vectorises), then the blends.
+    constexpr int kRun = 64;
+    const auto span = [&](std::uint32_t* row, int from, int to, float dy2) {
+        int index[kRun];
+        for (int start = from; start < to; start += kRun) {
+            const int n = std::min(kRun, to - start);
+            const float x0 = static_cast<float>(start) + 0.5F - cx;
+            for (int i = 0; i < n; ++i) {
+                const float dx = x0 + static_cast<float>(i);
+                index[i] = std::min(static_cast<int>((dx * dx + dy2) * perStep), last);
+            }
+            std::uint32_t* out = row + start;
+            for (int i = 0; i < n; ++i) {
+                const Entry& e = entries[index[i]];
+                if (e.keep < 256) {
+                    out[i] = Blend(out[i], e);
+                }
+            }
+        }
+    };
+    for (int y = y0; y < y1; ++y) {
+        const float dy = static_cast<float>(y) + 0.5F - cy;
+        const float dy2 = dy * dy;
+        const float chord2 = reach * reach - dy2;
+        if (chord2 <= 0.0F) {
+            continue;
+        }
+        const float half = std::sqrt(chord2);
+        const int x0 = std::max(clipX0, static_cast<int>(std::floor(cx - half)));
+        const int x1 = std::min(clipX1, static_cast<int>(std::ceil(cx + half)));
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        // The clear middle of a ring is skipped, less a pixel on each side for safety.
+        const float clear2 = table.clearInside - dy2;
+        const float clearHalf = clear2 > 0.0F ? std::sqrt(clear2) - 1.0F : 0.0F;
+        if (clearHalf <= 0.0F) {
+            span(row, x0, x1, dy2);
+            continue;
+        }
+        const int a = std::clamp(static_cast<int>(std::ceil(cx - clearHalf)), x0, x1);
+        const int b = std::clamp(static_cast<int>(std::floor(cx + clearHalf)), a, x1);
+        span(row, x0, a, dy2);
+        span(row, b, x1, dy2);
+    }
+}
+
+}  // namespace zs::platform::render

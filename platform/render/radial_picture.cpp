@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zs::platform::render {
 namespace {
 
@@ -21,12 +25,13 @@ Premultiplied Premultiply(std::uint32_t argb)
             a * static_cast<double>(argb & 0xFFU) / 255.0};
 }
 
-// One table entry, ready to blend: premultiplied red and blue in two 16-bit lanes, green alone,
-// and how much of the pixel below is kept (0..256; 256: nothing drawn).
-struct Entry {
-    std::uint32_t rb = 0;
-    std::uint32_t g = 0;
-    std::uint32_t keep = 256;
+// One table entry, ready to blend: the colour premultiplied by its cover (0..256) in 16-bit lanes
+// in the pixels' byte order (blue, green, red, then the unused byte as if opaque), and how much
+// of the pixel below is kept (0..256; 256: nothing drawn), once per lane.
+struct alignas(16) Entry {
+    std::uint16_t colour[4] = {0, 0, 0, 0};
+    std::uint16_t keep[4] = {256, 256, 256, 256};
+    bool Draws() const { return keep[0] < 256; }
 };
 
 // The profile averaged over [from, to) in pixel widths from its first pixel's inner edge:
@@ -82,12 +87,16 @@ Entry Blendable(const Premultiplied& p, std::array<std::uint8_t, 4> tint)
     if (a == 0 || p.a <= 0) {
         return {};
     }
-    const auto channel = [&](double premultiplied, std::uint8_t t) { return Byte(premultiplied / p.a * t / 255.0) * a; };
-    return {channel(p.r, tint[0]) << 16U | channel(p.b, tint[2]), channel(p.g, tint[1]), 256 - a};
+    const auto channel = [&](double premultiplied, std::uint8_t t) {
+        return static_cast<std::uint16_t>(Byte(premultiplied / p.a * t / 255.0) * a);
+    };
+    const auto keep = static_cast<std::uint16_t>(256 - a);
+    return {{channel(p.b, tint[2]), channel(p.g, tint[1]), channel(p.r, tint[0]), static_cast<std::uint16_t>(255 * a)},
+            {keep, keep, keep, keep}};
 }
 
 // Entries by squared distance, so that a pixel needs no square root: `step` squared target pixels
-// each, eight per pixel of radius (an eighth of a pixel at the edge, finer near it than inside).
+// each, four per pixel of radius (an eighth of a pixel at the edge, finer there than inside).
 struct Table {
     std::vector<Entry> entries;
     float step = 1.0F;
@@ -103,7 +112,7 @@ Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint
     const double width = std::max(perTarget, 1.0);                 // a target pixel's footprint, at least one
     const float reach = radius + 1.0F;
     Table table;
-    table.step = reach / 8.0F;
+    table.step = reach / 4.0F;
     const auto size = static_cast<std::size_t>(std::ceil(reach * reach / table.step)) + 2;
     table.entries.resize(size);
     std::size_t firstDrawn = size;
@@ -111,7 +120,7 @@ Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint
         const double d = std::sqrt((static_cast<double>(j) + 0.5) * table.step);
         const double at = d * perTarget - inner;
         table.entries[j] = Blendable(integral.Average(at - width / 2, at + width / 2), tint);
-        if (firstDrawn == size && table.entries[j].keep < 256) {
+        if (firstDrawn == size && table.entries[j].Draws()) {
             firstDrawn = j;
         }
     }
@@ -122,10 +131,32 @@ Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint
 
 std::uint32_t Blend(std::uint32_t below, const Entry& e)
 {
-    const std::uint32_t rb = ((e.rb + (below & 0xFF00FFU) * e.keep) >> 8U) & 0xFF00FFU;
-    const std::uint32_t g = ((e.g + ((below >> 8U) & 0xFFU) * e.keep) >> 8U) & 0xFFU;
-    return (below & 0xFF000000U) | rb | g << 8U;
+    std::uint32_t out = 0;
+    for (unsigned lane = 0; lane < 4; ++lane) {
+        const std::uint32_t d = (below >> (8U * lane)) & 0xFFU;
+        out |= ((e.colour[lane] + d * e.keep[lane]) >> 8U) << (8U * lane);
+    }
+    return out;
 }
+
+#if defined(__SSE2__)
+// Four pixels at once, two in each register as 16-bit lanes (the same sums as Blend).
+void BlendFour(std::uint32_t* out, const Entry* e0, const Entry* e1, const Entry* e2, const Entry* e3)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(e0));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(e1));
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(e2));
+    const __m128i d = _mm_load_si128(reinterpret_cast<const __m128i*>(e3));
+    const __m128i low = _mm_add_epi16(_mm_unpacklo_epi64(a, b),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), _mm_unpackhi_epi64(a, b)));
+    const __m128i high = _mm_add_epi16(_mm_unpacklo_epi64(c, d),
+                                       _mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi64(c, d)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8)));
+}
+#endif
 
 }  // namespace
 
@@ -172,9 +203,21 @@ void DrawRadial(const PixelTarget& target, const RectF& dst, const RadialProfile
                 index[i] = std::min(static_cast<int>((dx * dx + dy2) * perStep), last);
             }
             std::uint32_t* out = row + start;
-            for (int i = 0; i < n; ++i) {
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 4 <= n; i += 4) {
+                const Entry* e0 = entries + index[i];
+                const Entry* e1 = entries + index[i + 1];
+                const Entry* e2 = entries + index[i + 2];
+                const Entry* e3 = entries + index[i + 3];
+                if (e0->Draws() || e1->Draws() || e2->Draws() || e3->Draws()) {
+                    BlendFour(out + i, e0, e1, e2, e3);
+                }
+            }
+#endif
+            for (; i < n; ++i) {
                 const Entry& e = entries[index[i]];
-                if (e.keep < 256) {
+                if (e.Draws()) {
                     out[i] = Blend(out[i], e);
                 }
             }

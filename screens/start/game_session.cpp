@@ -53,6 +53,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     // Says which copy of the content runs: the build tree's or an installed prefix's.
     zp::log::Info("content from " + setup.folders.streamingAssets.string() + " and " + setup.folders.builtin.string());
     setup.store = services->store.get();
+    setup.storeReadOnly = services->storeIsReadOnly;
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
@@ -115,6 +116,11 @@ void GameSession::Start(app::AppContext& context)
             }
         },
         setup_.keepLog,
+        setup_.storeReadOnly,
+        [this] {
+            std::fputs("zelto-sudoku: the progress of this run could not be saved\n", stderr);
+            exitCode_ = 1;
+        },
     });
 }
 

@@ -5,7 +5,8 @@
 //   GameSession::FromOptions  - the setup from the command line: platform services opened, folders found
 //   GameSession::Start        - wires the framework to the run's World and puts SudokuApp in it (the
 //                               GameStart of RunApp)
-//   GameSession::ExitCode     - 0, or 1 once a bundle could not be read (the message is on stderr)
+//   GameSession::ExitCode     - 0, or 1 once a bundle could not be read or the quit could not save
+//                               (the message is on stderr)
 //   GameSession::App          - the application component, once started
 //
 // The session outlives the frame loop: the quit save still reaches the store. Destroying it takes
@@ -34,6 +35,7 @@ public:
     struct Setup {
         GameFrame::Common::ContentFolders folders;
         zs::platform::store::KeyValueStore* store = nullptr;
+        bool storeReadOnly = false;  // the store is read, every write fails: the player is told
         GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;

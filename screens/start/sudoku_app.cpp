@@ -127,7 +127,11 @@ void SudokuApp::OpenFirstScreen()
     GameData& data = GameData::Instance();
     if (FoundDamage(GameData::LastLoad().outcome)) {
         zp::log::Error(DamageLogLine(GameData::LastLoad()));
-        pendingNotice_ = DamageNoticeText(GameData::LastLoad());
+        Tell(DamageNoticeText(GameData::LastLoad()));
+    }
+    if (wiring_.storeReadOnly) {
+        zp::log::Error("the saved data can be read but not written: this run saves nothing");
+        Tell(GameFrame::Common::LocalizationHelper::Text("SavedData_ReadOnly"));
     }
     // A store that could not be read is not a first start: the player goes home, and nothing is saved.
     if (GameData::LastLoad().outcome == LoadOutcome::ReadFailed) {
@@ -196,14 +200,22 @@ void SudokuApp::Update(float deltaTime)
     }
 }
 
+void SudokuApp::Tell(const std::string& notice)
+{
+    pendingNotice_ += (pendingNotice_.empty() || notice.empty() ? "" : "\n\n") + notice;
+}
+
 void SudokuApp::TellPendingNotice()
 {
     if (pendingNotice_.empty()) {
         return;
     }
-    // Over the first screen once it has settled, so its opening does not carry the box away.
+    // Over a screen once it has settled (opened, or shown again after a pop-up), so that its
+    // opening does not carry the box away.
     const BaseScene* top = MySceneManager::Instance().TopScene();
-    if (top == nullptr || top->currentState != SceneState::Opened || dynamic_cast<const LoadScene*>(top) != nullptr) {
+    const bool settled =
+        top != nullptr && (top->currentState == SceneState::Opened || top->currentState == SceneState::Showed);
+    if (!settled || dynamic_cast<const LoadScene*>(top) != nullptr) {
         return;
     }
     if (!ShowSavedDataNotice(pendingNotice_)) {
@@ -259,15 +271,37 @@ void SudokuApp::SaveRoot(SaveMoment moment)
     if (!always && text == lastSaved_) {
         return;  // nothing new since the last save
     }
+    if (wiring_.storeReadOnly && moment != SaveMoment::Quit) {
+        return;  // the player knows; the quit still tries, and fails the run
+    }
     if (!data.SaveData()) {
-        zp::log::Error(std::string("the saved data was not written at ") + MomentName(moment) +
-                       (SavingRefused(GameData::LastLoad().outcome)
-                            ? ": the stored data could not be read and is left as it was"
-                            : ": the store refused the write"));
+        if (SavingRefused(GameData::LastLoad().outcome)) {
+            zp::log::Error(std::string("the saved data was not written at ") + MomentName(moment) +
+                           ": the stored data could not be read and is left as it was");
+            return;
+        }
+        SaveFailed(moment);
         return;
     }
     lastSaved_ = std::move(text);
+    toldNotSaved_ = false;
     zp::log::Debug(std::string("saved the progress at ") + MomentName(moment));
+}
+
+void SudokuApp::SaveFailed(SaveMoment moment)
+{
+    zp::log::Error(std::string("the saved data was not written at ") + MomentName(moment) +
+                   ": the store refused the write");
+    if (moment == SaveMoment::Quit) {
+        if (wiring_.quitSaveFailed) {
+            wiring_.quitSaveFailed();
+        }
+        return;
+    }
+    if (!toldNotSaved_ && !wiring_.storeReadOnly) {
+        toldNotSaved_ = true;
+        Tell(GameFrame::Common::LocalizationHelper::Text("SavedData_NotSaved"));
+    }
 }
 
 }  // namespace Zelto::Sudoku

@@ -14,7 +14,9 @@
 // Start-up: the loading screen (built-in), both bundles, the services seam, GameData::Init, the help
 // settings, today's challenge, then the tutorial on a first start or the home screen.
 //
-// Damaged saved data is logged and told to the player once, over the first screen.
+// Damaged saved data is logged and told to the player once, over the first screen, and so is a
+// store that can be read but not written. A save that the store refuses while the game runs is
+// told once (again after a later save succeeds); one refused at quit ends the run with a failure.
 //
 // Saves: on pause and on quit, always (a pause reported twice saves once). A desktop session also
 // ends without either (a crash, a power cut, the terminal or the display going away), so the record
@@ -47,6 +49,11 @@ public:
         // After the loading screen shows the message: report it and end the run with a failure.
         std::function<void(const GameFrame::Common::LoaderHelper::BundleFailure&)> bundleFailed;
         bool keepLog = true;
+        // The saved data is read but cannot be written: the player is told once, and only the
+        // quit still tries to save.
+        bool storeReadOnly = false;
+        // The save at quit did not reach the store: the run ends with a failure.
+        std::function<void()> quitSaveFailed;
     };
 
     // At most this much play is lost when the process dies without any other save.
@@ -77,6 +84,8 @@ private:
     void SaveRoot(SaveMoment moment);
     void WatchPlay(float deltaTime);
     void TellPendingNotice();
+    void Tell(const std::string& notice);
+    void SaveFailed(SaveMoment moment);
 
     Wiring wiring_;
     zs::platform::ObjectId loading_ = zs::platform::NoObject;
@@ -86,6 +95,7 @@ private:
     bool watchedPlaying_ = false;
     float playSinceSave_ = 0.0F;
     std::string pendingNotice_;  // shown once over the first screen
+    bool toldNotSaved_ = false;  // the last save failed and the player knows
 };
 
 // The message the loading screen and standard error show for a bundle that cannot be read.

@@ -26,7 +26,7 @@ namespace Zelto::Sudoku::testing {
 
 namespace zp = zs::platform;
 
-// A store in memory that counts the writes of each key and can be told to fail its reads.
+// A store in memory that counts the writes of each key and can be told to fail its reads or writes.
 class CountingStore final : public zp::store::KeyValueStore {
 public:
     zp::Result<std::optional<std::string>> Get(std::string_view key) override
@@ -39,6 +39,9 @@ public:
     zp::Status Set(std::string_view key, std::string_view value) override
     {
         ++writes[std::string(key)];
+        if (fail_writes) {
+            return zp::Fail(zp::Errc::Io, "database or disk is full");
+        }
         return inner_.Set(key, value);
     }
     zp::Status Delete(std::string_view key) override { return inner_.Delete(key); }
@@ -52,6 +55,7 @@ public:
 
     std::map<std::string, int> writes;
     bool fail_reads = false;
+    bool fail_writes = false;
 
 private:
     zp::store::MemoryStore inner_;
@@ -65,6 +69,7 @@ struct RunSettings {
     int width = 540;
     int height = 960;
     bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
+    bool storeReadOnly = false;    // the store was opened for reading only
 };
 
 class GameRun {
@@ -78,6 +83,7 @@ public:
         setup.folders = {std::filesystem::temp_directory_path() / "zs-flow-data", settings.streamingAssets,
                          std::filesystem::path(ZS_BINARY_DIR) / "builtin"};
         setup.store = &store;
+        setup.storeReadOnly = settings.storeReadOnly;
         setup.language = settings.language;
         setup.desktopServices = settings.desktopServices;
         setup.crossPromotion = false;  // a whole run in a test never reaches the network

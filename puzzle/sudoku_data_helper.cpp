@@ -2,6 +2,7 @@
 #include "puzzle/sudoku_data_helper.hpp"
 
 #include "puzzle/board_preparation.hpp"
+#include "puzzle/builder_jobs.hpp"
 #include "puzzle/grid_generator.hpp"
 #include "puzzle/puzzle_log.hpp"
 
@@ -31,6 +32,18 @@ BoardResult SudokuDataHelper::GetSudokuData(SudoDifficulty difficulty, Grid& res
         return BoardResult::EmptySet;
     }
     return BoardResult::Ready;
+}
+
+bool SudokuDataHelper::BuildSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table) {
+    ChangeDiffToInfo(difficulty);
+    for (int attempt = 0; attempt < kBuildTries; ++attempt) {
+        // A build fails when its digs run out before the set's hole count; the next one starts afresh.
+        const std::optional<SudoData> built = sudo_info_.number == 6 ? SixPuzzleJob(random_) : FirstPassJob(random_);
+        if (built && PrepareBoard(*built, sudo_info_, random_, resource_table, right_table)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SudokuDataHelper::Creat(SudoDifficulty difficulty, Grid& right_table) {

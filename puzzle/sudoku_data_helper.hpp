@@ -44,6 +44,12 @@ public:
     // A complete valid grid of the difficulty's geometry.
     void Creat(SudoDifficulty difficulty, Grid& right_table);
 
+    // A puzzle built afresh, the way the sets are built, with one solution and the difficulty's
+    // geometry and hole count: the deal when the set cannot give one. False, touching nothing,
+    // only when kBuildTries builds all fail.
+    bool BuildSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table);
+    static constexpr int kBuildTries = 1000;
+
     // The set parsed by the last GetSudokuData.
     const SudokuData& Instance() const { return instance_; }
 

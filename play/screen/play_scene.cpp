@@ -124,11 +124,16 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
     Grid answer(side);
     const BoardResult dealt = helper.GetSudokuData(difficulty, puzzle, answer);
     if (dealt != BoardResult::Ready) {
-        // Without a set the board cannot be dealt; a generated full grid with no holes keeps the
-        // screen usable and the fault visible in the log.
-        zp::log::Error("no puzzle could be dealt for difficulty " + std::to_string(static_cast<int>(difficulty)));
-        helper.Creat(difficulty, answer);
-        puzzle = answer;
+        // A set that cannot deal (missing, damaged, empty) must not cost the player the game: a
+        // puzzle built afresh plays as one from the set. A board without empty cells is never dealt.
+        const std::string which = "difficulty " + std::to_string(static_cast<int>(difficulty));
+        if (!helper.BuildSudokuData(difficulty, puzzle, answer)) {
+            zp::log::Error("no puzzle could be dealt or built for " + which + "; back to the home screen");
+            OpenHome();
+            return;
+        }
+        zp::log::Error(std::string("the puzzle set ") + std::string(SetAssetName(difficulty)) +
+                       " could not deal a board; a puzzle built afresh is dealt for " + which);
     }
     DealNewGame(difficulty, puzzle, answer);
     if (started.play_count == 1) {

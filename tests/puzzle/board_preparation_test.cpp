@@ -4,6 +4,7 @@
 #include <map>
 
 #include "puzzle/board_preparation.hpp"
+#include "puzzle/exact_solver.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
 #include "puzzle/text_file.hpp"
 #include "puzzle_test_support.hpp"
@@ -151,6 +152,23 @@ TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed) {
         SudokuDataHelper helper(random, Sources());
         EXPECT_EQ(helper.GetSudokuData(SudoDifficulty::Normal, puzzle, answer), c.result) << c.what;
         EXPECT_TRUE(helper.Instance().sudoDatas.empty()) << c.what;
+    }
+}
+
+TEST_F(BoardPreparation, APuzzleBuiltAfreshHasOneSolutionAndTheDifficultysShape) {
+    assets.clear();  // no set to deal from
+    for (const SudoDifficulty difficulty : {SudoDifficulty::Infant, SudoDifficulty::Easy, SudoDifficulty::Challenge,
+                                            SudoDifficulty::Normal, SudoDifficulty::Hard, SudoDifficulty::Special}) {
+        SCOPED_TRACE(static_cast<int>(difficulty));
+        for (std::uint64_t seed = 0; seed < 5; ++seed) {
+            SeededRandom random(seed);
+            SudokuDataHelper helper(random, Sources());
+            Grid puzzle, answer;
+            ASSERT_EQ(helper.GetSudokuData(difficulty, puzzle, answer), BoardResult::MissingSet);
+            ASSERT_TRUE(helper.BuildSudokuData(difficulty, puzzle, answer));
+            CheckBoard(puzzle, answer, helper.Info());
+            EXPECT_TRUE(HasUniqueSolution(puzzle, answer)) << GridToText(puzzle);
+        }
     }
 }
 

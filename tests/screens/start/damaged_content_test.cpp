@@ -1,0 +1,65 @@
+// Damaged content in the data bundle: a puzzle set that cannot deal still gives a game that can be
+// won, and a screen template that cannot be read ends the run the way an unreadable bundle does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/view/text.hpp"
+#include "puzzle/exact_solver.hpp"
+#include "records/format/record_text.hpp"
+#include "tests/screens/support/altered_bundles.hpp"
+#include "tests/screens/support/game_run.hpp"
+#include "tests/screens/support/game_steps.hpp"
+
+namespace Zelto::Sudoku {
+namespace {
+
+using testing::AlteredBundles;
+using testing::CountingStore;
+using testing::GameRun;
+using testing::kReturningPlayer;
+using testing::RunSettings;
+using testing::StoreRecord;
+namespace zp = zs::platform;
+
+Grid GridOf(const std::vector<Sudo>& table)
+{
+    Grid grid(9);
+    for (const Sudo& cell : table) {
+        grid.At(cell.row, cell.col) = cell.number;
+    }
+    return grid;
+}
+
+TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfresh)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> set;
+    } cases[] = {{"not-json", std::string("garbage")}, {"no-entries", std::string(R"({"sudoDatas":[]})")},
+                 {"missing", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlteredBundles bundles(std::string("set-") + c.name, "NineSudokuData.json", c.set);
+        CountingStore store;
+        StoreRecord(store, kReturningPlayer);
+        RunSettings settings;
+        settings.streamingAssets = bundles.Folder();
+        GameRun run(store, settings);
+        run.FinishLoading();
+        testing::StartEasyGame(run);
+        if (HasFatalFailure()) {
+            return;
+        }
+        run.Harness().Signals().Emit(zp::app::LifecycleEvent::FocusLost);
+        const auto stored = ReadRecordText<GameData>(*store.Get(GameData::DataKey()).Value());
+        ASSERT_TRUE(stored);
+        const Grid puzzle = GridOf(stored->currentPlayData.resource_table);
+        const Grid answer = GridOf(stored->currentPlayData.right_table);
+        EXPECT_GE(puzzle.EmptyCount(), 31);
+        EXPECT_TRUE(HasUniqueSolution(puzzle, answer));
+    }
+}
+
+}  // namespace
+}  // namespace Zelto::Sudoku

@@ -1,11 +1,14 @@
-// Software drawing costs: a whole frame of the sample template, text lines cached and not, shapes.
+// Software drawing costs: a whole frame of the sample template, text lines cached and not, shapes,
+// long texts.
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/template_viewer.hpp"
 #include "platform/render/offscreen_target.hpp"
+#include "platform/render/utf8.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace {
@@ -79,6 +82,79 @@ void BM_RoundedRect(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RoundedRect)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond);
+
+// Long texts: wrapping and measuring, and a whole frame, of a label far longer than its box, by its
+// length (Args: 0 words, 1 CJK, 2 one unbroken word; then characters). Compare the times by length.
+enum Kind { kWords, kCjk, kOneWord };
+
+std::string MakeText(Kind kind, std::size_t length)
+{
+    std::mt19937 random(7);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (kind == kCjk) {
+            render::AppendUtf8(text, static_cast<char32_t>(0x4E00 + random() % 0x51A5));
+        } else if (kind == kWords && random() % 6 == 0) {
+            text.push_back(' ');
+        } else {
+            text.push_back(static_cast<char>('a' + random() % 26));
+        }
+    }
+    return text;
+}
+
+TextBlock Label(const benchmark::State& state)
+{
+    TextBlock text{MakeText(static_cast<Kind>(state.range(0)), static_cast<std::size_t>(state.range(1))), {}};
+    text.style.size = 24;
+    text.style.wrap = true;
+    return text;
+}
+
+// A fresh layout each time: the widths cycle through more values than the layout cache keeps.
+void BM_LayoutLongText(benchmark::State& state)
+{
+    auto target = Target();
+    if (!target) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    const TextBlock text = Label(state);
+    int i = 0;
+    for (auto _ : state) {
+        const float width = 400.0F + static_cast<float>(i++ % 600);
+        benchmark::DoNotOptimize(target->Renderer().MeasureText(text, width));
+    }
+}
+
+// One whole frame with the label in a box taller than the screen (its layout is cached).
+void BM_DrawLongText(benchmark::State& state)
+{
+    auto target = Target();
+    if (!target) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    const TextBlock text = Label(state);
+    render::SdlRenderer& renderer = target->Renderer();
+    for (auto _ : state) {
+        renderer.BeginFrame({1, 1, 1, 1});
+        renderer.DrawText(text, {20, 20, 500, 1e6F});
+        renderer.EndFrame();
+    }
+}
+
+void Lengths(benchmark::internal::Benchmark* b)
+{
+    for (int kind : {kWords, kCjk, kOneWord}) {
+        for (int length : {500, 2000, 8000}) {
+            b->Args({kind, length});
+        }
+    }
+}
+
+BENCHMARK(BM_LayoutLongText)->Apply(Lengths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLongText)->Apply(Lengths)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // draws from the stream DeriveSeed(seed, i), whichever thread runs it.
 #include "puzzle/set_builder.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <vector>
@@ -13,7 +14,10 @@
 namespace Zelto::Sudoku {
 namespace {
 
-constexpr std::size_t kBatch = 256;
+// Each batch ends in a wait for its slowest job, so a batch of a few jobs a worker leaves most
+// workers idle at its end; a batch far past what the set still needs wastes jobs instead.
+constexpr std::size_t kFirstBatch = 256;
+constexpr std::size_t kLargestBatch = 8192;
 constexpr std::string_view kNineFile = "NineSudokuData.json";
 constexpr std::string_view kSpecialFile = "SpecialSudokuData.json";
 constexpr std::string_view kSixFile = "SixSudokuData.json";
@@ -37,6 +41,15 @@ std::vector<std::optional<SudoData>> RunBatch(std::size_t first, std::size_t cou
     return results;
 }
 
+// About the jobs still needed at the yield so far, a little over: the batch sizes follow from the
+// results alone, so a seed runs the same jobs on any number of threads.
+std::size_t NextBatch(std::size_t missing, std::size_t found, std::size_t jobs) {
+    if (jobs == 0) return kFirstBatch;
+    if (found == 0) return std::min(kLargestBatch, 2 * jobs);
+    const double needed = static_cast<double>(missing) * static_cast<double>(jobs) / static_cast<double>(found);
+    return std::clamp(static_cast<std::size_t>(needed * 1.1) + 16, kFirstBatch, kLargestBatch);
+}
+
 void LogOutcome(bool success, std::size_t count) {
     PuzzleLog(success ? "成功 获取列表个数:" + std::to_string(count) : std::string("获取 失败"));
 }
@@ -54,8 +67,8 @@ void SecondPassCycle(const SudokuData& classic, std::size_t cycle, std::uint64_t
     const PuzzleJob job = [&](std::size_t index, RandomSource& random) {
         return SecondPassJob(classic.sudoDatas[index % total], random);
     };
-    for (std::size_t k = 0; k < total; k += kBatch) {
-        const std::size_t count = std::min(kBatch, total - k);
+    for (std::size_t k = 0; k < total; k += kLargestBatch) {
+        const std::size_t count = std::min(kLargestBatch, total - k);
         for (auto& result : RunBatch(cycle * total + k, count, seed, job, options.parallel)) {
             if (result) special.sudoDatas.push_back(std::move(*result));
             LogOutcome(result.has_value(), special.sudoDatas.size());
@@ -99,8 +112,10 @@ PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job
                     const std::function<void(const SudokuData&, const PassReport&)>& on_batch, SudokuData& set) {
     PassReport report;
     const Clock::time_point start = Clock::now();
+    const std::size_t at_start = set.sudoDatas.size();
     while (set.sudoDatas.size() < target) {
-        for (auto& result : RunBatch(report.jobs, kBatch, seed, job, parallel)) {
+        const std::size_t batch = NextBatch(target - set.sudoDatas.size(), set.sudoDatas.size() - at_start, report.jobs);
+        for (auto& result : RunBatch(report.jobs, batch, seed, job, parallel)) {
             if (result && set.sudoDatas.size() < target) {
                 set.sudoDatas.push_back(std::move(*result));
                 LogOutcome(true, set.sudoDatas.size());
@@ -108,7 +123,7 @@ PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job
                 LogOutcome(false, set.sudoDatas.size());
             }
         }
-        report.jobs += kBatch;
+        report.jobs += batch;
         if (on_batch) on_batch(set, report);
     }
     report.puzzles = set.sudoDatas.size();

@@ -345,9 +345,14 @@ bool SdlRenderer::DrawRadialPicture(const SdlTexture& texture, const RectF& dst,
 void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
 {
     if (!ClippedAway()) {
-        text_->Draw(text, box);
+        const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
+        text_->Draw(text, box,
+                    {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                     static_cast<float>(clip.h)});
     }
 }
+
+std::size_t SdlRenderer::CachedTextLines() const { return text_->CachedLines(); }
 
 TextMetrics SdlRenderer::MeasureText(const TextBlock& text, float maxWidth) { return text_->Measure(text, maxWidth); }
 

@@ -11,6 +11,7 @@
 //   SdlRenderer::SetDrawArea  the part of the output drawn on (letterbox); bars outside it
 //   SdlRenderer::SetBarColor  colour of the letterbox bars
 //   SdlRenderer::FontWarnings fallback fonts that could not be read, for the log
+//   SdlRenderer::CachedTextLines  how many rendered text lines are cached
 //   SdlRenderer::Handle       the SDL renderer, for screenshots
 //   SdlRenderer::SetKeepsPixels    the target keeps its pixels between frames (a surface, a
 //                                  software window): frames may then draw only a part again
@@ -48,6 +49,8 @@ public:
     const SDL_Rect& DrawArea() const { return area_; }
     void SetBarColor(Color color) { bars_ = color; }
     std::vector<std::string> FontWarnings() const;
+    // How many text lines are kept as textures (each line drawn is rendered once into the cache).
+    std::size_t CachedTextLines() const;
     SDL_Renderer* Handle() const { return sdl_; }
     void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     void SetPartialPresent(SDL_Window* window) { presentWindow_ = window; }

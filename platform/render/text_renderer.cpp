@@ -72,6 +72,22 @@ void ComposeAlpha(const SDL_Surface* src, SDL_Surface* dst, int atX, int atY)
     }
 }
 
+// The lines of a block whose boxes meet the visible band, with one line to spare on each side for
+// glyphs that reach past their box. A long text draws only what can be seen: drawing every line
+// would render more lines than the cache keeps, again on every frame.
+std::pair<std::size_t, std::size_t> VisibleLines(std::size_t count, float top, float lineHeight, const RectF& visible)
+{
+    if (lineHeight <= 0.0F) {
+        return {0, count};
+    }
+    const auto index = [&](float y) {
+        const float i = (y - top) / lineHeight;
+        return i <= 0.0F ? std::size_t{0} : std::min(count, static_cast<std::size_t>(std::min(i, 1e9F)));
+    };
+    const std::size_t first = index(visible.y);
+    return {first > 0 ? first - 1 : 0, std::min(count, index(visible.y + visible.h) + 2)};
+}
+
 } // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
@@ -197,7 +213,7 @@ zs::platform::FontMetrics TextRenderer::FontMetrics(float size, bool bold)
     return fonts_ ? fonts_->Metrics(PixelSize(size), bold) : zs::platform::FontMetrics{};
 }
 
-void TextRenderer::Draw(const TextBlock& text, const RectF& box)
+void TextRenderer::Draw(const TextBlock& text, const RectF& box, const RectF& visible)
 {
     const TextStyle& style = text.style;
     if (!fonts_ || style.color.a <= 0.0F || text.text.empty()) {
@@ -213,7 +229,8 @@ void TextRenderer::Draw(const TextBlock& text, const RectF& box)
         top += slackY;
     }
     const auto channel = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0F, 1.0F) * 255.0F)); };
-    for (std::size_t i = 0; i < layout->lines.size(); ++i) {
+    const auto [first, end] = VisibleLines(layout->lines.size(), top, layout->lineHeight, visible);
+    for (std::size_t i = first; i < end; ++i) {
         const TextLine& line = layout->lines[i];
         const LineTexture* tex = line.runs.empty() ? nullptr : LineFor(line, *layout, style);
         if (tex == nullptr) {

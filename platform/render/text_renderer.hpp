@@ -3,7 +3,7 @@
 // Index
 //   TextRenderer::Measure      size of a text block (optionally wrapped to a width)
 //   TextRenderer::FontMetrics  ascent, descent and line height at a size
-//   TextRenderer::Draw         draws a block inside a box by its alignment
+//   TextRenderer::Draw         draws the visible lines of a block inside a box by its alignment
 //   TextRenderer::CachedLines  how many line textures are kept (bounded by count and bytes)
 // Lines are rendered white with blended (anti-aliased) glyphs and tinted when drawn, so a colour
 // change or a colour animation reuses the same texture. Runs of different faces in one line
@@ -31,7 +31,8 @@ public:
 
     TextMetrics Measure(const TextBlock& text, float maxWidth);
     zs::platform::FontMetrics FontMetrics(float size, bool bold);
-    void Draw(const TextBlock& text, const RectF& box);
+    // Only the lines that meet `visible` (the clip, in the same pixels as box) are drawn.
+    void Draw(const TextBlock& text, const RectF& box, const RectF& visible);
     std::size_t CachedLines() const { return lines_.Size(); }
     FontSet* Fonts() { return fonts_.get(); }
 

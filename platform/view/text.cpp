@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/log.hpp"
 #include "platform/view/text_layout.hpp"
 #include "platform/view/world.hpp"
 
@@ -52,10 +53,34 @@ void DrawPieces(DrawContext& ctx, const std::vector<TextLine>& lines, TextAlign 
         y += line.height;
     }
 }
+
+// Keeps the first `count` code points of UTF-8 text; true when something was cut.
+bool KeepCodePoints(std::string& text, std::size_t count)
+{
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U;
+        if (starts && seen++ == count) {
+            text.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 void Text::SetText(std::string text)
 {
+    const std::size_t bytes = text.size();
+    const bool cut = KeepCodePoints(text, kLongestText);
+    // Said once for the same long text set again and again (a label refreshed every frame).
+    if (cut && (bytes != cutFrom_ || text != text_)) {
+        std::string start = text;
+        KeepCodePoints(start, 40);
+        log::Warning("view: a text of " + std::to_string(bytes) + " bytes is cut to its first " +
+                     std::to_string(kLongestText) + " characters: \"" + start + "...\"");
+    }
+    cutFrom_ = cut ? bytes : 0;
     if (text != text_) {
         text_ = std::move(text);
         runsValid_ = false;

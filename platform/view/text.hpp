@@ -10,7 +10,7 @@
 //   TextAlign         nine anchor positions of the lines
 //   TextIcons         the process-wide table of icon names (Set, Glyph, Picture, Lookup)
 //   Text              the component
-//     Content / SetText, FontSize / SetFontSize, Bold / SetBold, Alignment / SetAlignment,
+//     kLongestText, Content / SetText, FontSize / SetFontSize, Bold / SetBold, Alignment / SetAlignment,
 //     Wrap / SetWrap, RichText / SetRichText, LineSpacing / SetLineSpacing
 //     Draw, PreferredSize
 //   FitFontSize       the largest size up to a full size at which a label fits its rectangle
@@ -65,7 +65,13 @@ std::vector<RichRun> ParseRichText(std::string_view text);
 
 class Text : public Graphic {
 public:
+    // A label holds at most this many characters (code points); a longer text is cut, and the
+    // cut is logged. Ten times the longest text the game ships: a broken language file cannot
+    // keep every frame busy setting a book.
+    static constexpr std::size_t kLongestText = 2000;
+
     const std::string& Content() const { return text_; }
+    // Cuts the text at kLongestText characters.
     void SetText(std::string text);
     // In canvas units.
     float FontSize() const { return fontSize_; }
@@ -90,6 +96,7 @@ public:
 private:
     const std::vector<RichRun>& Runs() const;
     std::string text_;
+    std::size_t cutFrom_ = 0;  // the length of the text last cut, in bytes; 0 when it was whole
     float fontSize_ = 34;
     bool bold_ = false;
     TextAlign align_ = TextAlign::UpperLeft;

@@ -91,7 +91,7 @@ TEST(RunUntil, KeepsJobOrderOnAnyPoolAndSurvivesAFailingJob) {
         return SixPuzzleJob(random);
     };
     SudokuData inline_set, pooled_set;
-    RunUntil(300, 5, job, RunInline, nullptr, inline_set);
+    const PassReport inline_report = RunUntil(300, 5, job, RunInline, nullptr, inline_set);
     WorkPool pool(4);
     int batches = 0;
     const PassReport report = RunUntil(300, 5, job, pool.AsParallelFor(), [&](const SudokuData&, const PassReport&) { ++batches; }, pooled_set);
@@ -99,6 +99,7 @@ TEST(RunUntil, KeepsJobOrderOnAnyPoolAndSurvivesAFailingJob) {
     EXPECT_EQ(inline_set.sudoDatas, pooled_set.sudoDatas);
     EXPECT_TRUE(report.reached_target);
     EXPECT_GT(report.jobs, 300u);
+    EXPECT_EQ(report.jobs, inline_report.jobs) << "the batches follow from the results, not from the threads";
     EXPECT_GT(batches, 0);
 }
 

@@ -252,6 +252,41 @@ TEST_F(OffscreenTest, WrappingMeasuresMoreLinesInANarrowBox)
     EXPECT_NEAR(narrow.height, wide.height * static_cast<float>(narrow.lines), 0.01F);
 }
 
+// A text far longer than its box shows: only the lines that can be seen are rendered, and they
+// look as they would in a text of those lines alone.
+TEST_F(OffscreenTest, OnlyTheVisibleLinesOfALongTextAreDrawn)
+{
+    const auto numbers = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += std::to_string(i) + "\n";
+        }
+        return text;
+    };
+    TextBlock text{numbers(2000), {}};
+    text.style.size = 10;
+    text.style.color = kBlackColor;
+    r().DrawText(text, {0, 0, 64, 100000});
+    EXPECT_LE(r().CachedTextLines(), 12U);
+    std::vector<std::uint32_t> longText;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            longText.push_back(At(x, y));
+        }
+    }
+    r().BeginFrame(kWhiteColor);
+    text.text = numbers(12);
+    r().DrawText(text, {0, 0, 64, 100000});
+    std::size_t same = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            same += At(x, y) == longText[static_cast<std::size_t>(y * 64 + x)] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(same, longText.size());
+    EXPECT_LT(CountPixels(kWhite), 64 * 64) << "the lines were drawn";
+}
+
 TEST(FontSet, PicksTheFallbackFaceByCodePoint)
 {
     std::string error;

@@ -1,4 +1,5 @@
 // The draw pass: order, alpha, clipping, scaling, shapes, text, and redraw tracking.
+#include "platform/log.hpp"
 #include "view_fixture.hpp"
 
 namespace zs::platform::testing {
@@ -148,6 +149,29 @@ TEST_F(Drawing, TextIsScaledAndRichTextIconsUseTheIconFont)
         return drawn.size() == 2U ? drawn[1].rect.x : 0.0F;
     };
     EXPECT_GT(iconLeft("Go <img=home>"), iconLeft("Go<img=home>") + 1.0F);
+}
+
+// A label longer than any the game ships is cut at a character boundary, and the cut is logged once.
+TEST_F(Drawing, AnOverlongLabelIsCutAndLogged)
+{
+    std::vector<std::string> lines;
+    log::SetSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    auto& text = Box("Label", {600, 100}).AddComponent<Text>();
+    std::string longest;
+    for (std::size_t i = 0; i < Text::kLongestText; ++i) {
+        longest += "\xC3\xA9";  // é, two bytes
+    }
+    text.SetText(longest);
+    EXPECT_EQ(text.Content(), longest) << "a text of the longest length stays whole";
+    text.SetText(longest + "\xE6\x95\xB0 and more");
+    EXPECT_EQ(text.Content(), longest);
+    text.SetText(longest + "\xE6\x95\xB0 and more");
+    log::SetSink(nullptr);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("cut to its first 2000 characters"), std::string::npos) << lines[0];
+    const auto drawn = Draw(DrawKind::Text);
+    ASSERT_EQ(drawn.size(), 1U);
+    EXPECT_EQ(drawn[0].text, longest);
 }
 
 TEST_F(Drawing, AnIdleScreenNeedsNoRedraw)

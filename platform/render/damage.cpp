@@ -128,6 +128,66 @@ RectF CallBounds(const DrawCall& call, Vec2 size)
     return Snapped(r.Intersect({0.0F, 0.0F, size.x, size.y}));
 }
 
+RectF OpaqueCover(const DrawCall& call, Vec2 size)
+{
+    const bool solid = call.kind == DrawKind::Rect && call.paint.color.a >= 1.0F && call.paint.rotation == 0.0F &&
+                       call.paint.fill == FillStyle{};
+    if (!solid) {
+        return {};
+    }
+    RectF r = call.clipped ? call.rect.Intersect(call.clip) : call.rect;
+    r = r.Intersect({0.0F, 0.0F, size.x, size.y});
+    // Only the pixels the rectangle fills whole: its smooth edges let the pixels under them show.
+    const float x0 = std::ceil(r.x);
+    const float y0 = std::ceil(r.y);
+    const float x1 = std::floor(r.Right());
+    const float y1 = std::floor(r.Bottom());
+    return x1 > x0 && y1 > y0 ? RectF{x0, y0, x1 - x0, y1 - y0} : RectF{};
+}
+
+bool DamageTracker::Covered(const std::vector<Entry>& frame, std::size_t index, const RectF& bounds)
+{
+    // The covers on top that meet the bounds; together they must leave no gap (a screen is often
+    // a header and a body, two rectangles). The edges of the covers cut the bounds into a grid,
+    // and every cell of it has to lie in one cover.
+    std::vector<RectF> covers;
+    for (std::size_t k = index + 1; k < frame.size(); ++k) {
+        if (frame[k].matched && !frame[k].cover.Intersect(bounds).Empty()) {
+            covers.push_back(frame[k].cover);
+        }
+    }
+    if (covers.empty() || bounds.Empty()) {
+        return false;
+    }
+    std::vector<float> xs{bounds.x, bounds.Right()};
+    std::vector<float> ys{bounds.y, bounds.Bottom()};
+    for (const RectF& c : covers) {
+        for (float x : {c.x, c.Right()}) {
+            if (x > bounds.x && x < bounds.Right()) {
+                xs.push_back(x);
+            }
+        }
+        for (float y : {c.y, c.Bottom()}) {
+            if (y > bounds.y && y < bounds.Bottom()) {
+                ys.push_back(y);
+            }
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const bool inside = std::any_of(covers.begin(), covers.end(), [&](const RectF& c) {
+                return c.x <= xs[i] && c.Right() >= xs[i + 1] && c.y <= ys[j] && c.Bottom() >= ys[j + 1];
+            });
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j] && !inside) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::uint64_t CallKey(const DrawCall& call)
 {
     KeyHash h;
@@ -163,7 +223,7 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
     for (const DrawCall& call : calls) {
         bounds_.push_back(CallBounds(call, size));
         if (IsDrawing(call.kind)) {
-            next_.push_back({CallKey(call), bounds_.back()});
+            next_.push_back({CallKey(call), bounds_.back(), OpaqueCover(call, size)});
         }
     }
     FramePlan plan;
@@ -173,29 +233,39 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
         for (const Entry& e : last_) {
             ++shared_[e.key];
         }
-        RectF damage{};
         nextOrder_.clear();
-        for (const Entry& e : next_) {
+        for (Entry& e : next_) {
             auto found = shared_.find(e.key);
-            if (found != shared_.end() && found->second > 0) {
+            e.matched = found != shared_.end() && found->second > 0;
+            if (e.matched) {
                 --found->second;
                 nextOrder_.push_back(e.key);
-            } else {
-                damage = Union(damage, e.bounds);
             }
         }
         // What is left in shared_ are the last frame's calls that found no partner.
         lastOrder_.clear();
         for (auto it = last_.rbegin(); it != last_.rend(); ++it) {
             auto found = shared_.find(it->key);
-            if (found->second > 0) {
+            it->matched = found->second <= 0;
+            if (!it->matched) {
                 --found->second;
-                damage = Union(damage, it->bounds);
             } else {
                 lastOrder_.push_back(it->key);
             }
         }
         std::reverse(lastOrder_.begin(), lastOrder_.end());
+        // Unmatched calls damage their bounds, unless a cover on top hides them in their own frame.
+        RectF damage{};
+        for (std::size_t i = 0; i < next_.size(); ++i) {
+            if (!next_[i].matched && !Covered(next_, i, next_[i].bounds)) {
+                damage = Union(damage, next_[i].bounds);
+            }
+        }
+        for (std::size_t i = 0; i < last_.size(); ++i) {
+            if (!last_[i].matched && !Covered(last_, i, last_[i].bounds)) {
+                damage = Union(damage, last_[i].bounds);
+            }
+        }
         // Unmatched duplicates are taken from the end of the last frame and the start of this one,
         // so equal runs that merely grew or shrank compare in order; any other reordering of shared
         // calls changes what lies on top somewhere unknown: redraw everything.

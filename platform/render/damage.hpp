@@ -4,11 +4,14 @@
 // place, size, colour, text, picture, clip, or a call that came or went) damages the pixels it
 // may touch in both frames, and every call of the frame is drawn again within that area, in
 // order. When the calls both frames share appear in another order, the whole picture is redrawn.
+// A change that lies wholly under an opaque rectangle drawn after it in both frames (a screen
+// that covers another) damages nothing: the pixels it could touch are the cover's either way.
 //
 // Index
 //   CallBounds     the pixels a recorded call may touch: its shape with room for smooth edges,
 //                  cut by its clip and the picture's edges, on whole pixels
 //   CallKey        a hash of everything that decides a call's pixels
+//   OpaqueCover    the whole pixels a call paints opaque for certain (empty for most calls)
 //   FramePlan      what a frame draws: nothing, a part (area) or everything
 //   DamageTracker  Plan() compares and remembers the calls; Invalidate() makes the next frame full
 //   ReplayCalls    draws recorded calls on a renderer, skipping those that miss the area
@@ -24,6 +27,7 @@ namespace zs::platform::render {
 
 RectF CallBounds(const DrawCall& call, Vec2 size);
 std::uint64_t CallKey(const DrawCall& call);
+RectF OpaqueCover(const DrawCall& call, Vec2 size);
 
 struct FramePlan {
     bool draw = true;  // false: nothing visible changed
@@ -47,7 +51,11 @@ private:
     struct Entry {
         std::uint64_t key;
         RectF bounds;
+        RectF cover;
+        bool matched = false;
     };
+    // Whether `bounds` lies under a matched cover drawn after `index` in `frame`.
+    static bool Covered(const std::vector<Entry>& frame, std::size_t index, const RectF& bounds);
     std::vector<Entry> last_;
     std::vector<Entry> next_;
     std::vector<RectF> bounds_;

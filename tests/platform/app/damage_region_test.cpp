@@ -143,6 +143,24 @@ protected:
         return pixels;
     }
 
+    // The picture as the last frame left it equals a whole redraw of the same state.
+    void ExpectPartlyDrawnEqualsWhole()
+    {
+        const std::vector<std::uint32_t> partly = Picture();
+        h_->Runner().DrawNow();
+        const std::vector<std::uint32_t> whole = Picture();
+        ASSERT_EQ(partly.size(), whole.size());
+        const int width = static_cast<int>(h_->Size().x);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (partly[i] != whole[i] && differing++ == 0) {
+                ADD_FAILURE() << "first stale pixel at " << i % width << "," << i / width << ": " << std::hex << partly[i]
+                              << " drawn, " << whole[i] << " whole";
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+
     std::unique_ptr<HeadlessHarness> h_;
     Scene s_;
 };
@@ -158,19 +176,7 @@ TEST_P(DamageRegionTest, APartlyDrawnFrameEqualsAWholeRedraw)
     ASSERT_TRUE(plan.draw) << "the change was not drawn at all";
     EXPECT_EQ(!plan.full, change.partial) << "area " << plan.area.x << "," << plan.area.y << " " << plan.area.w << "x"
                                           << plan.area.h;
-    const std::vector<std::uint32_t> partly = Picture();
-    h_->Runner().DrawNow();
-    const std::vector<std::uint32_t> whole = Picture();
-    ASSERT_EQ(partly.size(), whole.size());
-    const int width = static_cast<int>(h_->Size().x);
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (partly[i] != whole[i] && differing++ == 0) {
-            ADD_FAILURE() << "first stale pixel at " << i % width << "," << i / width << ": " << std::hex << partly[i]
-                          << " drawn, " << whole[i] << " whole";
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    ExpectPartlyDrawnEqualsWhole();
 }
 
 TEST_F(DamageSceneTest, AFrameThatChangesNothingVisibleIsNotDrawn)
@@ -180,6 +186,53 @@ TEST_F(DamageSceneTest, AFrameThatChangesNothingVisibleIsNotDrawn)
     h_->Advance(0.0F);
     EXPECT_FALSE(h_->Runner().LastPlan().draw);
     EXPECT_EQ(h_->Runner().FramesDrawn(), before);
+}
+
+// A screen with an opaque background over the first one, covering `share` of its height from the top.
+Element& Cover(HeadlessHarness& h, float share)
+{
+    Element& over = h.GetWorld().CreateElement("Cover");
+    over.AddComponent<Canvas>().SetSortingOrder(5);
+    over.AddComponent<CanvasScaler>();
+    over.Rect().SetAnchors({0, 0}, {1, 1});
+    over.Rect().SetOffsets({0, 0}, {0, 0});
+    // A header and a body, as screens are built: two rectangles that together cover `share`.
+    Element& header = Child(over, "Header", {0, 0}, {1080, 160});
+    header.AddComponent<Image>().SetColor(Color::FromRgba(0xEAF0FBFF));
+    Element& body = over.CreateChild("Body");
+    body.Rect().SetAnchors({0, 1.0F - share}, {1, 1});
+    body.Rect().SetOffsets({0, 0}, {0, -160});
+    body.AddComponent<Image>().SetColor(Color::FromRgba(0xF7F8FCFF));
+    Element& row = Child(body, "Row", {60, 80}, {900, 120});
+    row.AddComponent<Image>().SetColor(Color::FromRgba(0x3158B4FF));
+    return over;
+}
+
+TEST_F(DamageSceneTest, ChangesUnderAnOpaqueScreenAreNotDrawnAndShowWhenItCloses)
+{
+    Element& cover = Cover(*h_, 1.0F);
+    h_->Advance(0.0F);
+    const std::uint64_t before = h_->Runner().FramesDrawn();
+    s_.card->Rect().SetAnchoredPosition({93.3F, -100.0F});  // now across the header's edge
+    s_.icon->Rect().SetLocalScale({0.63F, 0.63F, 1});
+    s_.label->SetText("Daily Challenge 12:07");
+    h_->Advance(0.0F);
+    EXPECT_FALSE(h_->Runner().LastPlan().draw) << "every change lies under the covering screen";
+    EXPECT_EQ(h_->Runner().FramesDrawn(), before);
+    cover.Destroy();
+    h_->Advance(0.0F);
+    ASSERT_TRUE(h_->Runner().LastPlan().draw);
+    ExpectPartlyDrawnEqualsWhole();
+}
+
+TEST_F(DamageSceneTest, AChangeOnlyPartlyUnderACoverIsDrawn)
+{
+    Cover(*h_, 0.3F);  // down to y = 576 of 1920; the card spans 520 to 780
+    h_->Advance(0.0F);
+    s_.card->Rect().SetAnchoredPosition({93.3F, -560.0F});
+    h_->Advance(0.0F);
+    ASSERT_TRUE(h_->Runner().LastPlan().draw);
+    ExpectPartlyDrawnEqualsWhole();
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, DamageRegionTest, ::testing::ValuesIn(kChanges),

@@ -20,7 +20,11 @@ FrameDeltas FrameClock::Tick()
     const double elapsed = std::max(now - last_, 0.0);
     last_ = now;
     FrameDeltas d;
-    d.unscaledDeltaTime = static_cast<float>(std::min(elapsed, static_cast<double>(kMaxFrameSeconds)));
+    // A planned sleep may overrun a little (the wake-up, the frame before it).
+    constexpr double kSleepOverrun = 0.05;
+    const double cap = std::max(static_cast<double>(kMaxFrameSeconds), sleepAllowance_ + kSleepOverrun);
+    sleepAllowance_ = 0.0;
+    d.unscaledDeltaTime = static_cast<float>(std::min(elapsed, cap));
     d.deltaTime = d.unscaledDeltaTime * timeScale_;
     d.realtimeSinceStartup = now - start_;
     return d;

@@ -50,6 +50,9 @@ public:
     FrameClock& operator=(const FrameClock&) = delete;
 
     FrameDeltas Tick();
+    // The loop is about to sleep up to `seconds` on purpose (nothing moves): the next Tick may
+    // count that long, so the sleep loses no play time; only an unplanned stall is capped.
+    void AllowSleep(double seconds) { sleepAllowance_ = seconds; }
     // 1 is real speed, 0 stops the game clock (unscaled time goes on). Negative counts as 0.
     void SetTimeScale(float scale);
     float TimeScale() const { return timeScale_; }
@@ -64,6 +67,7 @@ private:
     double start_;
     double last_;
     float timeScale_ = 1.0F;
+    double sleepAllowance_ = 0.0;
     int targetFps_ = kTargetFrameRate;
 };
 

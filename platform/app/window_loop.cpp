@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, const FrameClock& clock)
+int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, FrameClock& clock)
 {
     CatchHangup();
     EventPump pump(backend, runner);
@@ -73,7 +73,9 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
                 SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
             }
         } else {
-            pump.Wait(runner.IdleWaitMs(kIdleWakeMs));
+            const int sleepMs = runner.IdleWaitMs(kIdleWakeMs);
+            clock.AllowSleep(sleepMs / 1000.0);
+            pump.Wait(sleepMs);
         }
     }
     return 0;

@@ -4,8 +4,9 @@
 //
 // Index
 //   kIdleWakeMs       the longest an idle loop sleeps before it steps the World again; it wakes
-//                     earlier for input, a timed call or a wake request. No longer than the most
-//                     a frame counts, so that a sleep never loses play time to that cap.
+//                     earlier for input, a timed call or a wake request (a running game's clock
+//                     asks for its next second). The clock is told of the sleep, so the frame
+//                     after it counts the whole sleep and no play time is lost.
 //   kPausedWakeMs     the same while the window is minimised (nothing is stepped then)
 //   RunWindowLoop     runs until a quit signal; returns the process exit code
 #pragma once
@@ -15,9 +16,9 @@
 
 namespace zs::platform::app {
 
-inline constexpr int kIdleWakeMs = static_cast<int>(kMaxFrameSeconds * 1000.0F);
+inline constexpr int kIdleWakeMs = 1000;
 inline constexpr int kPausedWakeMs = 500;
 
-int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, const FrameClock& clock);
+int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, FrameClock& clock);
 
 } // namespace zs::platform::app

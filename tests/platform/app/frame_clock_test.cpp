@@ -32,6 +32,18 @@ TEST_F(FrameClockTest, ALongStallCountsAtMostAQuarterSecondButRealTimeKeepsAll)
     EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, 0.01F) << "the next frame is measured normally";
 }
 
+TEST_F(FrameClockTest, APlannedSleepCountsWholeOnceAndLaterStallsAreCappedAgain)
+{
+    clock_.AllowSleep(1.0);
+    time_.Advance(1.02);
+    EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, 1.02F) << "the sleep's play time is kept";
+    time_.Advance(5.0);
+    EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, kMaxFrameSeconds) << "the allowance was for one frame";
+    clock_.AllowSleep(1.0);
+    time_.Advance(30.0);
+    EXPECT_LT(clock_.Tick().unscaledDeltaTime, 1.1F) << "a suspend during a sleep still counts little";
+}
+
 TEST_F(FrameClockTest, TimeScaleSlowsOnlyTheGameClock)
 {
     clock_.SetTimeScale(0.5F);

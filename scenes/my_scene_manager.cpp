@@ -45,6 +45,15 @@ zp::Element* MySceneManager::CloneScene(std::string_view name)
     zp::Element* element = GetWorld().Clone(name, &GetElement());
     if (element == nullptr) {
         zp::log::Error("no screen template " + std::string(name));
+        if (templateFailed_) {
+            // A failed template is not kept, so loading it again gives its errors.
+            const std::vector<std::string> errors = GetWorld().Templates().Load(name).errors;
+            std::string why;
+            for (const std::string& error : errors) {
+                why += (why.empty() ? "" : "\n") + error;
+            }
+            templateFailed_(name, why);
+        }
     }
     return element;
 }

@@ -9,6 +9,8 @@
 //     ShowNewScene<T>(element, open, callback)   - the shared second half of Navigation and Popup
 //     UpdateScenesLayer             - sorting orders 100, 200, 300 ... from the bottom up
 //     SetBannerHandler              - who shows (true) or hides (false) the banner advertisement
+//     SetTemplateFailureHandler     - who hears of a screen template that cannot be read (its file
+//                                     and why), before Navigation or Popup returns null
 //     Forget                        - drops a destroyed screen from the stack (BaseScene calls it)
 //     scenes                        - the stack, index 0 the bottom
 //
@@ -35,6 +37,7 @@ namespace GameFrame::Scenes {
 class MySceneManager : public InitOnWake<Base::SingletonBehaviour<MySceneManager>> {
 public:
     using BannerHandler = std::function<void(bool show)>;
+    using TemplateFailureHandler = std::function<void(std::string_view file, const std::string& why)>;
 
     MySceneManager() = default;
 
@@ -57,6 +60,7 @@ public:
     void Forget(const BaseScene& scene);
 
     static void SetBannerHandler(BannerHandler handler) { Banner() = std::move(handler); }
+    void SetTemplateFailureHandler(TemplateFailureHandler handler) { templateFailed_ = std::move(handler); }
 
     std::vector<BaseScene*> scenes;
 
@@ -79,6 +83,8 @@ private:
                                 SceneState afterState);
     static void NotifyBanner(bool show);
     static BannerHandler& Banner();
+
+    TemplateFailureHandler templateFailed_;
 };
 
 template <class T>

@@ -107,8 +107,8 @@ void GameSession::Start(app::AppContext& context)
     sudoku.SetWiring({
         [&clock](int fps) { clock.SetTargetFrameRate(fps); },
         [&world](bool multiTouch) { world.SetMultiTouch(multiTouch); },
-        [this, headless, &signals](const GameFrame::Common::LoaderHelper::BundleFailure& failure) {
-            std::fprintf(stderr, "zelto-sudoku: %s\n", BundleFailureMessage(failure).c_str());
+        [this, headless, &signals](const std::string& message) {
+            std::fprintf(stderr, "zelto-sudoku: %s\n", message.c_str());
             exitCode_ = 1;
             // A window keeps the message on screen until the player closes it.
             if (headless) {

@@ -58,6 +58,11 @@ std::string BundleFailureMessage(const LoaderHelper::BundleFailure& failure)
     return "The game cannot start: " + failure.file + " cannot be read.\n" + failure.message;
 }
 
+std::string TemplateFailureMessage(std::string_view file, const std::string& why)
+{
+    return "The game cannot go on: the screen " + std::string(file) + " cannot be read.\n" + why;
+}
+
 void SudokuApp::OnAppStart()
 {
     Program::OnAppStart();
@@ -79,6 +84,9 @@ void SudokuApp::OnAppStart()
     }
     loading_ = loading->Id();
     loading->OnStart();
+    // From here on the loading screen can say why the game cannot go on.
+    MySceneManager::Instance().SetTemplateFailureHandler(
+        [this](std::string_view file, const std::string& why) { OnTemplateFailed(file, why); });
     loading->AddSceneListener([this](SceneState state, BaseScene&) {
         if (state == SceneState::Opened) {
             LoadBundles();
@@ -96,15 +104,34 @@ void SudokuApp::LoadBundles()
 
 void SudokuApp::OnBundleFailed(const LoaderHelper::BundleFailure& failure)
 {
+    CannotGoOn(BundleFailureMessage(failure));
+}
+
+void SudokuApp::OnTemplateFailed(std::string_view file, const std::string& why)
+{
+    CannotGoOn(TemplateFailureMessage(file, why));
+}
+
+void SudokuApp::CannotGoOn(const std::string& message)
+{
     if (failed_) {
-        return;  // the first bundle that failed is the one named
+        return;  // the first file that failed is the one named
     }
     failed_ = true;
-    if (auto* loading = dynamic_cast<LoadScene*>(GetWorld().FindComponentById(loading_))) {
-        loading->ShowFailure(BundleFailureMessage(failure));
+    auto* loading = dynamic_cast<LoadScene*>(GetWorld().FindComponentById(loading_));
+    if (loading == nullptr) {
+        // Past the start, the loading screen is gone: it comes back, alone, to say why.
+        loading = MySceneManager::Instance().Navigation<LoadScene>(LoadScene::kTemplate);
+        if (loading != nullptr) {
+            loading_ = loading->Id();
+            loading->OnStart();
+        }
     }
-    if (wiring_.bundleFailed) {
-        wiring_.bundleFailed(failure);
+    if (loading != nullptr) {
+        loading->ShowFailure(message);
+    }
+    if (wiring_.contentFailed) {
+        wiring_.contentFailed(message);
     }
 }
 

@@ -3,7 +3,7 @@
 //   SudokuApp
 //     kBundles             - "local.assetbundle" then "data.assetbundle"
 //     Wiring               - what the run provides: frame rate, multi-touch, the reaction to a bundle
-//                            that cannot be read, whether the diagnostic log stays on
+//                            or screen template that cannot be read, whether the diagnostic log stays on
 //     SetWiring            - install it before the component starts
 //     InitHelpInformation  - culture, single touch, 60 fps, screen sleep, volume, the statistics week
 //
@@ -13,6 +13,9 @@
 //
 // Start-up: the loading screen (built-in), both bundles, the services seam, GameData::Init, the help
 // settings, today's challenge, then the tutorial on a first start or the home screen.
+//
+// A bundle or a screen template that cannot be read ends the run: the loading screen (built in,
+// opened again when it is gone) names the file, and the run exits with a failure.
 //
 // Damaged saved data is logged and told to the player once, over the first screen, and so is a
 // store that can be read but not written. A save that the store refuses while the game runs is
@@ -46,8 +49,9 @@ public:
     struct Wiring {
         std::function<void(int fps)> setTargetFrameRate;
         std::function<void(bool multiTouch)> setMultiTouch;
-        // After the loading screen shows the message: report it and end the run with a failure.
-        std::function<void(const GameFrame::Common::LoaderHelper::BundleFailure&)> bundleFailed;
+        // After the loading screen shows the message (a bundle or a screen template that cannot be
+        // read): report it and end the run with a failure.
+        std::function<void(const std::string& message)> contentFailed;
         bool keepLog = true;
         // The saved data is read but cannot be written: the player is told once, and only the
         // quit still tries to save.
@@ -80,6 +84,8 @@ private:
     void LoadBundles();
     void OnBundlesLoaded();
     void OnBundleFailed(const GameFrame::Common::LoaderHelper::BundleFailure& failure);
+    void OnTemplateFailed(std::string_view file, const std::string& why);
+    void CannotGoOn(const std::string& message);
     void OpenFirstScreen();
     void SaveRoot(SaveMoment moment);
     void WatchPlay(float deltaTime);
@@ -100,5 +106,7 @@ private:
 
 // The message the loading screen and standard error show for a bundle that cannot be read.
 std::string BundleFailureMessage(const GameFrame::Common::LoaderHelper::BundleFailure& failure);
+// The same for a screen template that cannot be read.
+std::string TemplateFailureMessage(std::string_view file, const std::string& why);
 
 }  // namespace Zelto::Sudoku

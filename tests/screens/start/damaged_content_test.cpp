@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/view/text.hpp"
 #include "puzzle/exact_solver.hpp"
@@ -58,6 +59,50 @@ TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfresh)
         const Grid answer = GridOf(stored->currentPlayData.right_table);
         EXPECT_GE(puzzle.EmptyCount(), 31);
         EXPECT_TRUE(HasUniqueSolution(puzzle, answer));
+    }
+}
+
+TEST(DamagedContentTest, AScreenTemplateThatCannotBeReadIsNamedAndEndsTheRunWithAFailure)
+{
+    const auto none = [](GameRun&) {};
+    const auto newGame = [](GameRun& run) {
+        ASSERT_TRUE(run.Harness().Tap("Home/GameState/New/Image"));
+        run.Harness().Advance(0.6F);
+    };
+    const auto easyGame = [&newGame](GameRun& run) {
+        newGame(run);
+        ASSERT_TRUE(run.Harness().Tap("BackArea/ChooseArea/Easy"));
+        run.Harness().Advance(0.6F);
+    };
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(GameRun&)> reach;  // the steps that open the screen
+    } cases[] = {
+        {"home", "Scenes/MainScene.prefab", none},
+        {"difficulty", "Scenes/DifficultyScene.prefab", newGame},
+        {"play", "Scenes/PlayScene.prefab", easyGame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlteredBundles bundles(std::string("template-") + c.name, c.file, std::string("{\"root\": [truncated"));
+        CountingStore store;
+        StoreRecord(store, kReturningPlayer);
+        RunSettings settings;
+        settings.streamingAssets = bundles.Folder();
+        GameRun run(store, settings);
+        run.FinishLoading();
+        c.reach(run);
+        run.Harness().Advance(0.5F);
+        EXPECT_EQ(run.Session().ExitCode(), 1);
+        EXPECT_TRUE(run.Harness().QuitRequested());
+        EXPECT_EQ(run.TopScene(), "LoadScene");
+        const zp::Element* message = run.Harness().Find("LoadingScene/Root/Message");
+        ASSERT_NE(message, nullptr);
+        const auto* text = message->GetComponent<zp::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(message->ActiveInHierarchy());
+        EXPECT_NE(text->Content().find(c.file), std::string::npos) << text->Content();
     }
 }
 

@@ -79,8 +79,9 @@ private:
 class TweenManager;
 class TweenHandle;
 
-// Frames per second for ambient tweens when nothing else moves.
-inline constexpr int kAmbientFrameRate = 20;
+// Frames per second for ambient tweens when nothing else moves. The home ripple's edge moves about
+// 20 points a second, so 15 frames keep its steps near one point: smooth to the eye.
+inline constexpr int kAmbientFrameRate = 15;
 
 // A sequence of steps. Configure it right after creating it; keep a TweenHandle to reach it later.
 class Tween {

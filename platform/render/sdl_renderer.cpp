@@ -30,6 +30,27 @@ bool NeedsTurnedShape(const Paint& paint)
     return paint.rotation != 0.0F || paint.fill.method == FillMethod::Radial360;
 }
 
+// A software renderer's texture filled by converting the decoded pixels straight into it: SDL's
+// own way converts into a temporary copy first, which for a full-screen picture is 8 MB more at
+// the peak. Paletted and colour-keyed pictures are left to SDL.
+TexturePtr ConvertedInPlace(SDL_Renderer* sdl, SDL_Surface& surface)
+{
+    if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format) || SDL_HasColorKey(&surface) == SDL_TRUE) {
+        return nullptr;
+    }
+    const Uint32 format = surface.format->Amask != 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+    TexturePtr texture(SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+        return nullptr;
+    }
+    const bool converted = SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels,
+                                             surface.pitch, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture.get());
+    return converted ? std::move(texture) : nullptr;
+}
+
 RectF ToRectF(const SDL_Rect& r)
 {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
@@ -360,11 +381,24 @@ FontMetrics SdlRenderer::MeasureFont(float size, bool bold) { return text_->Font
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::span<const std::uint8_t> bytes)
 {
+    std::uint64_t key = 14695981039346656037ULL ^ bytes.size();
+    for (const std::uint8_t b : bytes) {
+        key = (key ^ b) * 1099511628211ULL;
+    }
+    if (const auto found = byContent_.find(key); found != byContent_.end()) {
+        if (std::shared_ptr<SdlTexture> kept = found->second.lock()) {
+            return kept;
+        }
+        byContent_.erase(found);
+    }
     SurfacePtr surface = DecodeImage(bytes);
     if (!surface) {
         return nullptr;
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+    TexturePtr texture = pixelSurface_ ? ConvertedInPlace(sdl_, *surface) : nullptr;
+    if (!texture) {
+        texture.reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+    }
     if (!texture) {
         return nullptr;
     }
@@ -374,6 +408,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::span<const std::uint8_t> 
     if (pixelSurface_) {
         made->SetRadial(MiddleRowProfile(*surface));
     }
+    byContent_[key] = made;
     return made;
 }
 

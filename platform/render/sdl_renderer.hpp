@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zs::platform::render {
@@ -105,6 +106,9 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::vector<std::string> fontWarnings_;
     std::shared_ptr<const void> alive_; // expires with this object: see SdlTexture
+    // Pictures by a hash of their bytes: the same picture read from two folders (the loading
+    // screen's and the game's) is decoded and kept once while both are in use.
+    std::unordered_map<std::uint64_t, std::weak_ptr<SdlTexture>> byContent_;
 };
 
 } // namespace zs::platform::render

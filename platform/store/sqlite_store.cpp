@@ -159,6 +159,25 @@ std::string FileUri(const std::filesystem::path& path)
     return uri;
 }
 
+// A connection for reading only to the database at `uri`, checked to be sound.
+Result<sqlite3*> OpenForReading(const std::string& uri, const std::string& path)
+{
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code != SQLITE_OK) {
+        Error failure = FromSqlite(code, db, "cannot open " + path + " for reading");
+        sqlite3_close_v2(db);
+        return failure;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    auto check = RunForText(db, "PRAGMA quick_check", "cannot check " + path);
+    if (!check || check.Value() != "ok") {
+        sqlite3_close_v2(db);
+        return check ? Fail(Errc::Corrupt, path + " is damaged: " + check.Value()) : check.GetError();
+    }
+    return db;
+}
+
 Error ReadOnlyWrite(std::string_view key)
 {
     return Fail(Errc::AccessDenied, "cannot write '" + std::string(key) + "': the store is open for reading only");
@@ -208,25 +227,19 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::OpenReadOnly(const std::filesy
     }
     // Nothing can be written, so nothing changes the file while it is open: read it as it stands,
     // with no journal or shared-memory file beside it. A write-ahead log left by a crash holds the
-    // last saves, so it is read through the normal read-only path instead.
+    // last saves, so it is read through the normal read-only path first; where that path cannot
+    // work (it needs a shared-memory file beside the store), the file alone is still read.
     const std::filesystem::path wal = path.string() + "-wal";
     const bool pendingLog = std::filesystem::file_size(wal, error) > 0 && !error;
-    const std::string uri = FileUri(path) + (pendingLog ? "?mode=ro" : "?immutable=1");
-    sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (code != SQLITE_OK) {
-        Error failure = FromSqlite(code, db, "cannot open " + path.string() + " for reading");
-        sqlite3_close_v2(db);
-        return failure;
+    auto db = OpenForReading(FileUri(path) + (pendingLog ? "?mode=ro" : "?immutable=1"), path.string());
+    if (!db && pendingLog && db.Code() != Errc::Corrupt) {
+        db = OpenForReading(FileUri(path) + "?immutable=1", path.string());
     }
-    sqlite3_extended_result_codes(db, 1);
-    auto check = RunForText(db, "PRAGMA quick_check", "cannot check " + path.string());
-    if (!check || check.Value() != "ok") {
-        sqlite3_close_v2(db);
-        return check ? Fail(Errc::Corrupt, path.string() + " is damaged: " + check.Value()) : check.GetError();
+    if (!db) {
+        return db.GetError();
     }
     FileLock held = lock ? std::move(lock).Value() : FileLock();
-    return std::unique_ptr<SqliteStore>(new SqliteStore(db, std::move(held), true));
+    return std::unique_ptr<SqliteStore>(new SqliteStore(db.Value(), std::move(held), true));
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close_v2(db_); }

@@ -1,10 +1,14 @@
 // The SQLite key-value store: round trips, missing keys, locked and damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/store/store.hpp"
 #include "tests/platform/support/temp_folder.hpp"
+#include "tests/platform/support/unwritable.hpp"
 
 namespace zs::platform::store {
 namespace {
@@ -82,6 +86,46 @@ TEST_F(SqliteStoreTest, SecondOpenOfAHeldFileIsLocked)
     ASSERT_FALSE(second.Ok());
     EXPECT_EQ(second.Code(), Errc::Locked) << second.GetError().message;
     EXPECT_EQ(first->Get("k").Ok(), true);
+}
+
+TEST_F(SqliteStoreTest, AStoreOpenedForReadingReadsTheSavesOfACrashedRunAndRefusesWrites)
+{
+    {
+        auto store = OpenOk();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->Set("k", "closed"));
+    }
+    // A run that saved and then died: its save is still in the write-ahead log.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SqliteStore::Open(path_);
+        _exit(store && store.Value()->Set("k", "crashed") ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(std::filesystem::file_size(path_.string() + "-wal"), 0u);
+
+    const std::string before = ReadRaw();
+    {
+        // In a folder that cannot be written the log cannot be read beside the file: the file is.
+        zs::platform::testing::Unwritable unwritable;
+        if (unwritable.Add(folder_.Path())) {
+            auto reading = SqliteStore::OpenReadOnly(path_);
+            ASSERT_TRUE(reading.Ok()) << reading.GetError().message;
+            EXPECT_TRUE(reading.Value()->Get("k").Ok());
+        }
+    }
+    auto store = SqliteStore::OpenReadOnly(path_);
+    ASSERT_TRUE(store.Ok()) << store.GetError().message;
+    EXPECT_TRUE(store.Value()->ReadOnly());
+    EXPECT_EQ(store.Value()->Get("k").Value(), "crashed");
+    EXPECT_EQ(store.Value()->Set("k", "new").Code(), Errc::AccessDenied);
+    EXPECT_EQ(store.Value()->Delete("k").Code(), Errc::AccessDenied);
+    EXPECT_EQ(ReadRaw(), before);
+    EXPECT_EQ(SqliteStore::Open(path_).Code(), Errc::Locked) << "one copy at a time, reading or not";
+    EXPECT_EQ(SqliteStore::OpenReadOnly(folder_ / "none.db").Code(), Errc::NotFound);
 }
 
 TEST_F(SqliteStoreTest, DamagedFilesAreReportedAndLeftAsTheyWere)

@@ -32,6 +32,26 @@ Grid GridOf(const std::vector<Sudo>& table)
     return grid;
 }
 
+// A returning player's run on the altered bundles, loaded up to the home screen.
+struct ReturningPlayerRun {
+    explicit ReturningPlayerRun(const AlteredBundles& bundles) : run(Stored(store), On(bundles)) { run.FinishLoading(); }
+
+    static CountingStore& Stored(CountingStore& store)
+    {
+        StoreRecord(store, kReturningPlayer);
+        return store;
+    }
+    static RunSettings On(const AlteredBundles& bundles)
+    {
+        RunSettings settings;
+        settings.streamingAssets = bundles.Folder();
+        return settings;
+    }
+
+    CountingStore store;
+    GameRun run;
+};
+
 TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfresh)
 {
     const struct {
@@ -42,12 +62,9 @@ TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfresh)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AlteredBundles bundles(std::string("set-") + c.name, "NineSudokuData.json", c.set);
-        CountingStore store;
-        StoreRecord(store, kReturningPlayer);
-        RunSettings settings;
-        settings.streamingAssets = bundles.Folder();
-        GameRun run(store, settings);
-        run.FinishLoading();
+        ReturningPlayerRun started(bundles);
+        GameRun& run = started.run;
+        CountingStore& store = started.store;
         testing::StartEasyGame(run);
         if (HasFatalFailure()) {
             return;
@@ -86,12 +103,8 @@ TEST(DamagedContentTest, AScreenTemplateThatCannotBeReadIsNamedAndEndsTheRunWith
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AlteredBundles bundles(std::string("template-") + c.name, c.file, std::string("{\"root\": [truncated"));
-        CountingStore store;
-        StoreRecord(store, kReturningPlayer);
-        RunSettings settings;
-        settings.streamingAssets = bundles.Folder();
-        GameRun run(store, settings);
-        run.FinishLoading();
+        ReturningPlayerRun started(bundles);
+        GameRun& run = started.run;
         c.reach(run);
         run.Harness().Advance(0.5F);
         EXPECT_EQ(run.Session().ExitCode(), 1);

@@ -59,7 +59,7 @@ bool FrameRunner::Frame()
 {
     const FrameDeltas d = clock_.Tick();
     world_.Step(d.deltaTime, d.unscaledDeltaTime);
-    if (world_.Tweens().ActiveCount() > world_.Tweens().BusyCount()) {
+    if (world_.Tweens().WantsAmbientFrames()) {
         world_.WakeWithin(1.0 / kAmbientFrameRate);
     }
     bool drew = false;

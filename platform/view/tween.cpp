@@ -288,7 +288,10 @@ void TweenHandle::Kill(bool complete) const
 
 // ---- TweenManager ----
 
-TweenManager::TweenManager(std::function<bool(ObjectId)> isAlive) : isAlive_(std::move(isAlive)) {}
+TweenManager::TweenManager(std::function<bool(ObjectId)> isAlive, std::function<bool(ObjectId)> isShown)
+    : isAlive_(std::move(isAlive)), isShown_(std::move(isShown))
+{
+}
 
 TweenManager::~TweenManager() = default;
 
@@ -357,6 +360,30 @@ std::size_t TweenManager::BusyCount() const
 {
     return static_cast<std::size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead_ && !t->ambient_; }));
+}
+
+bool TweenManager::WantsAmbientFrames() const
+{
+    return std::any_of(tweens_.begin(), tweens_.end(), [this](const auto& t) {
+        if (t->dead_ || !t->ambient_ || t->paused_) {
+            return false;
+        }
+        if (!isShown_) {
+            return true;
+        }
+        // Callback tracks move nothing: the tween is shown when a target of its tweeners is, or
+        // when it has none to ask about.
+        bool anyTarget = false;
+        for (const Tween::Track& track : t->tracks_) {
+            if (track.tweener && track.tweener->target != NoObject) {
+                anyTarget = true;
+                if (isShown_(track.tweener->target)) {
+                    return true;
+                }
+            }
+        }
+        return !anyTarget;
+    });
 }
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime)

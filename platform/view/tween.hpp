@@ -186,7 +186,8 @@ private:
 class TweenManager {
 public:
     // `isAlive` tells whether a target id still exists (the World answers it).
-    explicit TweenManager(std::function<bool(ObjectId)> isAlive = {});
+    // `isShown` tells whether a target is drawn at all (active in its hierarchy); none: always.
+    explicit TweenManager(std::function<bool(ObjectId)> isAlive = {}, std::function<bool(ObjectId)> isShown = {});
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
     ~TweenManager();
@@ -205,6 +206,9 @@ public:
     std::size_t ActiveCount() const;
     // Live tweens that want every frame (all but the ambient ones).
     std::size_t BusyCount() const;
+    // Whether an ambient tween is running on something shown: a paused one, or one whose targets
+    // are all hidden (a tab not shown), needs no frames of its own.
+    bool WantsAmbientFrames() const;
     // Advances every tween that existed when the pass began; tweens made during the pass start
     // next pass; a Step called from inside a tween callback is ignored.
     void Step(float deltaTime, float unscaledDeltaTime);
@@ -216,6 +220,7 @@ private:
     bool Alive(ObjectId id) const { return !isAlive_ || id == NoObject || isAlive_(id); }
 
     std::function<bool(ObjectId)> isAlive_;
+    std::function<bool(ObjectId)> isShown_;
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::uint64_t nextSerial_ = 1;
     bool stepping_ = false;

@@ -19,7 +19,14 @@ constexpr int MaxDestroyRounds = 16;
 World::World()
     : waits_(std::make_unique<WaitQueue>()),
       input_(std::make_unique<InputRouter>(*this)),
-      tweens_([this](ObjectId id) { return IsAlive(id); }),
+      tweens_([this](ObjectId id) { return IsAlive(id); },
+              [this](ObjectId id) {
+                  if (const auto e = elements_.find(id); e != elements_.end()) {
+                      return e->second->ActiveInHierarchy();
+                  }
+                  const auto c = components_.find(id);
+                  return c != components_.end() && c->second->GetElement().ActiveInHierarchy();
+              }),
       templates_(registry_)
 {
     RegisterBuiltinComponents(registry_);

@@ -204,5 +204,23 @@ TEST_F(Tweens, PropertyTweenersReachTheirEnds)
     EXPECT_EQ(e.Rect().AnchoredPosition(), (Vec2{3, 4}));
 }
 
+TEST_F(Tweens, AnAmbientTweenAsksForFramesOnlyWhileItsTargetIsShownAndItRuns)
+{
+    Element& tab = Box("Tab", {100, 100});
+    Element& disc = Box("Disc", {50, 50}, {}, &tab);
+    Tween& ripple = world.Tweens().Play(ScaleTo(disc, {2, 2, 1}, 7.0F)).SetLoops(-1).SetAmbient();
+    EXPECT_TRUE(world.Tweens().WantsAmbientFrames());
+    tab.SetActive(false);
+    EXPECT_FALSE(world.Tweens().WantsAmbientFrames()) << "its tab is not shown";
+    tab.SetActive(true);
+    ripple.Pause();
+    EXPECT_FALSE(world.Tweens().WantsAmbientFrames()) << "paused";
+    ripple.Resume();
+    EXPECT_TRUE(world.Tweens().WantsAmbientFrames());
+    world.Tweens().Play(Value(1, 1)).SetAmbient();  // a target-less ambient tween always asks
+    tab.SetActive(false);
+    EXPECT_TRUE(world.Tweens().WantsAmbientFrames());
+}
+
 }  // namespace
 }  // namespace zs::platform::testing

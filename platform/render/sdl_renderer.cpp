@@ -32,13 +32,14 @@ bool NeedsTurnedShape(const Paint& paint)
 
 // A software renderer's texture filled by converting the decoded pixels straight into it: SDL's
 // own way converts into a temporary copy first, which for a full-screen picture is 8 MB more at
-// the peak. Paletted and colour-keyed pictures are left to SDL.
+// the peak. Paletted and colour-keyed pictures are left to SDL. Opaque pictures too take ARGB:
+// SDL blends an XRGB picture onto an XRGB target by a slow general path.
 TexturePtr ConvertedInPlace(SDL_Renderer* sdl, SDL_Surface& surface)
 {
     if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format) || SDL_HasColorKey(&surface) == SDL_TRUE) {
         return nullptr;
     }
-    const Uint32 format = surface.format->Amask != 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+    const Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     TexturePtr texture(SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
     void* pixels = nullptr;
     int pitch = 0;

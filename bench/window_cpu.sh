@@ -128,6 +128,8 @@ wait "$pid" 2>/dev/null || true
 first_paint "${run[@]}"
 
 if [ $gnome = 1 ]; then
+    # Debian installs its games outside the usual PATH.
+    export PATH="$PATH:/usr/games"
     if ! command -v gnome-sudoku >/dev/null; then
         apt-get install -y gnome-sudoku >/dev/null
     fi

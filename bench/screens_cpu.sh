@@ -33,13 +33,10 @@ export SDL_AUDIODRIVER=dummy
 
 cpu_all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
 
-# A returning player with a game in progress (as bench/window_cpu.sh prepares it).
+# A returning player with a game in progress.
+source "$here/bench/returning_player.sh"
 data="$work/data"
-mkdir -p "$data"
-printf 'wait 1\nquit\n' >"$work/first.script"
-printf 'wait 2\ntap Home/GameState/New/Image\nwait 0.6\ntap BackArea/ChooseArea/Normal\nwait 2.5\nkey Escape\nwait 1.5\nquit\n' >"$work/game.script"
-"$game" --headless --data-dir "$data" --script "$work/first.script" >/dev/null 2>&1
-"$game" --headless --data-dir "$data" --script "$work/game.script" >/dev/null 2>&1
+prepare_returning_player "$game" "$data"
 
 "$game" --data-dir "$data" --size 540x960 >/dev/null 2>&1 &
 pid=$!

@@ -98,14 +98,10 @@ wait_window() {
     xdotool search --sync --onlyvisible --pid "$1" >/dev/null 2>&1 || true
 }
 
-# A returning player with a game in progress: one headless run opens the tutorial (which marks the
-# rules as shown), the second starts a Normal game and goes home, leaving it paused.
+# A returning player with a game in progress.
+source "$here/bench/returning_player.sh"
 data="$work/data"
-mkdir -p "$data"
-printf 'wait 1\nquit\n' >"$work/first.script"
-printf 'wait 2\ntap Home/GameState/New/Image\nwait 0.6\ntap BackArea/ChooseArea/Normal\nwait 2.5\nkey Escape\nwait 1.5\nquit\n' >"$work/game.script"
-"$game" --headless --data-dir "$data" --script "$work/first.script" >/dev/null 2>&1
-"$game" --headless --data-dir "$data" --script "$work/game.script" >/dev/null 2>&1
+prepare_returning_player "$game" "$data"
 
 run=("$game" --data-dir "$data" --size "$size" "${extra[@]}")
 echo "zelto-sudoku ${extra[*]:-} (window $size, $seconds s each; $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"

@@ -145,42 +145,60 @@ RectF OpaqueCover(const DrawCall& call, Vec2 size)
     return x1 > x0 && y1 > y0 ? RectF{x0, y0, x1 - x0, y1 - y0} : RectF{};
 }
 
-bool DamageTracker::Covered(const std::vector<Entry>& frame, std::size_t index, const RectF& bounds)
+void DamageTracker::CollectCovers(const std::vector<Entry>& frame, std::vector<Cover>& covers)
 {
+    covers.clear();
+    for (std::size_t k = 0; k < frame.size(); ++k) {
+        if (frame[k].matched && !frame[k].cover.Empty()) {
+            covers.push_back({k, frame[k].cover});
+        }
+    }
+}
+
+bool DamageTracker::Covered(const std::vector<Cover>& covers, std::size_t index, const RectF& bounds)
+{
+    if (bounds.Empty()) {
+        return false;
+    }
     // The covers on top that meet the bounds; together they must leave no gap (a screen is often
     // a header and a body, two rectangles). The edges of the covers cut the bounds into a grid,
     // and every cell of it has to lie in one cover.
-    std::vector<RectF> covers;
-    for (std::size_t k = index + 1; k < frame.size(); ++k) {
-        if (frame[k].matched && !frame[k].cover.Intersect(bounds).Empty()) {
-            covers.push_back(frame[k].cover);
+    auto first = std::upper_bound(covers.begin(), covers.end(), index,
+                                  [](std::size_t i, const Cover& c) { return i < c.index; });
+    meeting_.clear();
+    for (auto it = first; it != covers.end(); ++it) {
+        if (!it->rect.Intersect(bounds).Empty()) {
+            meeting_.push_back(it->rect);
         }
     }
-    if (covers.empty() || bounds.Empty()) {
+    if (meeting_.empty()) {
         return false;
     }
-    std::vector<float> xs{bounds.x, bounds.Right()};
-    std::vector<float> ys{bounds.y, bounds.Bottom()};
-    for (const RectF& c : covers) {
+    xs_.assign({bounds.x, bounds.Right()});
+    ys_.assign({bounds.y, bounds.Bottom()});
+    for (const RectF& c : meeting_) {
         for (float x : {c.x, c.Right()}) {
             if (x > bounds.x && x < bounds.Right()) {
-                xs.push_back(x);
+                xs_.push_back(x);
             }
         }
         for (float y : {c.y, c.Bottom()}) {
             if (y > bounds.y && y < bounds.Bottom()) {
-                ys.push_back(y);
+                ys_.push_back(y);
             }
         }
     }
-    std::sort(xs.begin(), xs.end());
-    std::sort(ys.begin(), ys.end());
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-            const bool inside = std::any_of(covers.begin(), covers.end(), [&](const RectF& c) {
-                return c.x <= xs[i] && c.Right() >= xs[i + 1] && c.y <= ys[j] && c.Bottom() >= ys[j + 1];
+    std::sort(xs_.begin(), xs_.end());
+    std::sort(ys_.begin(), ys_.end());
+    for (std::size_t i = 0; i + 1 < xs_.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ys_.size(); ++j) {
+            if (xs_[i + 1] <= xs_[i] || ys_[j + 1] <= ys_[j]) {
+                continue;
+            }
+            const bool inside = std::any_of(meeting_.begin(), meeting_.end(), [&](const RectF& c) {
+                return c.x <= xs_[i] && c.Right() >= xs_[i + 1] && c.y <= ys_[j] && c.Bottom() >= ys_[j + 1];
             });
-            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j] && !inside) {
+            if (!inside) {
                 return false;
             }
         }
@@ -255,14 +273,16 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
         }
         std::reverse(lastOrder_.begin(), lastOrder_.end());
         // Unmatched calls damage their bounds, unless a cover on top hides them in their own frame.
+        CollectCovers(next_, nextCovers_);
+        CollectCovers(last_, lastCovers_);
         RectF damage{};
         for (std::size_t i = 0; i < next_.size(); ++i) {
-            if (!next_[i].matched && !Covered(next_, i, next_[i].bounds)) {
+            if (!next_[i].matched && !Covered(nextCovers_, i, next_[i].bounds)) {
                 damage = Union(damage, next_[i].bounds);
             }
         }
         for (std::size_t i = 0; i < last_.size(); ++i) {
-            if (!last_[i].matched && !Covered(last_, i, last_[i].bounds)) {
+            if (!last_[i].matched && !Covered(lastCovers_, i, last_[i].bounds)) {
                 damage = Union(damage, last_[i].bounds);
             }
         }

@@ -54,8 +54,19 @@ private:
         RectF cover;
         bool matched = false;
     };
-    // Whether `bounds` lies under a matched cover drawn after `index` in `frame`.
-    static bool Covered(const std::vector<Entry>& frame, std::size_t index, const RectF& bounds);
+    struct Cover {
+        std::size_t index;  // its place in its frame
+        RectF rect;
+    };
+    // The matched calls of `frame` that cover pixels opaque, in frame order, into `covers`.
+    static void CollectCovers(const std::vector<Entry>& frame, std::vector<Cover>& covers);
+    // Whether `bounds` lies under the covers drawn after `index`.
+    bool Covered(const std::vector<Cover>& covers, std::size_t index, const RectF& bounds);
+    std::vector<Cover> nextCovers_;
+    std::vector<Cover> lastCovers_;
+    std::vector<RectF> meeting_;  // scratch of Covered
+    std::vector<float> xs_;
+    std::vector<float> ys_;
     std::vector<Entry> last_;
     std::vector<Entry> next_;
     std::vector<RectF> bounds_;

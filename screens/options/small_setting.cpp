@@ -2,7 +2,6 @@
 #include "screens/options/small_setting.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "core/child_action.hpp"
 #include "platform/log.hpp"
@@ -79,8 +78,9 @@ void SmallSetting::FitCardToLabels()
     GetWorld().RebuildLayout(&GetElement());
     std::vector<zp::Text*> labels;
     float overflow = 0.0F;
-    for (const char* entry : {"Set", "Rule", "Privacy", "Evaluate"}) {
-        zp::Text* label = back->FindComponent<zp::Text>("ShowArea/" + std::string(entry) + "/Text");
+    const zp::Element* entries = back->Find("ShowArea");
+    for (std::size_t i = 0; entries != nullptr && i < entries->ChildCount(); ++i) {
+        zp::Text* label = entries->Child(i)->FindComponent<zp::Text>("Text");
         if (label == nullptr) {
             continue;
         }

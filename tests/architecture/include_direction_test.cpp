@@ -4,6 +4,7 @@
 // it. A new source folder must be given its place here before it builds green.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -86,16 +87,17 @@ bool MaySee(const Unit& from, const Unit& to)
 std::vector<std::string> WrongIncludes(const fs::path& root)
 {
     static const std::regex include_line(R"(^\s*#\s*include\s+"([^"]+)\")");
-    static const char* const kUnchecked[] = {"tests", "bench", "tools", "assets", "build", "build-asan", "packaging",
-                                             "docs", "cmake", ".git"};
+    // Build folders ("build", "build-asan", …) are skipped by their prefix.
+    static const char* const kUnchecked[] = {"tests", "bench", "tools", "assets", "packaging", "docs", "cmake", ".git"};
     std::vector<std::string> wrong;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string relative = fs::relative(it->path(), root).generic_string();
         if (it->is_directory()) {
-            for (const char* skipped : kUnchecked) {
-                if (relative == skipped || relative.starts_with("build")) {
-                    it.disable_recursion_pending();
-                }
+            const bool unchecked = relative.starts_with("build") ||
+                                   std::any_of(std::begin(kUnchecked), std::end(kUnchecked),
+                                               [&](const char* skipped) { return relative == skipped; });
+            if (unchecked) {
+                it.disable_recursion_pending();
             }
             continue;
         }

@@ -190,36 +190,40 @@ void DrawRadial(const PixelTarget& target, const RectF& dst, const RadialProfile
     const int clipX1 = std::min(target.clipX1, target.width);
     const int last = static_cast<int>(table.entries.size()) - 1;
     const float perStep = 1.0F / table.step;
+    const auto lastStep = static_cast<float>(last);
     const Entry* entries = table.entries.data();
-    // Table places for a run of pixels first (a loop the compiler vectorises), then the blends.
-    constexpr int kRun = 64;
+    // A pixel's place in the table from its own centre only, so that a clip never changes it.
+    const auto indexOf = [&](int x, float dy2) {
+        const float dx = (static_cast<float>(x) + 0.5F) - cx;
+        return static_cast<int>(std::min((dx * dx + dy2) * perStep, lastStep));
+    };
     const auto span = [&](std::uint32_t* row, int from, int to, float dy2) {
-        int index[kRun];
-        for (int start = from; start < to; start += kRun) {
-            const int n = std::min(kRun, to - start);
-            const float x0 = static_cast<float>(start) + 0.5F - cx;
-            for (int i = 0; i < n; ++i) {
-                const float dx = x0 + static_cast<float>(i);
-                index[i] = std::min(static_cast<int>((dx * dx + dy2) * perStep), last);
-            }
-            std::uint32_t* out = row + start;
-            int i = 0;
+        int x = from;
 #if defined(__SSE2__)
-            for (; i + 4 <= n; i += 4) {
-                const Entry* e0 = entries + index[i];
-                const Entry* e1 = entries + index[i + 1];
-                const Entry* e2 = entries + index[i + 2];
-                const Entry* e3 = entries + index[i + 3];
-                if (e0->Draws() || e1->Draws() || e2->Draws() || e3->Draws()) {
-                    BlendFour(out + i, e0, e1, e2, e3);
-                }
+        // The same sums as indexOf, four pixels at once.
+        const __m128 lanes = _mm_setr_ps(0.5F, 1.5F, 2.5F, 3.5F);
+        const __m128 centre = _mm_set1_ps(cx);
+        const __m128 dy2s = _mm_set1_ps(dy2);
+        const __m128 perSteps = _mm_set1_ps(perStep);
+        const __m128 lastSteps = _mm_set1_ps(lastStep);
+        alignas(16) std::int32_t index[4];
+        for (; x + 4 <= to; x += 4) {
+            const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x)), lanes), centre);
+            const __m128 t = _mm_min_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(dx, dx), dy2s), perSteps), lastSteps);
+            _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(t));
+            const Entry* e0 = entries + index[0];
+            const Entry* e1 = entries + index[1];
+            const Entry* e2 = entries + index[2];
+            const Entry* e3 = entries + index[3];
+            if (e0->Draws() || e1->Draws() || e2->Draws() || e3->Draws()) {
+                BlendFour(row + x, e0, e1, e2, e3);
             }
+        }
 #endif
-            for (; i < n; ++i) {
-                const Entry& e = entries[index[i]];
-                if (e.Draws()) {
-                    out[i] = Blend(out[i], e);
-                }
+        for (; x < to; ++x) {
+            const Entry& e = entries[indexOf(x, dy2)];
+            if (e.Draws()) {
+                row[x] = Blend(row[x], e);
             }
         }
     };

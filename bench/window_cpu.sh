@@ -42,19 +42,16 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
-# Sum over every thread, so that a renderer's worker threads count too.
-cpu_all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+source "$here/bench/process_cpu.sh"
 peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 threads() { awk '/Threads/ {print $2}' "/proc/$1/status"; }
 
 # CPU over `seconds` as a percentage of one core, then peak memory, of process $1.
 measure() {
-    local pid=$1 label=$2 a b
-    a=$(cpu_all_ns "$pid")
-    sleep "$seconds"
-    b=$(cpu_all_ns "$pid")
-    awk -v a="$a" -v b="$b" -v s="$seconds" -v l="$label" -v p="$(peak_kib "$pid")" -v t="$(threads "$pid")" \
-        'BEGIN {printf "%-34s cpu %6.3f %% of a core   peak RSS %6.1f MiB   threads %s\n", l, (b - a) / (s * 1e7), p / 1024, t}'
+    local pid=$1 label=$2 share
+    share=$(cpu_share "$pid" "$seconds")
+    awk -v c="$share" -v l="$label" -v p="$(peak_kib "$pid")" -v t="$(threads "$pid")" \
+        'BEGIN {printf "%-34s cpu %6.3f %% of a core   peak RSS %6.1f MiB   threads %s\n", l, c, p / 1024, t}'
 }
 
 # Counts the top-level windows created and mapped while `$@` starts, and the first non-uniform paint.

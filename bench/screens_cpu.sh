@@ -31,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 [ -n "$shots" ] && mkdir -p "$shots"
 
-cpu_all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+source "$here/bench/process_cpu.sh"
 
 # A returning player with a game in progress.
 source "$here/bench/returning_player.sh"
@@ -49,11 +49,7 @@ echo "zelto-sudoku, window 540x960, $seconds s a screen ($(nproc) cores, load $(
 measure() {
     sleep 1.5
     [ -n "$shots" ] && import -window "$wid" "$shots/$1.png"
-    local a b
-    a=$(cpu_all_ns "$pid")
-    sleep "$seconds"
-    b=$(cpu_all_ns "$pid")
-    awk -v a="$a" -v b="$b" -v s="$seconds" -v l="$1" 'BEGIN {printf "  %-22s %6.2f %% of a core\n", l, (b - a) / (s * 1e7)}'
+    awk -v c="$(cpu_share "$pid" "$seconds")" -v l="$1" 'BEGIN {printf "  %-22s %6.2f %% of a core\n", l, c}'
 }
 tap() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 key() { xdotool key --window "$wid" "$@"; }

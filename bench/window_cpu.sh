@@ -1,9 +1,12 @@
 #!/bin/bash
 # The real window under Xvfb: CPU (from /proc/PID/schedstat) and peak memory (VmHWM) over a span of
 # seconds on the home screen with its ripple running, and in a running game with its clock ticking;
-# the windows mapped at start and the time from exec to the first non-uniform paint.
+# the windows mapped at start; and start-up seen from outside (first paint, home open, settled).
 #
-#   bench/window_cpu.sh [--build DIR] [--seconds S] [--size WxH] [--vs-gnome] [-- extra game options]
+#   bench/window_cpu.sh [--build DIR] [--seconds S] [--size WxH] [--starts N] [--vs-gnome] [-- extra game options]
+#
+# Both programs run in a D-Bus session of their own, as on a desktop (a bare Xvfb has none, and
+# each library that wants the session bus would try to launch one). --starts N: start-up runs.
 #
 # --vs-gnome measures GNOME Sudoku the same way (installing it with apt-get when missing; never in CI).
 # The machine may be shared: run it a few times and quote the median.
@@ -14,41 +17,41 @@ build="$here/build"
 seconds=10
 size=540x960
 gnome=0
+starts=5
 extra=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --build) build=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
+    --starts) starts=$2; shift 2 ;;
     --vs-gnome) gnome=1; shift ;;
     --) shift; extra=("$@"); break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
 if [ -z "${DISPLAY:-}" ] || [ -z "${ZS_UNDER_XVFB:-}" ]; then
-    exec env ZS_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1200x2000x24" "$0" --build "$build" --seconds "$seconds" \
-        --size "$size" $([ $gnome = 1 ] && echo --vs-gnome) -- "${extra[@]}"
+    exec env ZS_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1200x2000x24" dbus-run-session -- "$0" --build "$build" \
+        --seconds "$seconds" --size "$size" --starts "$starts" $([ $gnome = 1 ] && echo --vs-gnome) -- "${extra[@]}"
 fi
 
 game="$build/zelto-sudoku"
+watcher="$build/bench/window_start"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
 cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
-# Sum over every thread, so that a renderer's worker threads count too.
-cpu_all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+source "$here/bench/process_cpu.sh"
 peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 threads() { awk '/Threads/ {print $2}' "/proc/$1/status"; }
 
 # CPU over `seconds` as a percentage of one core, then peak memory, of process $1.
 measure() {
-    local pid=$1 label=$2 a b
-    a=$(cpu_all_ns "$pid")
-    sleep "$seconds"
-    b=$(cpu_all_ns "$pid")
-    awk -v a="$a" -v b="$b" -v s="$seconds" -v l="$label" -v p="$(peak_kib "$pid")" -v t="$(threads "$pid")" \
-        'BEGIN {printf "%-34s cpu %6.3f %% of a core   peak RSS %6.1f MiB   threads %s\n", l, (b - a) / (s * 1e7), p / 1024, t}'
+    local pid=$1 label=$2 share
+    share=$(cpu_share "$pid" "$seconds")
+    awk -v c="$share" -v l="$label" -v p="$(peak_kib "$pid")" -v t="$(threads "$pid")" \
+        'BEGIN {printf "%-34s cpu %6.3f %% of a core   peak RSS %6.1f MiB   threads %s\n", l, c, p / 1024, t}'
 }
 
 # Counts the top-level windows created and mapped while `$@` starts, and the first non-uniform paint.
@@ -63,35 +66,26 @@ stop_watch() {
     echo "  windows created $(grep -c '^CreateNotify' "$work/xev.log"), mapped $(grep -c '^MapNotify' "$work/xev.log"), destroyed $(grep -c '^DestroyNotify' "$work/xev.log")"
 }
 
-# Seconds from exec of `$@` to the first screen contents that are not one flat colour.
-first_paint() {
-    local t0 i=0 now
-    t0=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 &
-    local pid=$!
-    while [ $i -lt 400 ]; do
-        now=$(date +%s.%N)
-        import -window root "$work/f$i.ppm" 2>/dev/null || true
-        echo "$now" >"$work/f$i.t"
+# Start-up seen from outside, over `starts` runs of `$@` (medians): bench/tools/window_start grabs
+# the window every few milliseconds. "first paint" is the first picture that is not one flat colour;
+# "first change" the first that differs from it in over 2 % of its blocks (here the home screen is
+# open and the loading screen begins its closing fade over it); "settled" the first from which on
+# the picture equals its final state outside the boxes given (the home ripple keeps moving).
+start_times() {
+    local label=$1
+    shift
+    local i=0
+    : >"$work/starts.txt"
+    while [ $i -lt "$starts" ]; do
+        "$watcher" --seconds 2.5 "$@" >>"$work/starts.txt" || true
         i=$((i + 1))
-        [ "$(awk -v a="$t0" -v b="$now" 'BEGIN {print (b - a > 2.5)}')" = 1 ] && break
     done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    local j=0 prev=""
-    while [ $j -lt $i ]; do
-        sum=$(md5sum <"$work/f$j.ppm" | cut -c1-32)
-        if [ "$sum" != "$prev" ]; then
-            prev=$sum
-            dev=$(convert "$work/f$j.ppm" -format "%[fx:standard_deviation]" info: 2>/dev/null || echo 0)
-            if [ "$(awk -v d="$dev" 'BEGIN {print (d > 0.01)}')" = 1 ]; then
-                awk -v a="$t0" -v b="$(cat "$work/f$j.t")" 'BEGIN {printf "  first non-uniform paint after exec: %.3f s (polled by import, about 20 ms apart)\n", b - a}'
-                break
-            fi
-        fi
-        j=$((j + 1))
+    for what in "first paint" "first change" "settled"; do
+        grep "^  $what" "$work/starts.txt" | sed 's/.*: \([0-9.]*\) s$/\1/' | sort -n |
+            awk -v w="$what" -v l="$label" '{v[NR] = $1} END {
+                if (NR == 0) { printf "  %s: %s not seen\n", l, w; exit }
+                printf "  %s: %-13s median %.3f s (of %d: %.3f to %.3f)\n", l, w, v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
     done
-    rm -f "$work"/f*.ppm "$work"/f*.t
 }
 
 wait_window() {
@@ -121,7 +115,8 @@ sleep 3
 measure "$pid" "running game (clock ticking)"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-first_paint "${run[@]}"
+# The ripple's discs, as fractions of the window: the only part of the home screen that keeps moving.
+start_times "second start" --ignore 0.1,0.12,0.8,0.35 -- "${run[@]}"
 
 if [ $gnome = 1 ]; then
     # Debian installs its games outside the usual PATH.
@@ -131,12 +126,13 @@ if [ $gnome = 1 ]; then
     fi
     echo "gnome-sudoku"
     start_watch
-    dbus-run-session -- gnome-sudoku >/dev/null 2>&1 &
+    gnome-sudoku >/dev/null 2>&1 &
     gpid=$!
     sleep 4
     stop_watch
-    real=$(pgrep -P "$gpid" -x gnome-sudoku || echo "$gpid")
-    measure "$real" "gnome-sudoku, its start screen"
-    kill "$real" 2>/dev/null || true
+    measure "$gpid" "gnome-sudoku, its start screen"
+    kill "$gpid" 2>/dev/null || true
     wait "$gpid" 2>/dev/null || true
+    # The second start: its settings and saved game are there from the first.
+    start_times "gnome-sudoku" -- gnome-sudoku
 fi

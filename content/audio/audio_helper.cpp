@@ -69,7 +69,20 @@ AudioPlayer* AudioHelper::Play(std::string_view fileName, bool limite)
     player->SetLoop(false);
     player->SetVolume(volume);
     player->Play();
+    RestAfter(player->ClipLength());
     return player;
+}
+
+void AudioHelper::RestAfter(float sounding)
+{
+    CancelWait(restWait_);
+    restWait_ = Schedule(zs::platform::WaitFor::Seconds(sounding + kSilenceBeforeRest), [this] {
+        restWait_ = 0;
+        // A clip longer than it said, or music, keeps the device awake; look again later.
+        if (backend_ && !backend_->Rest()) {
+            RestAfter(0);
+        }
+    });
 }
 
 void AudioHelper::FadeMusic(float to, std::function<void()> action)
@@ -99,6 +112,7 @@ AudioPlayer* AudioHelper::PlayBackGroundMusic(std::string_view fileName, std::fu
     back_music->SetVolume(0);
     FadeMusic(back_volume, std::move(action));
     back_music->Play();
+    RestAfter(0);
     return back_music;
 }
 

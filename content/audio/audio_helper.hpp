@@ -10,6 +10,9 @@
 //   AudioHelper::StopAllMusic         - stop every player at once
 //   AudioHelper::Effects / Music      - the effect players, oldest use first; the music player or null
 //
+// After kSilenceBeforeRest seconds in which no sound plays, the backend is told to rest: an open
+// sound device costs a wake of its feeding thread many times a second, silence included.
+//
 // Pool rule: up to four players are kept without reuse; beyond four an idle one is reused (with
 // `limite`, the oldest is cut); when all are busy a new one is added, so no effect is cut short.
 #pragma once
@@ -29,6 +32,7 @@ class AudioHelper : public Base::SingletonBehaviour<AudioHelper> {
 public:
     static constexpr float music_fade_duration = 1.0F;
     static constexpr std::size_t kKeptPlayers = 4;
+    static constexpr float kSilenceBeforeRest = 5.0F;
 
     void SetBackend(std::shared_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
@@ -52,6 +56,8 @@ private:
     AudioPlayer* GetSoundEffect(bool limite);
     AudioPlayer& CreatePlayer(std::string name);
     void FadeMusic(float to, std::function<void()> action);
+    // (Re)starts the wait after which the device rests; `sounding` is how long the last sound lasts.
+    void RestAfter(float sounding);
 
     // The defaults hold from construction, so settings applied before the first frame survive.
     float volume = 1;
@@ -59,6 +65,7 @@ private:
     AudioPlayer* back_music = nullptr;
     std::vector<AudioPlayer*> audios;
     std::shared_ptr<AudioBackend> backend_;
+    zs::platform::WaitId restWait_ = 0;
 };
 
 }  // namespace GameFrame::Common

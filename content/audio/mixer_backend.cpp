@@ -74,6 +74,7 @@ private:
 class MixerBackend final : public AudioBackend {
 public:
     std::unique_ptr<SoundOutput> CreateOutput() override { return std::make_unique<MixerOutput>(clips_); }
+    bool Rest() override { return clips_->System().Rest(); }
 
 private:
     std::shared_ptr<ClipCache> clips_ = std::make_shared<ClipCache>();

@@ -1,7 +1,8 @@
 // What AudioHelper needs of a sound device: players of one clip at a time, made by a backend.
 //
 //   SoundOutput         - one player: clip by asset name and its length, loop, volume, play, stop, playing
-//   AudioBackend        - makes players (the mixer in the game, fakes in tests)
+//   AudioBackend        - makes players (the mixer in the game, fakes in tests); Rest lets the device
+//                         sleep while nothing plays (the next Play wakes it)
 //   MakeMixerBackend    - the backend on the platform's mixer, clips read through LoaderHelper
 #pragma once
 
@@ -31,6 +32,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual std::unique_ptr<SoundOutput> CreateOutput() = 0;
+    // False when a sound still plays; the device then stays awake.
+    virtual bool Rest() { return true; }
 };
 
 std::shared_ptr<AudioBackend> MakeMixerBackend();

@@ -24,6 +24,10 @@ std::unique_ptr<AudioSystem> AudioSystem::Open()
 
 bool AudioSystem::IsMuted() const { return session_->muted; }
 
+bool AudioSystem::Rest() { return session_->Rest(); }
+
+bool AudioSystem::IsResting() const { return session_->resting; }
+
 Result<std::shared_ptr<AudioClip>> AudioSystem::LoadClip(const std::vector<std::uint8_t>& bytes, std::string name)
 {
     if (!session_->open) {
@@ -31,6 +35,10 @@ Result<std::shared_ptr<AudioClip>> AudioSystem::LoadClip(const std::vector<std::
     }
     if (bytes.empty()) {
         return Fail(Errc::Corrupt, "cannot load '" + name + "': no bytes");
+    }
+    // Decoding converts to the device's format, which needs the device open.
+    if (!session_->Wake()) {
+        return Fail(Errc::Unavailable, "cannot load '" + name + "': the sound device did not open");
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
@@ -67,7 +75,7 @@ void AudioSource::SetVolume(float volume)
 void AudioSource::Play()
 {
     Stop();
-    if (session_->muted || !clip_) {
+    if (session_->muted || !clip_ || !session_->Wake()) {
         return;
     }
     const int channel = session_->FreeChannel();
@@ -94,7 +102,7 @@ void AudioSource::Stop()
 
 bool AudioSource::IsPlaying() const
 {
-    return channel_ >= 0 && session_->channelOwners[static_cast<std::size_t>(channel_)] == this &&
+    return channel_ >= 0 && !session_->resting && session_->channelOwners[static_cast<std::size_t>(channel_)] == this &&
            Mix_Playing(channel_) != 0;
 }
 

@@ -4,6 +4,7 @@
 //   AudioSystem::IsMuted  - true when there is no sound device: sources then never play
 //   AudioSystem::LoadClip - decode a WAV, MP3 or OGG held in memory
 //   AudioSystem::CreateSource - a player of one clip at a time
+//   AudioSystem::Rest     - close the device while nothing plays; the next sound or load opens it again
 //   AudioClip::Length     - the clip's length in seconds
 //   AudioSource::SetClip / SetLoop / SetVolume - what it plays, looping or once, how loud (0..1)
 //   AudioSource::Play / Stop / IsPlaying - start from the beginning, stop, whether it is sounding
@@ -81,6 +82,9 @@ public:
     bool IsMuted() const;
     Result<std::shared_ptr<AudioClip>> LoadClip(const std::vector<std::uint8_t>& bytes, std::string name);
     std::unique_ptr<AudioSource> CreateSource();
+    // False when a sound is still playing, and the device stays open.
+    bool Rest();
+    bool IsResting() const;
 
 private:
     explicit AudioSystem(std::shared_ptr<MixerSession> session) : session_(std::move(session)) {}

@@ -14,26 +14,45 @@ constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kMixChannels = 16;
 
-bool OpenMixer()
+// With no allowed changes SDL converts to the asked format itself, so a reopened device
+// always matches the clips already decoded.
+bool OpenMixer(const MixerFormat& wanted, int allowedChanges)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+    if (Mix_OpenAudioDevice(wanted.frequency, wanted.format, wanted.channels, kChunkSize, nullptr,
+                            allowedChanges) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
-void ComputeRate(MixerSession& session)
+bool OpenSilentMixer(const MixerFormat& wanted, int allowedChanges)
 {
-    int frequency = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        session.bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    // The silent device decodes like a real one, so clip lengths stay right.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = OpenMixer(wanted, allowedChanges);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return opened;
+}
+
+void CloseMixer()
+{
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    // Also ends the driver's own threads (some poll for hot-plugged devices).
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerFormat OpenedFormat()
+{
+    MixerFormat opened;
+    if (Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels) == 0) {
+        return {};
     }
+    return opened;
 }
 
 }  // namespace
@@ -46,15 +65,15 @@ std::shared_ptr<MixerSession> MixerSession::Acquire()
     }
     auto session = std::make_shared<MixerSession>();
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (OpenMixer()) {
+    const MixerFormat wanted{kFrequency, MIX_DEFAULT_FORMAT, kChannels};
+    constexpr int kAnyRateOrLayout = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+    if (OpenMixer(wanted, kAnyRateOrLayout)) {
         session->open = true;
         session->muted = false;
     } else {
         log::Warning(std::string("no sound device, running muted: ") + SDL_GetError());
-        // The silent device decodes like a real one, so clip lengths stay right.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        session->open = OpenMixer();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        session->silentDevice = true;
+        session->open = OpenSilentMixer(wanted, kAnyRateOrLayout);
         if (!session->open) {
             log::Error(std::string("cannot decode sounds: ") + SDL_GetError());
         }
@@ -62,7 +81,9 @@ std::shared_ptr<MixerSession> MixerSession::Acquire()
     if (session->open) {
         Mix_AllocateChannels(kMixChannels);
         session->channelOwners.assign(kMixChannels, nullptr);
-        ComputeRate(*session);
+        session->mixFormat = OpenedFormat();
+        const MixerFormat& f = session->mixFormat;
+        session->bytesPerSecond = static_cast<double>(f.frequency) * f.channels * (SDL_AUDIO_BITSIZE(f.format) / 8);
     }
     current = session;
     return session;
@@ -70,12 +91,44 @@ std::shared_ptr<MixerSession> MixerSession::Acquire()
 
 MixerSession::~MixerSession()
 {
-    if (open) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open && !resting) {
+        CloseMixer();
     }
     Mix_Quit();
+}
+
+bool MixerSession::Rest()
+{
+    if (!open || resting) {
+        return true;
+    }
+    if (Mix_Playing(-1) != 0) {
+        return false;
+    }
+    CloseMixer();
+    channelOwners.assign(channelOwners.size(), nullptr);
+    resting = true;
+    return true;
+}
+
+bool MixerSession::Wake()
+{
+    if (!open || !resting) {
+        return open;
+    }
+    const bool opened = silentDevice ? OpenSilentMixer(mixFormat, 0) : OpenMixer(mixFormat, 0);
+    if (!opened) {
+        // Stays resting: each later sound tries again (the device may come back).
+        if (!wakeFailed) {
+            log::Warning(std::string("the sound device did not open again: ") + SDL_GetError());
+        }
+        wakeFailed = true;
+        return false;
+    }
+    wakeFailed = false;
+    Mix_AllocateChannels(static_cast<int>(channelOwners.size()));
+    resting = false;
+    return true;
 }
 
 int MixerSession::FreeChannel()

@@ -37,6 +37,17 @@ struct FakeOutput final : SoundOutput {
 
 struct FakeBackend final : AudioBackend {
     std::vector<FakeOutput*> made;
+    int rests = 0;
+    bool Rest() override
+    {
+        for (FakeOutput* output : made) {
+            if (output->playing) {
+                return false;
+            }
+        }
+        ++rests;
+        return true;
+    }
     std::unique_ptr<SoundOutput> CreateOutput() override
     {
         auto output = std::make_unique<FakeOutput>();
@@ -138,6 +149,39 @@ TEST_F(AudioHelperTest, SettingsMadeBeforeTheFirstFrameSurviveIt)
     world.Step(0.016F, 0.016F);
     world.Step(0.016F, 0.016F);
     EXPECT_EQ(audio.GameVolume(), 0);
+}
+
+// Game seconds pass in frames of a tenth of a second.
+void Pass(zs::platform::World& world, float seconds)
+{
+    for (float t = 0; t < seconds - 1e-4F; t += 0.1F) {
+        world.Step(0.1F, 0.1F);
+    }
+}
+
+TEST_F(AudioHelperTest, TheDeviceRestsAfterFiveSecondsOfSilenceCountedFromTheLastSound)
+{
+    audio.Play("Music/Button.mp3");  // lasts 0.25 s
+    EndAllSounds();
+    Pass(world, 3.0F);
+    audio.Play("Music/Button.mp3");
+    EndAllSounds();
+    Pass(world, 5.1F);
+    EXPECT_EQ(backend->rests, 0) << "the second sound started the silence again";
+    Pass(world, 0.3F);
+    EXPECT_EQ(backend->rests, 1);
+    Pass(world, 20.0F);
+    EXPECT_EQ(backend->rests, 1) << "one rest per silence";
+}
+
+TEST_F(AudioHelperTest, ASoundStillPlayingPutsTheRestOff)
+{
+    audio.Play("Music/Victory.mp3");  // says 0.25 s but plays on
+    Pass(world, 12.0F);
+    EXPECT_EQ(backend->rests, 0);
+    EndAllSounds();
+    Pass(world, 5.1F);
+    EXPECT_EQ(backend->rests, 1);
 }
 
 TEST_F(AudioHelperTest, AnEmptyNamePlaysNothing)

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <thread>
 
+#include <SDL.h>
+
 #include "platform/audio/audio.hpp"
 
 namespace zs::platform::audio {
@@ -125,6 +127,35 @@ TEST_F(AudioTest, ManySourcesPlayAtOnce)
     }
 }
 
+TEST_F(AudioTest, ARestingDeviceIsClosedAndTheNextSoundOrLoadOpensItInTheSameFormat)
+{
+    auto clip = audio_->LoadClip(Wav(0.05, 22050), "short").Value();
+    auto source = audio_->CreateSource();
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_FALSE(audio_->Rest()) << "a playing sound keeps the device open";
+    EXPECT_FALSE(audio_->IsResting());
+
+    source->Stop();
+    EXPECT_TRUE(audio_->Rest());
+    EXPECT_TRUE(audio_->IsResting());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio thread is left to wake";
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(audio_->Rest()) << "resting twice is harmless";
+
+    source->Play();
+    EXPECT_FALSE(audio_->IsResting());
+    EXPECT_TRUE(source->IsPlaying()) << "a clip decoded before the rest plays after it";
+    source->Stop();
+
+    ASSERT_TRUE(audio_->Rest());
+    auto later = audio_->LoadClip(Wav(0.5, 22050), "later");
+    ASSERT_TRUE(later.Ok()) << later.GetError().message;
+    EXPECT_NEAR(later.Value()->Length(), 0.5, 0.01) << "decoded for the same format as before";
+    EXPECT_FALSE(audio_->IsResting());
+}
+
 TEST(AudioMutedTest, WithoutADeviceClipsLoadAndNothingPlays)
 {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
@@ -144,6 +175,11 @@ TEST(AudioMutedTest, WithoutADeviceClipsLoadAndNothingPlays)
     source->SetClip(clip.Value());
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
+
+    ASSERT_TRUE(audio->Rest());
+    auto afterRest = audio->LoadClip(Wav(0.25, 11025), "Music/Victory.mp3");
+    ASSERT_TRUE(afterRest.Ok()) << "the silent device opens again to decode: " << afterRest.GetError().message;
+    EXPECT_NEAR(afterRest.Value()->Length(), 0.25, 0.01);
 }
 
 }  // namespace

@@ -59,13 +59,16 @@ bool FrameRunner::Frame()
 {
     const FrameDeltas d = clock_.Tick();
     world_.Step(d.deltaTime, d.unscaledDeltaTime);
-    if (world_.Tweens().WantsAmbientFrames()) {
-        world_.WakeWithin(1.0 / kAmbientFrameRate);
-    }
     bool drew = false;
     if (world_.NeedsRedraw()) {
         DrawFrame();
         drew = plan_.draw;
+        // Ambient motion under an opaque screen changes no pixel, so it need not wake the loop;
+        // whatever uncovers it (a transition, a closed screen) draws a frame that shows it again.
+        ambientHidden_ = plan_.hidden;
+    }
+    if (world_.Tweens().WantsAmbientFrames() && !ambientHidden_) {
+        world_.WakeWithin(1.0 / kAmbientFrameRate);
     }
     RunEndOfFrame();
     return drew;

@@ -74,6 +74,7 @@ private:
     render::FramePlan plan_;
     double lastActivity_ = 0.0;
     std::uint64_t drawn_ = 0;
+    bool ambientHidden_ = false;  // the last drawn frame's changes all lay under opaque covers
 };
 
 } // namespace zs::platform::app

@@ -276,12 +276,15 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
         CollectCovers(next_, nextCovers_);
         CollectCovers(last_, lastCovers_);
         RectF damage{};
+        bool changed = false;
         for (std::size_t i = 0; i < next_.size(); ++i) {
+            changed = changed || !next_[i].matched;
             if (!next_[i].matched && !Covered(nextCovers_, i, next_[i].bounds)) {
                 damage = Union(damage, next_[i].bounds);
             }
         }
         for (std::size_t i = 0; i < last_.size(); ++i) {
+            changed = changed || !last_[i].matched;
             if (!last_[i].matched && !Covered(lastCovers_, i, last_[i].bounds)) {
                 damage = Union(damage, last_[i].bounds);
             }
@@ -293,6 +296,7 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
             plan.full = false;
             plan.area = damage;
             plan.draw = !damage.Empty();
+            plan.hidden = !plan.draw && changed;
             if (damage.w * damage.h >= kFullShare * size.x * size.y) {
                 plan.full = true;
             }

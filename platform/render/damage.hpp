@@ -31,6 +31,7 @@ RectF OpaqueCover(const DrawCall& call, Vec2 size);
 
 struct FramePlan {
     bool draw = true;  // false: nothing visible changed
+    bool hidden = false;  // calls changed, but every change lay under an opaque cover
     bool full = true;  // true: clear and draw everything
     RectF area{};      // a partial frame's area, in whole pixels
 };

@@ -6,6 +6,7 @@
 #include "platform/view/image.hpp"
 #include "platform/view/mask.hpp"
 #include "platform/view/text.hpp"
+#include "platform/view/tween_targets.hpp"
 
 #include <functional>
 #include <string>
@@ -222,6 +223,26 @@ TEST_F(DamageSceneTest, ChangesUnderAnOpaqueScreenAreNotDrawnAndShowWhenItCloses
     cover.Destroy();
     h_->Advance(0.0F);
     ASSERT_TRUE(h_->Runner().LastPlan().draw);
+    ExpectPartlyDrawnEqualsWhole();
+}
+
+TEST_F(DamageSceneTest, AmbientMotionUnderAnOpaqueScreenStopsWakingTheLoopUntilItShowsAgain)
+{
+    const double ambientFrame = 1.0 / kAmbientFrameRate;
+    h_->GetWorld().Tweens().Play(ScaleTo(*s_.icon, {1.5F, 1.5F, 1}, 3.0F)).SetLoops(-1).SetAmbient();
+    h_->Advance(0.1F);
+    EXPECT_LE(h_->GetWorld().SecondsUntilWake(), ambientFrame) << "a shown ripple asks for its frames";
+
+    Element& cover = Cover(*h_, 1.0F);
+    h_->Advance(0.1F);
+    h_->Advance(0.1F);
+    EXPECT_TRUE(h_->Runner().LastPlan().hidden);
+    EXPECT_GT(h_->GetWorld().SecondsUntilWake(), 1.0) << "nothing it changes can be seen";
+
+    cover.Destroy();
+    h_->Advance(0.1F);
+    EXPECT_TRUE(h_->Runner().LastPlan().draw);
+    EXPECT_LE(h_->GetWorld().SecondsUntilWake(), ambientFrame) << "uncovered, it asks again";
     ExpectPartlyDrawnEqualsWhole();
 }
 

@@ -95,10 +95,17 @@ void FrameRunner::DrawFrame()
     }
     if (plan_.full) {
         renderer_.BeginFrame(clear);
+        render::ReplayCalls(capture_.Calls(), damage_.Bounds(), plan_, renderer_);
     } else {
-        renderer_.BeginFrame(clear, plan_.area);
+        for (std::size_t k = 0; k < plan_.parts.size(); ++k) {
+            if (k == 0) {
+                renderer_.BeginFrame(clear, plan_.parts[k]);
+            } else {
+                renderer_.BeginPart(clear, plan_.parts[k]);
+            }
+            render::ReplayPart(capture_.Calls(), damage_.Bounds(), plan_.parts[k], renderer_);
+        }
     }
-    render::ReplayCalls(capture_.Calls(), damage_.Bounds(), plan_, renderer_);
     renderer_.EndFrame();
     ++drawn_;
 }

@@ -130,12 +130,21 @@ RectF CallBounds(const DrawCall& call, Vec2 size)
 
 RectF OpaqueCover(const DrawCall& call, Vec2 size)
 {
-    const bool solid = call.kind == DrawKind::Rect && call.paint.color.a >= 1.0F && call.paint.rotation == 0.0F &&
-                       call.paint.fill == FillStyle{};
-    if (!solid) {
+    const bool plain = call.paint.color.a >= 1.0F && call.paint.rotation == 0.0F && call.paint.fill == FillStyle{};
+    if (!plain || (call.kind != DrawKind::Rect && call.kind != DrawKind::RoundedRect)) {
         return {};
     }
-    RectF r = call.clipped ? call.rect.Intersect(call.clip) : call.rect;
+    RectF r = call.rect;
+    if (call.kind == DrawKind::RoundedRect) {
+        // The rows between the corners are filled whole, side to side; a pixel more is left to the
+        // corners for the rounding of the rectangle to whole pixels.
+        const float corner = std::ceil(std::min(call.radius, std::min(r.w, r.h) / 2.0F)) + 1.0F;
+        r = {r.x, r.y + corner, r.w, r.h - 2.0F * corner};
+        if (r.Empty()) {
+            return {};
+        }
+    }
+    r = call.clipped ? r.Intersect(call.clip) : r;
     r = r.Intersect({0.0F, 0.0F, size.x, size.y});
     // Only the pixels the rectangle fills whole: its smooth edges let the pixels under them show.
     const float x0 = std::ceil(r.x);
@@ -204,6 +213,72 @@ bool DamageTracker::Covered(const std::vector<Cover>& covers, std::size_t index,
         }
     }
     return true;
+}
+
+namespace {
+
+// `part` less `cover`: up to four rectangles, above, below, left and right of it.
+void Subtract(const RectF& part, const RectF& cover, std::vector<RectF>& out)
+{
+    const RectF both = part.Intersect(cover);
+    if (both.Empty()) {
+        out.push_back(part);
+        return;
+    }
+    const RectF pieces[4] = {{part.x, part.y, part.w, both.y - part.y},
+                             {part.x, both.Bottom(), part.w, part.Bottom() - both.Bottom()},
+                             {part.x, both.y, both.x - part.x, both.h},
+                             {both.Right(), both.y, part.Right() - both.Right(), both.h}};
+    for (const RectF& piece : pieces) {
+        if (!piece.Empty()) {
+            out.push_back(piece);
+        }
+    }
+}
+
+// How many matched calls of `frame` come before its last unmatched one.
+template <typename Entries>
+std::size_t MatchedBeforeLastChange(const Entries& frame)
+{
+    std::size_t matched = 0;
+    std::size_t before = 0;
+    for (const auto& e : frame) {
+        if (e.matched) {
+            ++matched;
+        } else {
+            before = matched;
+        }
+    }
+    return before;
+}
+
+}  // namespace
+
+void DamageTracker::CutCovers(const RectF& damage, std::vector<RectF>& parts) const
+{
+    parts.assign(1, damage);
+    // Shared calls come in the same order in both frames, so the n-th matched call of this frame
+    // is the n-th of the last: a cover past every change in both frames hides the same pixels
+    // under the same calls in both.
+    const std::size_t after = std::max(MatchedBeforeLastChange(next_), MatchedBeforeLastChange(last_));
+    std::size_t matched = 0;
+    std::vector<RectF> cut;
+    for (const Entry& e : next_) {
+        if (!e.matched) {
+            continue;
+        }
+        if (matched++ < after || e.cover.Intersect(damage).Empty()) {
+            continue;
+        }
+        cut.clear();
+        for (const RectF& part : parts) {
+            Subtract(part, e.cover, cut);
+        }
+        if (cut.size() > FramePlan::kMaxParts) {
+            break;  // the parts drawn so far still cover all that changed
+        }
+        parts.swap(cut);
+    }
 }
 
 std::uint64_t CallKey(const DrawCall& call)
@@ -296,6 +371,10 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
             plan.full = false;
             plan.area = damage;
             plan.draw = !damage.Empty();
+            if (plan.draw) {
+                CutCovers(damage, plan.parts);
+                plan.draw = !plan.parts.empty();
+            }
             plan.hidden = !plan.draw && changed;
             if (damage.w * damage.h >= kFullShare * size.x * size.y) {
                 plan.full = true;
@@ -312,9 +391,21 @@ FramePlan DamageTracker::Plan(const std::vector<DrawCall>& calls, Color clear, V
 void ReplayCalls(const std::vector<DrawCall>& calls, const std::vector<RectF>& bounds, const FramePlan& plan,
                  Renderer& target)
 {
+    if (!plan.full) {
+        ReplayPart(calls, bounds, plan.area, target);
+        return;
+    }
+    for (const DrawCall& call : calls) {
+        Draw(call, target);
+    }
+}
+
+void ReplayPart(const std::vector<DrawCall>& calls, const std::vector<RectF>& bounds, const RectF& part,
+                Renderer& target)
+{
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const DrawCall& call = calls[i];
-        if (!plan.full && IsDrawing(call.kind) && (i >= bounds.size() || bounds[i].Intersect(plan.area).Empty())) {
+        if (IsDrawing(call.kind) && (i >= bounds.size() || bounds[i].Intersect(part).Empty())) {
             continue;
         }
         Draw(call, target);

@@ -6,13 +6,16 @@
 // order. When the calls both frames share appear in another order, the whole picture is redrawn.
 // A change that lies wholly under an opaque rectangle drawn after it in both frames (a screen
 // that covers another) damages nothing: the pixels it could touch are the cover's either way.
+// Likewise the damaged area leaves out opaque rectangles drawn after every change (a card over
+// the home screen's ripple): it is then drawn in a few parts around them.
 //
 // Index
 //   CallBounds     the pixels a recorded call may touch: its shape with room for smooth edges,
 //                  cut by its clip and the picture's edges, on whole pixels
 //   CallKey        a hash of everything that decides a call's pixels
-//   OpaqueCover    the whole pixels a call paints opaque for certain (empty for most calls)
-//   FramePlan      what a frame draws: nothing, a part (area) or everything
+//   OpaqueCover    the whole pixels a call paints opaque for certain (empty for most calls): a
+//                  plain rectangle's, a plain rounded rectangle's band between its corners
+//   FramePlan      what a frame draws: nothing, a part (area, in parts) or everything
 //   DamageTracker  Plan() compares and remembers the calls; Invalidate() makes the next frame full
 //   ReplayCalls    draws recorded calls on a renderer, skipping those that miss the area
 #pragma once
@@ -34,6 +37,10 @@ struct FramePlan {
     bool hidden = false;  // calls changed, but every change lay under an opaque cover
     bool full = true;  // true: clear and draw everything
     RectF area{};      // a partial frame's area, in whole pixels
+    // A partial frame's parts, which together cover all of the area that must be drawn (at most
+    // kMaxParts, not overlapping, whole pixels); one part is the area itself.
+    static constexpr std::size_t kMaxParts = 8;
+    std::vector<RectF> parts;
 };
 
 class DamageTracker {
@@ -63,6 +70,8 @@ private:
     static void CollectCovers(const std::vector<Entry>& frame, std::vector<Cover>& covers);
     // Whether `bounds` lies under the covers drawn after `index`.
     bool Covered(const std::vector<Cover>& covers, std::size_t index, const RectF& bounds);
+    // `damage` less the covers of this frame drawn after every changed call of both frames.
+    void CutCovers(const RectF& damage, std::vector<RectF>& parts) const;
     std::vector<Cover> nextCovers_;
     std::vector<Cover> lastCovers_;
     std::vector<RectF> meeting_;  // scratch of Covered
@@ -83,5 +92,8 @@ private:
 // meets its area). `bounds` are the calls' bounds, as DamageTracker::Bounds gives them.
 void ReplayCalls(const std::vector<DrawCall>& calls, const std::vector<RectF>& bounds, const FramePlan& plan,
                  Renderer& target);
+// The same for one part of a partial frame: the calls whose bound meets `part`.
+void ReplayPart(const std::vector<DrawCall>& calls, const std::vector<RectF>& bounds, const RectF& part,
+                Renderer& target);
 
 } // namespace zs::platform::render

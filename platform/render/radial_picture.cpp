@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,8 +37,8 @@ public:
     {
         const Premultiplied lo = At(from);
         const Premultiplied hi = At(to);
-        const double w = to - from;
-        return {(hi.a - lo.a) / w, (hi.r - lo.r) / w, (hi.g - lo.g) / w, (hi.b - lo.b) / w};
+        const double per = 1.0 / (to - from);
+        return {(hi.a - lo.a) * per, (hi.r - lo.r) * per, (hi.g - lo.g) * per, (hi.b - lo.b) * per};
     }
 
 private:
@@ -73,8 +74,9 @@ Entry Blendable(const Premultiplied& p, std::array<std::uint8_t, 4> tint)
     if (a == 0 || p.a <= 0) {
         return {};
     }
+    const double straight = 1.0 / (p.a * 255.0);  // premultiplied to straight, and the tint to 0..1
     const auto channel = [&](double premultiplied, std::uint8_t t) {
-        return static_cast<std::uint16_t>(Byte(premultiplied / p.a * t / 255.0) * a);
+        return static_cast<std::uint16_t>(Byte(premultiplied * straight * t) * a);
     };
     const auto keep = static_cast<std::uint16_t>(256 - a);
     return {{channel(p.b, tint[2]), channel(p.g, tint[1]), channel(p.r, tint[0]), static_cast<std::uint16_t>(255 * a)},
@@ -114,11 +116,13 @@ Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint
 // between (at most a level). Nothing drawn on either side leaves the other exactly as it was.
 Entry Over(const Entry& below, const Entry& above)
 {
+    // Every lane keeps as much of the pixel below.
+    const unsigned keep = above.keep[0];
+    const auto kept = static_cast<std::uint16_t>((below.keep[0] * keep + 128U) >> 8U);
     Entry out;
     for (unsigned lane = 0; lane < 4; ++lane) {
-        const unsigned keep = above.keep[lane];
         out.colour[lane] = static_cast<std::uint16_t>(above.colour[lane] + ((below.colour[lane] * keep + 128U) >> 8U));
-        out.keep[lane] = static_cast<std::uint16_t>((below.keep[lane] * keep + 128U) >> 8U);
+        out.keep[lane] = kept;
     }
     return out;
 }
@@ -129,7 +133,7 @@ constexpr float kStepsPerReach = 8.0F;
 
 // The discs' tables laid over each other on one grid of squared distances, set by the widest
 // disc alone, so that leaving out a disc that reaches no pixel of a part changes none of its pixels.
-Table Combined(const std::vector<Table>& tables, float reach)
+Table Combined(const std::vector<const Table*>& tables, float reach)
 {
     Table combined;
     combined.step = reach / kStepsPerReach;
@@ -137,18 +141,15 @@ Table Combined(const std::vector<Table>& tables, float reach)
     combined.entries.resize(size);
     std::size_t firstDrawn = size;
     std::vector<float> perStep;
-    for (const Table& t : tables) {
-        perStep.push_back(1.0F / t.step);
+    for (const Table* t : tables) {
+        perStep.push_back(1.0F / t->step);
     }
     for (std::size_t j = 0; j + 1 < size; ++j) {
         const float d2 = (static_cast<float>(j) + 0.5F) * combined.step;
         Entry e;
         for (std::size_t k = 0; k < tables.size(); ++k) {
-            const Table& t = tables[k];
-            const Entry& above = t.entries[static_cast<std::size_t>(std::min(static_cast<int>(d2 * perStep[k]), t.Last()))];
-            if (above.Draws()) {
-                e = Over(e, above);
-            }
+            const Table& t = *tables[k];
+            e = Over(e, t.entries[static_cast<std::size_t>(std::min(static_cast<int>(d2 * perStep[k]), t.Last()))]);
         }
         combined.entries[j] = e;
         if (firstDrawn == size && e.Draws()) {
@@ -188,7 +189,48 @@ void BlendFour(std::uint32_t* out, const Entry* e0, const Entry* e1, const Entry
 }
 #endif
 
+// What decides a shared table: each disc's size, tint and profile.
+struct DiscKey {
+    float radius;
+    std::array<std::uint8_t, 4> tint;
+    const RadialProfile* profile;
+    bool operator==(const DiscKey&) const = default;
+};
+
 }  // namespace
+
+// A frame's parts may each hold a different few of its discs: each disc's table and each set's
+// shared table are kept for the frame.
+struct RadialTables::Kept {
+    std::list<std::pair<DiscKey, Table>> discs;  // a list: the tables stay where they are
+    std::vector<std::pair<std::vector<DiscKey>, Table>> shared;
+};
+
+namespace {
+
+const Table& SharedTable(RadialTables::Kept& kept, const std::vector<DiscKey>& keys, float reach)
+{
+    for (const auto& [discs, table] : kept.shared) {
+        if (discs == keys) {
+            return table;
+        }
+    }
+    std::vector<const Table*> tables;
+    for (const DiscKey& key : keys) {
+        auto own = std::find_if(kept.discs.begin(), kept.discs.end(), [&](const auto& k) { return k.first == key; });
+        if (own == kept.discs.end()) {
+            own = kept.discs.insert(kept.discs.end(), {key, MakeTable(*key.profile, key.radius, key.tint)});
+        }
+        tables.push_back(&own->second);
+    }
+    return kept.shared.emplace_back(keys, Combined(tables, reach)).second;
+}
+
+}  // namespace
+
+RadialTables::RadialTables() = default;
+RadialTables::~RadialTables() = default;
+void RadialTables::Forget() { kept_.reset(); }
 
 RadialProfile ProfileOfRow(std::span<const std::uint32_t> middleRow)
 {
@@ -224,22 +266,26 @@ void DrawRadial(const PixelTarget& target, const RectF& dst, const RadialProfile
     DrawRadials(target, {&disc, 1});
 }
 
-void DrawRadials(const PixelTarget& target, std::span<const RadialDisc> discs)
+void DrawRadials(const PixelTarget& target, std::span<const RadialDisc> discs, RadialTables* keep)
 {
-    std::vector<Table> tables;
+    std::vector<DiscKey> keys;
     float radius = 0.0F;
     for (const RadialDisc& disc : discs) {
         const float r = std::min(disc.dst.w, disc.dst.h) / 2.0F;
         if (disc.profile != nullptr && !disc.profile->Empty() && r >= 0.5F && disc.tint[3] != 0) {
-            tables.push_back(MakeTable(*disc.profile, r, disc.tint));
+            keys.push_back({r, disc.tint, disc.profile});
             radius = std::max(radius, r);
         }
     }
-    if (tables.empty()) {
+    if (keys.empty()) {
         return;
     }
     const float reach = radius + 1.0F;
-    const Table table = Combined(tables, reach);
+    RadialTables::Kept scratch;
+    if (keep != nullptr && !keep->kept_) {
+        keep->kept_ = std::make_unique<RadialTables::Kept>();
+    }
+    const Table& table = SharedTable(keep != nullptr ? *keep->kept_ : scratch, keys, reach);
     const float cx = discs.front().dst.x + discs.front().dst.w / 2.0F;
     const float cy = discs.front().dst.y + discs.front().dst.h / 2.0F;
     const int y0 = std::max({target.clipY0, 0, static_cast<int>(std::floor(cy - reach))});

@@ -20,12 +20,16 @@
 //   RadialDisc            a profile, tinted (straight-alpha RGBA 0..255), in a square `dst` of
 //                         target pixels; the profile's last pixel lies on the edge
 //   SameCentre            whether two squares share a centre, so that their discs draw as one
+//   RadialTables          keeps the last discs' shared table, for the next part of a frame drawn
+//                         in parts (the same discs again, clipped to another part); Forget() at
+//                         each frame's start, as a freed profile's memory may hold another's
 //   DrawRadials           blends discs of one centre, in order, the first lowest
 //   DrawRadial            one disc
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -69,9 +73,25 @@ struct RadialDisc {
 };
 
 bool SameCentre(const RectF& a, const RectF& b);
+
+class RadialTables {
+public:
+    RadialTables();
+    ~RadialTables();
+    RadialTables(const RadialTables&) = delete;
+    RadialTables& operator=(const RadialTables&) = delete;
+    void Forget();
+    struct Kept;  // defined where the tables are made
+
+private:
+    friend void DrawRadials(const PixelTarget&, std::span<const RadialDisc>, RadialTables*);
+    std::unique_ptr<Kept> kept_;
+};
+
 // All discs are centred on the first one's centre (see SameCentre). A pixel's colour depends on
 // its place and on the discs that reach it, never on the clip or on discs that do not reach it.
-void DrawRadials(const PixelTarget& target, std::span<const RadialDisc> discs);
+// `keep`, when given, reuses the table of the last call with the same discs (size, tint, profile).
+void DrawRadials(const PixelTarget& target, std::span<const RadialDisc> discs, RadialTables* keep = nullptr);
 void DrawRadial(const PixelTarget& target, const RectF& dst, const RadialProfile& profile,
                 std::array<std::uint8_t, 4> tint);
 

@@ -85,6 +85,14 @@ public:
         (void)area;
         BeginFrame(clear);
     }
+    // Within such a frame, goes on to another part of the picture (whole pixels, not overlapping
+    // the parts before): it is cleared and draws are clipped to it from now on. EndFrame shows
+    // all the parts together. Without KeepsPixels, nothing (the frame draws everything).
+    virtual void BeginPart(Color clear, const RectF& part)
+    {
+        (void)clear;
+        (void)part;
+    }
 
     // Solid shapes; edges of rounded rectangles and ellipses are anti-aliased.
     virtual void FillRect(const RectF& rect, const Paint& paint) = 0;

@@ -93,7 +93,9 @@ Vec2 SdlRenderer::OutputSize() const { return {static_cast<float>(area_.w), stat
 
 void SdlRenderer::BeginFrame(Color clear)
 {
-    DrawHeldDiscs();
+    CatchUp();
+    radialTables_.Forget();
+    partClear_.reset();
     baseClips_ = 0;
     partial_ = false;
     clips_.clear();
@@ -110,43 +112,93 @@ void SdlRenderer::BeginFrame(Color clear)
 
 void SdlRenderer::BeginFrame(Color clear, const RectF& area)
 {
-    DrawHeldDiscs();
+    CatchUp();
     if (!keepsPixels_) {
         BeginFrame(clear);
         return;
     }
+    radialTables_.Forget();
+    partsDrawn_.clear();
+    partial_ = true;
+    BeginPart(clear, area);
+}
+
+void SdlRenderer::BeginPart(Color clear, const RectF& part)
+{
+    CatchUp();
+    if (!partial_) {
+        return;
+    }
+    if (!clips_.empty()) {
+        partsDrawn_.push_back(clips_.front());
+    }
     clips_.clear();
     SDL_RenderSetViewport(sdl_, &area_);
-    const SDL_Rect part = PixelRect(area);
+    const SDL_Rect px = PixelRect(part);
     SDL_Rect inside{0, 0, 0, 0};
     const SDL_Rect all{0, 0, area_.w, area_.h};
-    if (SDL_IntersectRect(&part, &all, &inside) == SDL_FALSE) {
+    if (SDL_IntersectRect(&px, &all, &inside) == SDL_FALSE) {
         inside = {0, 0, 0, 0};
     }
     clips_.push_back(inside);
     baseClips_ = 1;
-    partial_ = true;
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderFillRect(sdl_, &inside);
+    // Cleared when something is drawn: often the first draw paints the whole part opaque anyway.
+    partClear_ = Color{clear.r, clear.g, clear.b, 1.0F};
+}
+
+void SdlRenderer::CatchUp()
+{
+    if (partClear_) {
+        const Color clear = *partClear_;
+        partClear_.reset();
+        const SDL_Rect part = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.front();
+        if (!FillOwnPixels(part, clear, part)) {
+            SDL_RenderSetClipRect(sdl_, &part);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+            SDL_RenderFillRect(sdl_, &part);
+            ApplyClip();
+        }
+    }
+    DrawHeldDiscs();
+}
+
+bool SdlRenderer::CoversPart(const RectF& rect, const Paint& paint) const
+{
+    if (clips_.size() != baseClips_ || clips_.empty() || paint.color.a < 1.0F || paint.rotation != 0.0F ||
+        paint.fill != FillStyle{}) {
+        return false;
+    }
+    const SDL_Rect px = PixelRect(rect);
+    const SDL_Rect& part = clips_.front();
+    return px.x <= part.x && px.y <= part.y && px.x + px.w >= part.x + part.w && px.y + px.h >= part.y + part.h;
 }
 
 void SdlRenderer::EndFrame()
 {
-    DrawHeldDiscs();
-    const SDL_Rect part = clips_.empty() ? SDL_Rect{0, 0, 0, 0} : clips_.front();
+    CatchUp();
+    if (!clips_.empty()) {
+        partsDrawn_.push_back(clips_.front());
+    }
     clips_.clear();
     baseClips_ = 0;
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (partial_ && presentWindow_ != nullptr) {
-        // Only the part drawn goes to the screen: the rest of the window's pixels did not change.
+        // Only the parts drawn go to the screen: the rest of the window's pixels did not change.
         SDL_RenderFlush(sdl_);
-        const SDL_Rect onScreen{part.x + area_.x, part.y + area_.y, part.w, part.h};
-        SDL_UpdateWindowSurfaceRects(presentWindow_, &onScreen, 1);
+        for (SDL_Rect& part : partsDrawn_) {
+            part.x += area_.x;
+            part.y += area_.y;
+        }
+        std::erase_if(partsDrawn_, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+        if (!partsDrawn_.empty()) {
+            SDL_UpdateWindowSurfaceRects(presentWindow_, partsDrawn_.data(), static_cast<int>(partsDrawn_.size()));
+        }
     } else {
         SDL_RenderPresent(sdl_);
     }
+    partsDrawn_.clear();
     partial_ = false;
 }
 
@@ -202,7 +254,8 @@ void SdlRenderer::WithBandFill(const RectF& rect, const FillStyle& fill, Draw dr
 
 void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
 {
-    if (rect.w <= 0 || rect.h <= 0) {
+    if (rect.w <= 0 || rect.h <= 0 ||
+        (color.a >= 1.0F && FillOwnPixels(rect, color, clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back()))) {
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -210,9 +263,36 @@ void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
     SDL_RenderFillRect(sdl_, &rect);
 }
 
+bool SdlRenderer::FillOwnPixels(const SDL_Rect& rect, Color color, const SDL_Rect& clip)
+{
+    SDL_Surface* surface = keepsPixels_ && pixelSurface_ ? pixelSurface_() : nullptr;
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_XRGB8888 || SDL_MUSTLOCK(surface)) {
+        return false;
+    }
+    const SDL_Rect all{0, 0, area_.w, area_.h};
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_Rect shown{0, 0, 0, 0};
+    if (SDL_IntersectRect(&rect, &clip, &inside) == SDL_FALSE ||
+        SDL_IntersectRect(&inside, &all, &shown) == SDL_FALSE) {
+        return true;
+    }
+    // SDL may hold earlier draws in its queue: they must reach the pixels first.
+    SDL_RenderFlush(sdl_);
+    const Uint32 value = SDL_MapRGBA(surface->format, Channel(color.r), Channel(color.g), Channel(color.b), 255);
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        std::fill_n(pixels + static_cast<std::ptrdiff_t>(area_.y + y) * pitch + area_.x + shown.x, shown.w, value);
+    }
+    return true;
+}
+
 void SdlRenderer::FillRect(const RectF& rect, const Paint& paint)
 {
-    DrawHeldDiscs();
+    if (partClear_ && heldDiscs_.empty() && CoversPart(rect, paint)) {
+        partClear_.reset();  // painted over whole at once
+    }
+    CatchUp();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -246,7 +326,7 @@ void SdlRenderer::DrawRoundedSlices(const SDL_Rect& r, int radius, Color color)
 
 void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& paint)
 {
-    DrawHeldDiscs();
+    CatchUp();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -265,7 +345,7 @@ void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& 
 
 void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint)
 {
-    DrawHeldDiscs();
+    CatchUp();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F || thickness <= 0.0F) {
         return;
     }
@@ -280,7 +360,7 @@ void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thick
 
 void SdlRenderer::FillEllipse(const RectF& rect, const Paint& paint)
 {
-    DrawHeldDiscs();
+    CatchUp();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -327,7 +407,7 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
     if (source.radial && DrawRadialPicture(*sdlTexture, dst, paint, source)) {
         return;
     }
-    DrawHeldDiscs();
+    CatchUp();
     const SDL_FRect src = WholeTexture(texture, source);
     // Only a target that keeps its pixels redraws parts of a picture; elsewhere SDL scales directly.
     const CopyTarget target{sdl_, keepsPixels_ ? scaled_.get() : nullptr, texture.Serial()};
@@ -356,7 +436,7 @@ bool SdlRenderer::DrawRadialPicture(const SdlTexture& texture, const RectF& dst,
     const RectF placed{dst.x + static_cast<float>(area_.x), dst.y + static_cast<float>(area_.y), dst.w, dst.h};
     // Rings around one centre, drawn one after the other (the ripple's), are blended in one pass.
     if (!heldDiscs_.empty() && (!SameCentre(heldDiscs_.front().disc.dst, placed) || SDL_RectEquals(&clip, &heldClip_) == SDL_FALSE)) {
-        DrawHeldDiscs();
+        CatchUp();
     }
     heldClip_ = clip;
     const std::array<std::uint8_t, 4> tint{Channel(paint.color.r), Channel(paint.color.g), Channel(paint.color.b),
@@ -387,7 +467,7 @@ void SdlRenderer::DrawHeldDiscs()
     target.clipY0 = area_.y + std::max(heldClip_.y, 0);
     target.clipX1 = area_.x + std::min(heldClip_.x + heldClip_.w, area_.w);
     target.clipY1 = area_.y + std::min(heldClip_.y + heldClip_.h, area_.h);
-    DrawRadials(target, discs);
+    DrawRadials(target, discs, &radialTables_);
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
@@ -395,7 +475,7 @@ void SdlRenderer::DrawHeldDiscs()
 
 void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
 {
-    DrawHeldDiscs();
+    CatchUp();
     if (!ClippedAway()) {
         const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
         text_->Draw(text, box,

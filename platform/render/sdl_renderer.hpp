@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +65,7 @@ public:
     void EndFrame() override;
     bool KeepsPixels() const override { return keepsPixels_; }
     void BeginFrame(Color clear, const RectF& area) override;
+    void BeginPart(Color clear, const RectF& part) override;
     void FillRect(const RectF& rect, const Paint& paint) override;
     void FillRoundedRect(const RectF& rect, float radius, const Paint& paint) override;
     void StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint) override;
@@ -86,11 +88,17 @@ private:
     bool ClippedAway() const;
     void ApplyClip();
     void FillPixels(const SDL_Rect& rect, Color color);
+    // An opaque fill written straight into the pixel surface, if there is one (clipped): SDL's
+    // fill streams past the cache, and a ripple drawn next would read every pixel back from memory.
+    bool FillOwnPixels(const SDL_Rect& rect, Color color, const SDL_Rect& clip);
     void DrawRoundedSlices(const SDL_Rect& r, int radius, Color color);
     // Whether the picture was drawn by its radius (else SDL draws it).
     bool DrawRadialPicture(const SdlTexture& texture, const RectF& dst, const Paint& paint, const ImageSource& source);
-    // Blends the radial pictures held back so far; every other draw calls it first.
+    // Draws what is held back: the part's clear, then the radial pictures; every draw calls it first.
+    void CatchUp();
     void DrawHeldDiscs();
+    // Whether a fill of rect paints the whole part being drawn opaque (its clear is then not needed).
+    bool CoversPart(const RectF& rect, const Paint& paint) const;
     void DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint);
     // Fill methods that only cut a band: drawn through a temporary clip.
     template <typename Draw>
@@ -103,6 +111,8 @@ private:
     std::size_t baseClips_ = 0;  // a partial frame's area stays at the bottom of the clip stack
     bool keepsPixels_ = false;
     bool partial_ = false;
+    std::vector<SDL_Rect> partsDrawn_;  // a partial frame's parts before the one being drawn
+    std::optional<Color> partClear_;     // the part's clear, until something is drawn
     SDL_Window* presentWindow_ = nullptr;
     std::function<SDL_Surface*()> pixelSurface_;
     // Radial pictures of one centre and clip drawn in a row, held until a draw of something else.
@@ -112,6 +122,7 @@ private:
     };
     std::vector<HeldDisc> heldDiscs_;
     SDL_Rect heldClip_{0, 0, 0, 0};
+    RadialTables radialTables_;  // within one frame
     std::unique_ptr<ShapeTextures> shapes_;
     std::unique_ptr<ScaledCopies> scaled_;
     std::unique_ptr<TextRenderer> text_;

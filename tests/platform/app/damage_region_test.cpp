@@ -207,6 +207,24 @@ TEST_P(DamageRegionTest, APartlyDrawnFrameEqualsAWholeRedraw)
     ExpectPartlyDrawnEqualsWhole();
 }
 
+// The card lies over the rings, opaque between its rounded corners: their change is drawn in parts
+// around that band, and the card is not drawn again there.
+TEST_F(DamageSceneTest, AChangeUnderAnOpaqueCardIsDrawnAroundIt)
+{
+    s_.rings[1]->Rect().SetLocalScale({0.9F, 0.9F, 1});
+    h_->Advance(0.0F);
+    const render::FramePlan plan = h_->Runner().LastPlan();
+    ASSERT_TRUE(plan.draw);
+    ASSERT_FALSE(plan.full);
+    EXPECT_GT(plan.parts.size(), 1U);
+    // The card's band at a quarter of the reference size: x 22.5..197.5, y 130..195 less its corners.
+    const RectF band{23, 142, 174, 41};
+    for (const RectF& part : plan.parts) {
+        EXPECT_TRUE(part.Intersect(band).Empty()) << part.x << "," << part.y << " " << part.w << "x" << part.h;
+    }
+    ExpectPartlyDrawnEqualsWhole();
+}
+
 TEST_F(DamageSceneTest, AFrameThatChangesNothingVisibleIsNotDrawn)
 {
     const std::uint64_t before = h_->Runner().FramesDrawn();

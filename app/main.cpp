@@ -36,6 +36,10 @@ int main(int argc, char** argv)
         return 1;
     }
     Zelto::Sudoku::GameSession& game = *session.Value();
+    if (!options.Value().headless) {
+        // Decoded while SDL connects to the display and opens the window.
+        game.DecodeLoadingPictureAhead();
+    }
     const int code = zs::platform::app::RunApp(options.Value(), [&game](auto& context) { game.Start(context); });
     return code != 0 ? code : game.ExitCode();
 }

@@ -21,6 +21,14 @@ SdlTexture::~SdlTexture()
 
 SurfacePtr DecodeImage(std::span<const std::uint8_t> bytes)
 {
+    if (SurfacePtr ahead = TakeDecodedAhead(bytes)) {
+        return ahead;
+    }
+    return DecodeNow(bytes);
+}
+
+SurfacePtr DecodeNow(std::span<const std::uint8_t> bytes)
+{
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         return nullptr;
     }

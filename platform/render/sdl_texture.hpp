@@ -3,6 +3,10 @@
 // Index
 //   SdlTexture          the Texture of the SDL renderer; safe to outlive it (then it frees nothing)
 //   DecodeImage         bytes (PNG, JPEG, BMP, ...) -> a surface; nullptr when not a picture
+//                       (taken from the pictures decoded ahead when they hold the same bytes)
+//   DecodeNow           the same, always decoded here and now
+//   TakeDecodedAhead    the picture that DecodeAhead (pictures_ahead.hpp) was given exactly these
+//                       bytes for, once, waiting for its decoding to end; else nullptr
 //   MiddleRowProfile    a square picture's middle row, as a radial profile
 #pragma once
 
@@ -37,6 +41,8 @@ private:
 };
 
 SurfacePtr DecodeImage(std::span<const std::uint8_t> bytes);
+SurfacePtr DecodeNow(std::span<const std::uint8_t> bytes);
+SurfacePtr TakeDecodedAhead(std::span<const std::uint8_t> bytes);
 // The middle row of a square picture as a radial profile; empty for other shapes or formats.
 RadialProfile MiddleRowProfile(SDL_Surface& surface);
 

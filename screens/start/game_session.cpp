@@ -8,8 +8,10 @@
 #include "platform/app/headless_harness.hpp"
 #include "platform/device/clipboard.hpp"
 #include "platform/device/motion_preference.hpp"
+#include "platform/fs/folder.hpp"
 #include "platform/fs/locations.hpp"
 #include "platform/log.hpp"
+#include "platform/render/pictures_ahead.hpp"
 #include "platform/view/world.hpp"
 #include "records/format/record_lookup.hpp"
 #include "records/root/game_data.hpp"
@@ -17,6 +19,7 @@
 #include "screens/home/puzzle_paste.hpp"
 #include "screens/house/house_ads.hpp"
 #include "screens/start/game_components.hpp"
+#include "screens/start/loading_look.hpp"
 #include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
 #include "services/device/platform_helper.hpp"
@@ -35,6 +38,7 @@ GameSession::GameSession(Setup setup) : setup_(std::move(setup))
 
 GameSession::~GameSession()
 {
+    zp::render::DropDecodedAhead();
     GameData::UseStore(nullptr);
     GameFrame::Base::GameWorld::Set(nullptr);
 }
@@ -65,6 +69,25 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     return session;
 }
 
+void GameSession::UseRecords()
+{
+    if (!recordsInUse_) {
+        GameData::UseStore(records_.get());
+        recordsInUse_ = true;
+    }
+}
+
+void GameSession::DecodeLoadingPictureAhead()
+{
+    // The record is read here instead of by the loading screen: the same single read, earlier.
+    UseRecords();
+    const std::string picture(LoadingBackground(GameData::Instance().theme));
+    auto bytes = zp::fs::ReadFileBytes(setup_.folders.builtin / picture);
+    if (bytes) {
+        zp::render::DecodeAhead(std::move(bytes).Value());
+    }
+}
+
 void GameSession::Start(app::AppContext& context)
 {
     world_ = &context.world;
@@ -73,7 +96,7 @@ void GameSession::Start(app::AppContext& context)
     GameFrame::Base::SetUpFramework({&world, setup_.folders, setup_.language, setup_.opener,
                                      [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
     RegisterGameComponents(world.Registry());
-    GameData::UseStore(records_.get());
+    UseRecords();
     if (setup_.desktopServices) {
         GameFrame::Common::DesktopServiceSettings settings;
         settings.dataFolder = setup_.folders.persistentData;

@@ -3,6 +3,9 @@
 //   GameSession::Setup        - content folders, the store (not owned; null: nothing is saved), the
 //                               device language, the address opener, whether the log stays on
 //   GameSession::FromOptions  - the setup from the command line: platform services opened, folders found
+//   GameSession::DecodeLoadingPictureAhead - before the window opens: reads the root record and
+//                               starts decoding the loading screen's background of its theme on a
+//                               worker thread, so that the first frame need not wait for it
 //   GameSession::Start        - wires the framework to the run's World and puts SudokuApp in it (the
 //                               GameStart of RunApp)
 //   GameSession::ExitCode     - 0, or 1 once a bundle could not be read or the quit could not save
@@ -54,12 +57,17 @@ public:
 
     static zs::platform::Result<std::unique_ptr<GameSession>> FromOptions(const zs::platform::app::Options& options);
 
+    void DecodeLoadingPictureAhead();
     void Start(zs::platform::app::AppContext& context);
     int ExitCode() const { return exitCode_; }
     SudokuApp* App() const;
 
 private:
+    // The records read from the session's store, once: choosing the store again would forget them.
+    void UseRecords();
+
     Setup setup_;
+    bool recordsInUse_ = false;
     std::unique_ptr<zs::platform::app::PlatformServices> services_;
     std::unique_ptr<GameFrame::Base::PlatformRecordStore> records_;
     std::unique_ptr<GameFrame::Common::DesktopServices> desktop_;

@@ -206,6 +206,30 @@ TEST(StartUpTest, TheStoredThemeChoosesTheLoadingPictureFromTheFirstFrame)
     }
 }
 
+// The window's start reads the record and decodes the picture before the loading screen exists:
+// the loading screen must still show the stored theme's picture, from the same single read.
+TEST(StartUpTest, ThePictureDecodedAheadIsTheStoredThemesAndTheRecordIsReadOnce)
+{
+    const struct {
+        int theme;
+        const char* picture;
+    } cases[] = {{0, "bg_6.png"}, {2, "bg_16.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        CountingStore store;
+        StoreRecord(store, R"({"theme":)" + std::to_string(c.theme) + "}");
+        RunSettings settings;
+        settings.decodeAhead = true;
+        GameRun run(store, settings);
+        run.Harness().Advance(1.0F / 60.0F);
+        auto* back = run.Harness().Find("LoadingScene/Root/Back")->GetComponent<zp::Image>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->Sprite(), c.picture);
+        EXPECT_EQ(store.reads[GameData::DataKey()], 1);
+        EXPECT_EQ(GameData::Instance().theme, static_cast<Theme>(c.theme));
+    }
+}
+
 TEST(StartUpTest, ABundleThatCannotBeReadIsNamedOnTheLoadingScreenAndEndsTheRunWithAFailure)
 {
     const std::filesystem::path folder = std::filesystem::path(ZS_BINARY_DIR) / "flow-no-data-bundle";

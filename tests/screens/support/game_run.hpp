@@ -26,11 +26,12 @@ namespace Zelto::Sudoku::testing {
 
 namespace zp = zs::platform;
 
-// A store in memory that counts the writes of each key and can be told to fail its reads or writes.
+// A store in memory that counts the reads and writes of each key and can be told to fail its reads or writes.
 class CountingStore final : public zp::store::KeyValueStore {
 public:
     zp::Result<std::optional<std::string>> Get(std::string_view key) override
     {
+        ++reads[std::string(key)];
         if (fail_reads) {
             return zp::Fail(zp::Errc::Io, "disk I/O error");
         }
@@ -54,6 +55,7 @@ public:
     }
 
     std::map<std::string, int> writes;
+    std::map<std::string, int> reads;
     bool fail_reads = false;
     bool fail_writes = false;
 
@@ -70,6 +72,7 @@ struct RunSettings {
     int height = 960;
     bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
     bool storeReadOnly = false;    // the store was opened for reading only
+    bool decodeAhead = false;      // the window's start: the loading picture decoded before Start
 };
 
 class GameRun {
@@ -88,6 +91,9 @@ public:
         setup.desktopServices = settings.desktopServices;
         setup.crossPromotion = false;  // a whole run in a test never reaches the network
         session_ = std::make_unique<GameSession>(std::move(setup));
+        if (settings.decodeAhead) {
+            session_->DecodeLoadingPictureAhead();
+        }
         zp::app::HeadlessConfig config;
         config.width = settings.width;
         config.height = settings.height;

@@ -1,5 +1,5 @@
 // Software drawing costs: a whole frame of the sample template, text lines cached and not, shapes,
-// long texts.
+// long texts, the home screen's three ripple discs.
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/template_viewer.hpp"
 #include "platform/render/offscreen_target.hpp"
@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -156,6 +158,36 @@ void Lengths(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_LayoutLongText)->Apply(Lengths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLongText)->Apply(Lengths)->Unit(benchmark::kMillisecond);
 
+
+// The home screen's ripple as a 540x960 window draws it: three concentric discs of its picture at
+// sizes and fades a third of a cycle apart, in a partial frame over their bounds.
+void BM_RippleDiscs(benchmark::State& state)
+{
+    auto target = Target();
+    std::ifstream file(std::filesystem::path(ZS_BINARY_DIR) / "generated/art/data/bg_23.png", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::shared_ptr<Texture> disc = target ? target->Renderer().LoadTexture(bytes) : nullptr;
+    if (!disc) {
+        state.SkipWithError("no offscreen target or no ripple picture (is the art built?)");
+        return;
+    }
+    render::SdlRenderer& r = target->Renderer();
+    ImageSource radial;
+    radial.radial = true;
+    const float full = 528.0F;
+    const Vec2 centre{270.0F, 325.0F};
+    const RectF bounds{centre.x - full / 2 - 2, centre.y - full / 2 - 2, full + 4, full + 4};
+    for (auto _ : state) {
+        r.BeginFrame(Color::FromRgba(0xF3F5FAFF), bounds);
+        for (const float phase : {0.1F, 0.433F, 0.767F}) {
+            const float side = full * (0.5F + phase / 2);
+            const float alpha = phase < 0.5F ? 1.0F - phase / 2 : 0.75F * (1.0F - phase) * 2;
+            r.DrawImage(*disc, {centre.x - side / 2, centre.y - side / 2, side, side}, Paint{{1, 1, 1, alpha}}, radial);
+        }
+        r.EndFrame();
+    }
+}
+BENCHMARK(BM_RippleDiscs)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

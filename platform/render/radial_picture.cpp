@@ -11,13 +11,6 @@
 namespace zs::platform::render {
 namespace {
 
-struct Premultiplied {
-    double a = 0;
-    double r = 0;
-    double g = 0;
-    double b = 0;
-};
-
 Premultiplied Premultiply(std::uint32_t argb)
 {
     const double a = static_cast<double>(argb >> 24U) / 255.0;
@@ -38,15 +31,7 @@ struct alignas(16) Entry {
 // the first pixel reaches to the centre, nothing lies beyond the last.
 class ProfileIntegral {
 public:
-    explicit ProfileIntegral(const std::vector<std::uint32_t>& pixels) : values_(pixels.size()), sums_(pixels.size() + 1)
-    {
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            values_[i] = Premultiply(pixels[i]);
-            const Premultiplied& v = values_[i];
-            const Premultiplied& s = sums_[i];
-            sums_[i + 1] = {s.a + v.a, s.r + v.r, s.g + v.g, s.b + v.b};
-        }
-    }
+    explicit ProfileIntegral(const RadialProfile& profile) : values_(profile.values), sums_(profile.sums) {}
     Premultiplied Average(double from, double to) const
     {
         const Premultiplied lo = At(from);
@@ -73,11 +58,12 @@ private:
         return {s.a + f * v.a, s.r + f * v.r, s.g + f * v.g, s.b + f * v.b};
     }
 
-    std::vector<Premultiplied> values_;
-    std::vector<Premultiplied> sums_;
+    const std::vector<Premultiplied>& values_;
+    const std::vector<Premultiplied>& sums_;
 };
 
-std::uint32_t Byte(double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+// Rounded to the nearest of 0..255 (halves up: the value is never negative).
+std::uint32_t Byte(double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
 Entry Blendable(const Premultiplied& p, std::array<std::uint8_t, 4> tint)
 {
@@ -101,11 +87,12 @@ struct Table {
     std::vector<Entry> entries;
     float step = 1.0F;
     float clearInside = 0.0F;  // squared distance within which nothing is drawn
+    int Last() const { return static_cast<int>(entries.size()) - 1; }
 };
 
 Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint8_t, 4> tint)
 {
-    const ProfileIntegral integral(profile.pixels);
+    const ProfileIntegral integral(profile);
     const double inner = static_cast<double>(profile.firstDistance) - 0.5;  // the first pixel's inner edge
     const double outer = inner + static_cast<double>(profile.pixels.size());
     const double perTarget = outer / static_cast<double>(radius);  // picture pixels per target pixel
@@ -115,18 +102,61 @@ Table MakeTable(const RadialProfile& profile, float radius, std::array<std::uint
     table.step = reach / 4.0F;
     const auto size = static_cast<std::size_t>(std::ceil(reach * reach / table.step)) + 2;
     table.entries.resize(size);
-    std::size_t firstDrawn = size;
-    for (std::size_t j = 0; j < size; ++j) {
+    for (std::size_t j = 0; j + 1 < size; ++j) {
         const double d = std::sqrt((static_cast<double>(j) + 0.5) * table.step);
         const double at = d * perTarget - inner;
         table.entries[j] = Blendable(integral.Average(at - width / 2, at + width / 2), tint);
-        if (firstDrawn == size && table.entries[j].Draws()) {
+    }
+    return table;
+}
+
+// `above` blended over `below`, as one entry: the same sums as blending twice, less the rounding
+// between (at most a level). Nothing drawn on either side leaves the other exactly as it was.
+Entry Over(const Entry& below, const Entry& above)
+{
+    Entry out;
+    for (unsigned lane = 0; lane < 4; ++lane) {
+        const unsigned keep = above.keep[lane];
+        out.colour[lane] = static_cast<std::uint16_t>(above.colour[lane] + ((below.colour[lane] * keep + 128U) >> 8U));
+        out.keep[lane] = static_cast<std::uint16_t>((below.keep[lane] * keep + 128U) >> 8U);
+    }
+    return out;
+}
+
+// Steps of the shared table per pixel of the widest disc's reach: an eighth of a pixel at the edge
+// of a disc half as wide, as fine as a disc's own table at its own edge.
+constexpr float kStepsPerReach = 8.0F;
+
+// The discs' tables laid over each other on one grid of squared distances, set by the widest
+// disc alone, so that leaving out a disc that reaches no pixel of a part changes none of its pixels.
+Table Combined(const std::vector<Table>& tables, float reach)
+{
+    Table combined;
+    combined.step = reach / kStepsPerReach;
+    const auto size = static_cast<std::size_t>(std::ceil(reach * reach / combined.step)) + 2;
+    combined.entries.resize(size);
+    std::size_t firstDrawn = size;
+    std::vector<float> perStep;
+    for (const Table& t : tables) {
+        perStep.push_back(1.0F / t.step);
+    }
+    for (std::size_t j = 0; j + 1 < size; ++j) {
+        const float d2 = (static_cast<float>(j) + 0.5F) * combined.step;
+        Entry e;
+        for (std::size_t k = 0; k < tables.size(); ++k) {
+            const Table& t = tables[k];
+            const Entry& above = t.entries[static_cast<std::size_t>(std::min(static_cast<int>(d2 * perStep[k]), t.Last()))];
+            if (above.Draws()) {
+                e = Over(e, above);
+            }
+        }
+        combined.entries[j] = e;
+        if (firstDrawn == size && e.Draws()) {
             firstDrawn = j;
         }
     }
-    table.entries.back() = {};
-    table.clearInside = static_cast<float>(firstDrawn) * table.step;
-    return table;
+    combined.clearInside = static_cast<float>(firstDrawn) * combined.step;
+    return combined;
 }
 
 std::uint32_t Blend(std::uint32_t below, const Entry& e)
@@ -170,56 +200,88 @@ RadialProfile ProfileOfRow(std::span<const std::uint32_t> middleRow)
     profile.pixels.assign(middleRow.begin() + static_cast<std::ptrdiff_t>(n / 2), middleRow.end());
     // An even width has its centre between two pixels; an odd one on the middle pixel.
     profile.firstDistance = n % 2 == 0 ? 0.5F : 0.0F;
+    profile.values.reserve(profile.pixels.size());
+    profile.sums.assign(1, {});
+    for (const std::uint32_t px : profile.pixels) {
+        const Premultiplied v = Premultiply(px);
+        const Premultiplied& s = profile.sums.back();
+        profile.values.push_back(v);
+        profile.sums.push_back({s.a + v.a, s.r + v.r, s.g + v.g, s.b + v.b});
+    }
     return profile;
+}
+
+bool SameCentre(const RectF& a, const RectF& b)
+{
+    constexpr float kNear = 1.0F / 1024.0F;  // far below what a pixel's colour could show
+    return std::abs((a.x + a.w / 2) - (b.x + b.w / 2)) <= kNear && std::abs((a.y + a.h / 2) - (b.y + b.h / 2)) <= kNear;
 }
 
 void DrawRadial(const PixelTarget& target, const RectF& dst, const RadialProfile& profile,
                 std::array<std::uint8_t, 4> tint)
 {
-    const float radius = std::min(dst.w, dst.h) / 2.0F;
-    if (profile.Empty() || radius < 0.5F || tint[3] == 0) {
+    const RadialDisc disc{dst, &profile, tint};
+    DrawRadials(target, {&disc, 1});
+}
+
+void DrawRadials(const PixelTarget& target, std::span<const RadialDisc> discs)
+{
+    std::vector<Table> tables;
+    float radius = 0.0F;
+    for (const RadialDisc& disc : discs) {
+        const float r = std::min(disc.dst.w, disc.dst.h) / 2.0F;
+        if (disc.profile != nullptr && !disc.profile->Empty() && r >= 0.5F && disc.tint[3] != 0) {
+            tables.push_back(MakeTable(*disc.profile, r, disc.tint));
+            radius = std::max(radius, r);
+        }
+    }
+    if (tables.empty()) {
         return;
     }
-    const Table table = MakeTable(profile, radius, tint);
-    const float cx = dst.x + dst.w / 2.0F;
-    const float cy = dst.y + dst.h / 2.0F;
     const float reach = radius + 1.0F;
+    const Table table = Combined(tables, reach);
+    const float cx = discs.front().dst.x + discs.front().dst.w / 2.0F;
+    const float cy = discs.front().dst.y + discs.front().dst.h / 2.0F;
     const int y0 = std::max({target.clipY0, 0, static_cast<int>(std::floor(cy - reach))});
     const int y1 = std::min({target.clipY1, target.height, static_cast<int>(std::ceil(cy + reach))});
     const int clipX0 = std::max(target.clipX0, 0);
     const int clipX1 = std::min(target.clipX1, target.width);
-    const int last = static_cast<int>(table.entries.size()) - 1;
+    const int last = table.Last();
     const float perStep = 1.0F / table.step;
+    const auto lastStep = static_cast<float>(last);
     const Entry* entries = table.entries.data();
-    // Table places for a run of pixels first (a loop the compiler vectorises), then the blends.
-    constexpr int kRun = 64;
+    // A pixel's place in the table from its own centre only, so that a clip never changes it.
+    const auto indexOf = [&](int x, float dy2) {
+        const float dx = (static_cast<float>(x) + 0.5F) - cx;
+        return static_cast<int>(std::min((dx * dx + dy2) * perStep, lastStep));
+    };
     const auto span = [&](std::uint32_t* row, int from, int to, float dy2) {
-        int index[kRun];
-        for (int start = from; start < to; start += kRun) {
-            const int n = std::min(kRun, to - start);
-            const float x0 = static_cast<float>(start) + 0.5F - cx;
-            for (int i = 0; i < n; ++i) {
-                const float dx = x0 + static_cast<float>(i);
-                index[i] = std::min(static_cast<int>((dx * dx + dy2) * perStep), last);
-            }
-            std::uint32_t* out = row + start;
-            int i = 0;
+        int x = from;
 #if defined(__SSE2__)
-            for (; i + 4 <= n; i += 4) {
-                const Entry* e0 = entries + index[i];
-                const Entry* e1 = entries + index[i + 1];
-                const Entry* e2 = entries + index[i + 2];
-                const Entry* e3 = entries + index[i + 3];
-                if (e0->Draws() || e1->Draws() || e2->Draws() || e3->Draws()) {
-                    BlendFour(out + i, e0, e1, e2, e3);
-                }
+        // The same sums as indexOf, four pixels at once.
+        const __m128 lanes = _mm_setr_ps(0.5F, 1.5F, 2.5F, 3.5F);
+        const __m128 centre = _mm_set1_ps(cx);
+        const __m128 dy2s = _mm_set1_ps(dy2);
+        const __m128 perSteps = _mm_set1_ps(perStep);
+        const __m128 lastSteps = _mm_set1_ps(lastStep);
+        alignas(16) std::int32_t index[4];
+        for (; x + 4 <= to; x += 4) {
+            const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x)), lanes), centre);
+            const __m128 t = _mm_min_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(dx, dx), dy2s), perSteps), lastSteps);
+            _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(t));
+            const Entry* e0 = entries + index[0];
+            const Entry* e1 = entries + index[1];
+            const Entry* e2 = entries + index[2];
+            const Entry* e3 = entries + index[3];
+            if (e0->Draws() || e1->Draws() || e2->Draws() || e3->Draws()) {
+                BlendFour(row + x, e0, e1, e2, e3);
             }
+        }
 #endif
-            for (; i < n; ++i) {
-                const Entry& e = entries[index[i]];
-                if (e.Draws()) {
-                    out[i] = Blend(out[i], e);
-                }
+        for (; x < to; ++x) {
+            const Entry& e = entries[indexOf(x, dy2)];
+            if (e.Draws()) {
+                row[x] = Blend(row[x], e);
             }
         }
     };

@@ -93,6 +93,7 @@ Vec2 SdlRenderer::OutputSize() const { return {static_cast<float>(area_.w), stat
 
 void SdlRenderer::BeginFrame(Color clear)
 {
+    DrawHeldDiscs();
     baseClips_ = 0;
     partial_ = false;
     clips_.clear();
@@ -109,6 +110,7 @@ void SdlRenderer::BeginFrame(Color clear)
 
 void SdlRenderer::BeginFrame(Color clear, const RectF& area)
 {
+    DrawHeldDiscs();
     if (!keepsPixels_) {
         BeginFrame(clear);
         return;
@@ -132,6 +134,7 @@ void SdlRenderer::BeginFrame(Color clear, const RectF& area)
 
 void SdlRenderer::EndFrame()
 {
+    DrawHeldDiscs();
     const SDL_Rect part = clips_.empty() ? SDL_Rect{0, 0, 0, 0} : clips_.front();
     clips_.clear();
     baseClips_ = 0;
@@ -209,6 +212,7 @@ void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
 
 void SdlRenderer::FillRect(const RectF& rect, const Paint& paint)
 {
+    DrawHeldDiscs();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -242,6 +246,7 @@ void SdlRenderer::DrawRoundedSlices(const SDL_Rect& r, int radius, Color color)
 
 void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& paint)
 {
+    DrawHeldDiscs();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -260,6 +265,7 @@ void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, const Paint& 
 
 void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint)
 {
+    DrawHeldDiscs();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F || thickness <= 0.0F) {
         return;
     }
@@ -274,6 +280,7 @@ void SdlRenderer::StrokeRoundedRect(const RectF& rect, float radius, float thick
 
 void SdlRenderer::FillEllipse(const RectF& rect, const Paint& paint)
 {
+    DrawHeldDiscs();
     if (ClippedAway() || rect.Empty() || paint.color.a <= 0.0F) {
         return;
     }
@@ -320,6 +327,7 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
     if (source.radial && DrawRadialPicture(*sdlTexture, dst, paint, source)) {
         return;
     }
+    DrawHeldDiscs();
     const SDL_FRect src = WholeTexture(texture, source);
     // Only a target that keeps its pixels redraws parts of a picture; elsewhere SDL scales directly.
     const CopyTarget target{sdl_, keepsPixels_ ? scaled_.get() : nullptr, texture.Serial()};
@@ -336,36 +344,58 @@ bool SdlRenderer::DrawRadialPicture(const SdlTexture& texture, const RectF& dst,
 {
     const FillFraction shown = FillCrop(paint.fill);
     const bool whole = paint.fill.method != FillMethod::Radial360 && shown.w >= 1.0F && shown.h >= 1.0F;
-    if (!keepsPixels_ || !pixelSurface_ || texture.Radial().Empty() || !source.source.Empty() || source.Sliced() ||
-        !whole || std::abs(dst.w - dst.h) > 1.0F) {
+    if (!keepsPixels_ || !pixelSurface_ || !texture.Radial() || !source.source.Empty() || source.Sliced() || !whole ||
+        std::abs(dst.w - dst.h) > 1.0F) {
         return false;
     }
     SDL_Surface* surface = pixelSurface_();
     if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_XRGB8888) {
         return false;
     }
+    const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
+    const RectF placed{dst.x + static_cast<float>(area_.x), dst.y + static_cast<float>(area_.y), dst.w, dst.h};
+    // Rings around one centre, drawn one after the other (the ripple's), are blended in one pass.
+    if (!heldDiscs_.empty() && (!SameCentre(heldDiscs_.front().disc.dst, placed) || SDL_RectEquals(&clip, &heldClip_) == SDL_FALSE)) {
+        DrawHeldDiscs();
+    }
+    heldClip_ = clip;
+    const std::array<std::uint8_t, 4> tint{Channel(paint.color.r), Channel(paint.color.g), Channel(paint.color.b),
+                                           Channel(paint.color.a)};
+    heldDiscs_.push_back({{placed, texture.Radial().get(), tint}, texture.Radial()});
+    return true;
+}
+
+void SdlRenderer::DrawHeldDiscs()
+{
+    if (heldDiscs_.empty()) {
+        return;
+    }
+    std::vector<RadialDisc> discs;
+    discs.reserve(heldDiscs_.size());
+    for (const HeldDisc& held : heldDiscs_) {
+        discs.push_back(held.disc);
+    }
+    heldDiscs_.clear();
+    SDL_Surface* surface = pixelSurface_();
     // SDL may hold earlier draws in its queue: they must reach the pixels first.
     SDL_RenderFlush(sdl_);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        return false;
+    if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+        return;
     }
-    const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
     PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
-    target.clipX0 = area_.x + std::max(clip.x, 0);
-    target.clipY0 = area_.y + std::max(clip.y, 0);
-    target.clipX1 = area_.x + std::min(clip.x + clip.w, area_.w);
-    target.clipY1 = area_.y + std::min(clip.y + clip.h, area_.h);
-    const RectF placed{dst.x + static_cast<float>(area_.x), dst.y + static_cast<float>(area_.y), dst.w, dst.h};
-    DrawRadial(target, placed, texture.Radial(),
-               {Channel(paint.color.r), Channel(paint.color.g), Channel(paint.color.b), Channel(paint.color.a)});
+    target.clipX0 = area_.x + std::max(heldClip_.x, 0);
+    target.clipY0 = area_.y + std::max(heldClip_.y, 0);
+    target.clipX1 = area_.x + std::min(heldClip_.x + heldClip_.w, area_.w);
+    target.clipY1 = area_.y + std::min(heldClip_.y + heldClip_.h, area_.h);
+    DrawRadials(target, discs);
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
-    return true;
 }
 
 void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
 {
+    DrawHeldDiscs();
     if (!ClippedAway()) {
         const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
         text_->Draw(text, box,

@@ -18,10 +18,12 @@
 //   SdlRenderer::SetPartialPresent the software window whose surface a partial frame updates
 //                                  only where it drew (null: SDL_RenderPresent every frame)
 //   SdlRenderer::SetPixelSurface   where a software renderer's pixels are (the offscreen surface,
-//                                  the window's): radial pictures are then drawn into them directly
+//                                  the window's): radial pictures are then drawn into them directly,
+//                                  those drawn one after another around one centre in one pass
 #pragma once
 
 #include "platform/render/font_files.hpp"
+#include "platform/render/radial_picture.hpp"
 #include "platform/render/renderer.hpp"
 
 #include <SDL.h>
@@ -87,6 +89,8 @@ private:
     void DrawRoundedSlices(const SDL_Rect& r, int radius, Color color);
     // Whether the picture was drawn by its radius (else SDL draws it).
     bool DrawRadialPicture(const SdlTexture& texture, const RectF& dst, const Paint& paint, const ImageSource& source);
+    // Blends the radial pictures held back so far; every other draw calls it first.
+    void DrawHeldDiscs();
     void DrawTurnedShape(const RectF& rect, float radius, bool ellipse, const Paint& paint);
     // Fill methods that only cut a band: drawn through a temporary clip.
     template <typename Draw>
@@ -101,6 +105,13 @@ private:
     bool partial_ = false;
     SDL_Window* presentWindow_ = nullptr;
     std::function<SDL_Surface*()> pixelSurface_;
+    // Radial pictures of one centre and clip drawn in a row, held until a draw of something else.
+    struct HeldDisc {
+        RadialDisc disc;  // in the pixel surface's coordinates
+        std::shared_ptr<const RadialProfile> profile;
+    };
+    std::vector<HeldDisc> heldDiscs_;
+    SDL_Rect heldClip_{0, 0, 0, 0};
     std::unique_ptr<ShapeTextures> shapes_;
     std::unique_ptr<ScaledCopies> scaled_;
     std::unique_ptr<TextRenderer> text_;

@@ -19,6 +19,11 @@ SdlTexture::~SdlTexture()
     }
 }
 
+void SdlTexture::SetRadial(RadialProfile profile)
+{
+    radial_ = profile.Empty() ? nullptr : std::make_shared<const RadialProfile>(std::move(profile));
+}
+
 SurfacePtr DecodeImage(std::span<const std::uint8_t> bytes)
 {
     if (SurfacePtr ahead = TakeDecodedAhead(bytes)) {

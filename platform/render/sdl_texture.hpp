@@ -28,15 +28,16 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     SDL_Texture* Handle() const { return texture_.get(); }
-    // One radius of a square picture, for targets that draw radial pictures themselves; empty elsewhere.
-    const RadialProfile& Radial() const { return radial_; }
-    void SetRadial(RadialProfile profile) { radial_ = std::move(profile); }
+    // One radius of a square picture, for targets that draw radial pictures themselves; null
+    // elsewhere. Shared, so that a draw held back to be blended with the next one keeps it.
+    const std::shared_ptr<const RadialProfile>& Radial() const { return radial_; }
+    void SetRadial(RadialProfile profile);
 
 private:
     TexturePtr texture_;
     int width_;
     int height_;
-    RadialProfile radial_;
+    std::shared_ptr<const RadialProfile> radial_;
     std::weak_ptr<const void> owner_;
 };
 

@@ -7,7 +7,10 @@
 #include "platform/view/mask.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
+#include "tests/platform/render/ring_picture.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@ struct Scene {
     Element* card = nullptr;
     Image* cardImage = nullptr;
     Element* picture = nullptr;
+    Element* rings[3] = {nullptr, nullptr, nullptr};  // of one centre, drawn by their radius
+    Image* ringImages[3] = {nullptr, nullptr, nullptr};
     Element* icon = nullptr;
     Text* label = nullptr;
     Element* hidden = nullptr;
@@ -69,6 +74,12 @@ const Change kChanges[] = {
     {"Text", true, [](HeadlessHarness&, Scene& s) { s.label->SetText("Daily Challenge 12:07"); }},
     {"Rotate", true, [](HeadlessHarness&, Scene& s) { s.icon->Rect().SetRotation(33.0F); }},
     {"PictureGrows", true, [](HeadlessHarness&, Scene& s) { s.picture->Rect().SetLocalScale({1.07F, 1.07F, 1}); }},
+    {"RingsGrowAndFade", true,
+     [](HeadlessHarness&, Scene& s) {
+         s.rings[1]->Rect().SetLocalScale({0.83F, 0.83F, 1});
+         s.ringImages[2]->SetAlpha(0.35F);
+     }},
+    {"WidestRingShrinks", true, [](HeadlessHarness&, Scene& s) { s.rings[0]->Rect().SetLocalScale({0.71F, 0.71F, 1}); }},
     {"ClippedChildMoves", true,
      [](HeadlessHarness&, Scene& s) { s.clipped->Rect().SetAnchoredPosition({61.0F, -17.0F}); }},
     {"Deactivate", true, [](HeadlessHarness&, Scene& s) { s.card->SetActive(false); }},
@@ -86,7 +97,12 @@ protected:
     {
         h_ = MakeSmallHarness();
         ASSERT_NE(h_, nullptr);
-        h_->UseAssetFolders({std::filesystem::path(ZS_BINARY_DIR) / "builtin"});
+        const std::filesystem::path own = std::filesystem::path(testing::TempDir()) / "damage-region-pictures";
+        std::filesystem::create_directories(own);
+        const std::vector<std::uint8_t> ring = render::RingPng(200);
+        std::ofstream(own / "ring.png", std::ios::binary).write(reinterpret_cast<const char*>(ring.data()),
+                                                                 static_cast<std::streamsize>(ring.size()));
+        h_->UseAssetFolders({std::filesystem::path(ZS_BINARY_DIR) / "builtin", own});
         World& world = h_->GetWorld();
         Element& canvas = world.CreateElement("Screen");
         s_.canvas = &canvas;
@@ -99,6 +115,17 @@ protected:
         Element& picture = Child(canvas, "Picture", {100, 200}, {777, 1311});
         picture.AddComponent<Image>().SetSprite("bg_6.png");
         s_.picture = &picture;
+        // Three rings of one centre, as the home screen's ripple, under the card and the label.
+        const float ringSides[3] = {760, 520, 300};
+        for (int k = 0; k < 3; ++k) {
+            Element& ring = Child(canvas, "Ring", {540, 760}, {ringSides[k], ringSides[k]});
+            ring.Rect().SetPivot({0.5F, 0.5F});
+            s_.ringImages[k] = &ring.AddComponent<Image>();
+            s_.ringImages[k]->SetSprite("ring.png");
+            s_.ringImages[k]->SetRadial(true);
+            s_.ringImages[k]->SetAlpha(0.9F - 0.2F * static_cast<float>(k));
+            s_.rings[k] = &ring;
+        }
         Element& card = Child(canvas, "Card", {90, 520}, {700, 260});
         s_.card = &card;
         s_.cardImage = &card.AddComponent<Image>();

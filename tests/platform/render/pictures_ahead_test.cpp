@@ -2,8 +2,8 @@
 // (in ARGB, the form the window draws from).
 #include "platform/render/pictures_ahead.hpp"
 #include "platform/render/sdl_texture.hpp"
+#include "tests/platform/support/png_bytes.hpp"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,12 +22,7 @@ std::vector<std::uint8_t> Png(std::uint32_t seed)
             pixels[y * s->pitch + x] = static_cast<std::uint8_t>((seed * 2654435761U + (y * 72U + x) * 40503U) >> 13U);
         }
     }
-    std::vector<std::uint8_t> out(24 * 16 * 4 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    IMG_SavePNG_RW(s.get(), rw, 0);
-    out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    return out;
+    return testing::PngBytes(*s);
 }
 
 // Both in ARGB: a picture decoded here keeps the file's RGB.

@@ -2,8 +2,9 @@
 // its texture (it is not decoded again); one not asked for again is let go after the next pass.
 #include "platform/render/offscreen_target.hpp"
 #include "platform/view/asset_source.hpp"
+#include "tests/platform/support/png_bytes.hpp"
+#include "tests/platform/support/temp_folder.hpp"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,12 +18,7 @@ std::vector<std::uint8_t> Png(std::uint8_t shade)
 {
     render::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, shade, 40, 90));
-    std::vector<std::uint8_t> out(8 * 8 * 4 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    IMG_SavePNG_RW(s.get(), rw, 0);
-    out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    return out;
+    return testing::PngBytes(*s);
 }
 
 void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
@@ -38,8 +34,8 @@ TEST(TextureCacheTest, APictureFoundAgainUnderANewSourceKeepsItsTextureAndOneNot
     auto target = render::OffscreenTarget::Create(16, 16, {}, error);
     ASSERT_NE(target, nullptr) << error;
     Renderer& renderer = target->Renderer();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "zs-texture-cache-test";
-    std::filesystem::remove_all(root);
+    const testing::TempFolder folder;
+    const std::filesystem::path& root = folder.Path();
     // The built-in folder alone, then the bundles in front of it: the background is the same file.
     Write(root / "builtin" / "back.png", Png(200));
     Write(root / "builtin" / "spinner.png", Png(10));
@@ -61,7 +57,6 @@ TEST(TextureCacheTest, APictureFoundAgainUnderANewSourceKeepsItsTextureAndOneNot
     EXPECT_FALSE(spinner.expired()) << "kept until the pass ends";
     cache.EndPass();
     EXPECT_TRUE(spinner.expired()) << "not asked for under the new source";
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zelto.example/sudoku")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The dependencies are the Debian library packages the game links, as dpkg-shlibdeps finds them.
+# The dependencies are the Debian library packages the game links, as dpkg-shlibdeps finds them,
+# and the two it opens at their first use (sound, downloads), which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-droid-fallback, fonts-material-design-icons-iconfont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6), libcurl4 (>= 7.88), fonts-noto-core, fonts-droid-fallback, fonts-material-design-icons-iconfont")
 # One package of the game component: everything but the font copies.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};game;/")
 set(CPACK_STRIP_FILES ON)

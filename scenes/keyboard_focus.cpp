@@ -9,6 +9,7 @@
 #include "platform/view/layout.hpp"
 #include "platform/view/world.hpp"
 #include "scenes/base_scene.hpp"
+#include "scenes/focus_reach.hpp"
 #include "scenes/focus_ring.hpp"
 #include "scenes/key_focus_skip.hpp"
 #include "scenes/my_scene_manager.hpp"
@@ -26,43 +27,6 @@ namespace {
 // The ring stands this far outside the button, in canvas units, so it never hides the label.
 constexpr float kRingGap = 10;
 constexpr float kRingLine = 6;
-
-zp::RectF ScreenRectOf(const zp::Element& element)
-{
-    const zp::RectTransform& rect = element.Rect();
-    const zp::RectF local = rect.LocalRect();
-    const zp::Vec2 a = rect.LocalToScreen({local.x, local.y});
-    const zp::Vec2 b = rect.LocalToScreen({local.x + local.w, local.y + local.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool TakesClicks(const zp::Element& element)
-{
-    for (std::size_t i = 0; i < element.ComponentCount(); ++i) {
-        zp::Component* c = element.ComponentAt(i);
-        if (c != nullptr && c->IsActiveAndEnabled() && dynamic_cast<zp::PointerClickHandler*>(c) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// What a tap at the button's centre would click: the button itself, or something else.
-bool ReachedByTap(zp::World& world, const zp::Button& button)
-{
-    const zp::RectF r = ScreenRectOf(button.GetElement());
-    const zp::Vec2 size = world.ScreenSize();
-    const zp::Vec2 centre = r.Center();
-    if (r.Empty() || centre.x < 0 || centre.y < 0 || centre.x >= size.x || centre.y >= size.y) {
-        return false;
-    }
-    for (const zp::Element* e = world.Raycast(centre); e != nullptr; e = e->Parent()) {
-        if (TakesClicks(*e)) {
-            return e == &button.GetElement();
-        }
-    }
-    return false;
-}
 
 bool Contains(const std::vector<zp::Button*>& buttons, const zp::Button* b)
 {
@@ -120,7 +84,7 @@ std::vector<std::vector<zp::Button*>> KeyboardFocus::Rows() const
     std::vector<zp::RectF> rects;
     for (zp::Button* b : top->GetElement().GetComponentsInChildren<zp::Button>(false)) {
         if (!b->IsDestroyed() && b->IsInteractable() && b->GetComponentInParent<KeyFocusSkip>() == nullptr &&
-            ReachedByTap(world, *b)) {
+            (ReachedByTap(world, *b) || ScrollRevealing(world, *b) != nullptr)) {
             buttons.push_back(b);
             rects.push_back(ScreenRectOf(b->GetElement()));
         }
@@ -292,6 +256,10 @@ void KeyboardFocus::FocusOn(zp::Button* button)
     focused_ = button->Id();
     DropRing();
     AttachRing(*button);
+    if (zp::ScrollRect* scroll = ScrollHolding(*button)) {
+        const float pixelsPerUnit = ScreenRectOf(button->GetElement()).w / std::max(button->Rect().LocalRect().w, 1.0F);
+        ScrollIntoView(GetWorld(), *scroll, *button, (kRingGap + kRingLine) * pixelsPerUnit);
+    }
 }
 
 void KeyboardFocus::Hide()

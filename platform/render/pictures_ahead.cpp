@@ -19,6 +19,17 @@ struct Started {
 };
 
 std::mutex lock;
+
+// The window draws pictures from ARGB: converted here, the first frame only copies the pixels.
+SurfacePtr InDrawingFormat(SurfacePtr decoded)
+{
+    if (!decoded || SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) || SDL_HasColorKey(decoded.get()) == SDL_TRUE ||
+        decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return decoded;
+    }
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return converted ? std::move(converted) : std::move(decoded);
+}
 std::vector<Started>& List()
 {
     static std::vector<Started> started;
@@ -33,7 +44,12 @@ void DecodeAhead(std::vector<std::uint8_t> bytes)
     // thread doing it.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    std::future<SurfacePtr> picture = std::async(std::launch::async, [kept] { return DecodeNow(*kept); });
+    std::future<SurfacePtr> picture = std::async(std::launch::async, [kept] {
+        SurfacePtr decoded = InDrawingFormat(DecodeNow(*kept));
+        // SDL keeps an error text per thread; a thread it did not make must free its own.
+        SDL_TLSCleanup();
+        return decoded;
+    });
     const std::lock_guard guard(lock);
     List().push_back({std::move(kept), std::move(picture)});
 }

@@ -25,10 +25,17 @@ std::optional<std::vector<std::uint8_t>> FolderAssetSource::Read(std::string_vie
 void TextureCache::SetSource(const AssetSource* source)
 {
     source_ = source;
-    Clear();
+    previous_.merge(textures_);
+    textures_.clear();
 }
 
-void TextureCache::Clear() { textures_.clear(); }
+void TextureCache::EndPass() { previous_.clear(); }
+
+void TextureCache::Clear()
+{
+    textures_.clear();
+    previous_.clear();
+}
 
 std::shared_ptr<Texture> TextureCache::Get(Renderer& renderer, std::string_view name)
 {

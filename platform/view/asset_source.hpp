@@ -44,17 +44,24 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // Takes pictures from `source` from now on (see EndPass for the old ones).
     void SetSource(const AssetSource* source);
     // The picture `name` loaded by `renderer`, or null (a missing picture is reported once).
     // Switching to another renderer empties the cache.
     std::shared_ptr<Texture> Get(Renderer& renderer, std::string_view name);
     // Forgets every picture (after the source changed).
     void Clear();
+    // The end of a draw pass: the pictures of a source replaced before it are let go.
+    void EndPass();
 
 private:
     const AssetSource* source_ = nullptr;
     Renderer* renderer_ = nullptr;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    // Kept alive through the first pass after SetSource: a picture found again under the new
+    // source with the same bytes then shares its texture (the renderer matches by content)
+    // instead of being decoded again, as the loading screen's background when the bundles arrive.
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> previous_;
 };
 
 }  // namespace zs::platform

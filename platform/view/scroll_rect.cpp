@@ -20,6 +20,15 @@ float Rubber(float over, float viewSize)
 }
 
 // The amount the content lies past its allowed range along one axis (0 when inside).
+// How far a span must move to lie within [viewMin, viewMax]: none when it does, to the start when it cannot.
+float AxisReveal(float min, float max, float viewMin, float viewMax)
+{
+    if (max - min > viewMax - viewMin || min < viewMin) {
+        return viewMin - min;
+    }
+    return max > viewMax ? viewMax - max : 0;
+}
+
 float AxisOvershoot(float contentMin, float contentSize, float pivot, float viewMin, float viewSize)
 {
     if (contentSize <= viewSize) {
@@ -122,6 +131,36 @@ void ScrollRect::SetNormalizedPosition(Vec2 n)
     }
     MoveContent(p);
     lastContent_ = ContentPosition();
+}
+
+Vec2 ScrollRect::NormalizedPositionShowing(RectF screenRect, float margin) const
+{
+    const Element* c = Content();
+    if (c == nullptr) {
+        return NormalizedPosition();
+    }
+    // The viewport's corners on screen give both its place and the pixels per local unit (with the
+    // sign of each axis: screen y grows downwards).
+    const RectTransform& view = Viewport()->Rect();
+    const RectF vr = view.LocalRect();
+    const Vec2 a = view.LocalToScreen({vr.x, vr.y});
+    const Vec2 b = view.LocalToScreen({vr.x + vr.w, vr.y + vr.h});
+    if (a.x == b.x || a.y == b.y) {
+        return NormalizedPosition();
+    }
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const Vec2 screenMove{
+        AxisReveal(screenRect.x - margin, screenRect.x + screenRect.w + margin, left, right),
+        AxisReveal(screenRect.y - margin, screenRect.y + screenRect.h + margin, top, bottom)};
+    const Vec2 perUnit{(b.x - a.x) / vr.w, (b.y - a.y) / vr.h};
+    Vec2 p = ContentPosition() + Vec2{screenMove.x / perUnit.x, screenMove.y / perUnit.y};
+    p = p - Overshoot(p);
+    const RectF cr = c->Rect().LocalRect();
+    const Vec2 range = ScrollRange();
+    const Vec2 now = NormalizedPosition();
+    return {horizontal_ && range.x > 0 ? (vr.x - (p.x + cr.x)) / range.x : now.x,
+            vertical_ && range.y > 0 ? (vr.y - (p.y + cr.y)) / range.y : now.y};
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }

@@ -14,6 +14,7 @@
 //     ContentPath / ViewportPath / Content / Viewport
 //     NormalizedPosition / SetNormalizedPosition / HorizontalNormalizedPosition / ... (x or y)
 //     Velocity / SetVelocity / StopMovement / IsDragging
+//     NormalizedPositionShowing  the nearest position at which a rectangle of the content is in view
 //     OnValueChanged      event with the normalized position, after every change
 //     OnBeginDrag / OnDrag / OnEndDrag    overridable by subclasses (call the base)
 #pragma once
@@ -61,6 +62,12 @@ public:
     void SetHorizontalNormalizedPosition(float x);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y);
+
+    // The position nearest the present one at which `screenRect` (window pixels, as the content
+    // lies now) sits inside the viewport with `margin` pixels to spare, kept within the ends; along
+    // an axis that does not scroll, or when the rectangle is larger than the viewport, it is aligned
+    // to the viewport's start.
+    Vec2 NormalizedPositionShowing(RectF screenRect, float margin) const;
 
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }

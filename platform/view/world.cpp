@@ -442,6 +442,7 @@ void World::Draw(Renderer& renderer)
         RebuildLayout();
     }
     DrawTree(*this, renderer);
+    textures_.EndPass();
     redraw_ = false;
 }
 

@@ -6,6 +6,10 @@
 
 #include "platform/render/recording_renderer.hpp"
 #include "platform/view/canvas.hpp"
+#include "platform/view/mask.hpp"
+#include "platform/view/scroll_rect.hpp"
+#include "scenes/ui_page_view.hpp"
+#include "scenes/focus_reach.hpp"
 #include "scenes/focus_ring.hpp"
 #include "scenes/keyboard_focus.hpp"
 #include "scenes/re_button.hpp"
@@ -166,6 +170,84 @@ TEST_F(KeyboardFocusTest, HiddenDisabledFadedCoveredAndOffScreenButtonsAreSkippe
     ButtonAt(s, "Away", {1400, 100});
     Frame();
     EXPECT_EQ(OrderNames(), (std::vector<std::string>{"Shown"}));
+}
+
+// A masked area at `topLeft` holding a row of `count` chips, wider than the area, in `ScrollKind`.
+template <class ScrollKind>
+zp::Element& ChipRow(BaseScene& scene, const std::string& name, zp::Vec2 topLeft, int count,
+                     std::vector<std::string>& pressed)
+{
+    zp::Element& area = scene.canvas->Root->CreateChild(name);
+    area.Rect().SetAnchors({0, 1}, {0, 1});
+    area.Rect().SetPivot({0, 1});
+    area.Rect().SetAnchoredPosition({topLeft.x, -topLeft.y});
+    area.Rect().SetSizeDelta({1000, 160});
+    area.AddComponent<ScrollKind>().SetVertical(false);
+    zp::Element& viewport = area.CreateChild("Viewport");
+    viewport.Rect().SetAnchors({0, 0}, {1, 1});
+    viewport.Rect().SetOffsets({0, 0}, {0, 0});
+    viewport.AddComponent<zp::Image>();
+    viewport.AddComponent<zp::RectMask>();
+    zp::Element& content = viewport.CreateChild("Content");
+    content.Rect().SetAnchors({0, 1}, {0, 1});
+    content.Rect().SetPivot({0, 1});
+    content.Rect().SetSizeDelta({40.0F + 300.0F * static_cast<float>(count), 160});
+    for (int i = 0; i < count; ++i) {
+        zp::Element& chip = content.CreateChild(name + std::to_string(i));
+        chip.Rect().SetAnchors({0, 1}, {0, 1});
+        chip.Rect().SetPivot({0, 1});
+        chip.Rect().SetAnchoredPosition({40.0F + 300.0F * static_cast<float>(i), -20});
+        chip.Rect().SetSizeDelta({260, 120});
+        chip.AddComponent<zp::Image>().SetCornerRadius(60);
+        auto& button = chip.AddComponent<REButton>();
+        button.had_voice = false;
+        button.ResetListener([&pressed, n = chip.Name()] { pressed.push_back(n); });
+    }
+    return area;
+}
+
+TEST_F(KeyboardFocusTest, AButtonScrolledOutOfViewIsReachedAndScrolledIntoView)
+{
+    BaseScene& s = Popup<ScreenA>("Tabs");
+    zp::Element& row = ChipRow<zp::ScrollRect>(s, "Chip", {40, 100}, 5, pressed);  // chips 3 and 4 lie past x 1040
+    ButtonAt(s, "Below", {100, 600});
+    Frame();
+    EXPECT_EQ(OrderNames(), (std::vector<std::string>{"Chip0", "Chip1", "Chip2", "Chip3", "Chip4", "Below"}));
+
+    for (int i = 0; i < 5; ++i) {
+        Key(zp::Key::Tab);
+    }
+    Frames(0.4F);
+    ASSERT_EQ(FocusedName(), "Chip4");
+    // The ring stands 16 units outside the chip; the screen is drawn at its reference size here.
+    const zp::RectF view = UIs::ScreenRectOf(*row.Find("Viewport"));
+    const zp::RectF last = UIs::ScreenRectOf(Focus().Focused()->GetElement());
+    EXPECT_NEAR(last.x + last.w + 16, view.x + view.w, 0.5F) << "scrolled just far enough for chip and ring";
+    Key(zp::Key::Enter);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Chip4"}));
+
+    for (int i = 0; i < 4; ++i) {
+        Key(zp::Key::Tab, true);
+    }
+    Frames(0.4F);
+    ASSERT_EQ(FocusedName(), "Chip0");
+    const zp::RectF first = UIs::ScreenRectOf(Focus().Focused()->GetElement());
+    EXPECT_NEAR(first.x - 16, view.x, 0.5F) << "and back";
+}
+
+TEST_F(KeyboardFocusTest, PagesAPagerHasNotTurnedToAndAreasUnderAnotherScreenAreNotScrolledTo)
+{
+    BaseScene& s = Popup<ScreenA>("Pages");
+    ChipRow<UIs::UIPageView>(s, "Page", {40, 100}, 5, pressed);
+    ChipRow<zp::ScrollRect>(s, "Hidden", {40, 500}, 5, pressed);
+    zp::Element& cover = s.canvas->Root->CreateChild("Cover");  // over the whole second row
+    cover.Rect().SetAnchors({0, 1}, {0, 1});
+    cover.Rect().SetPivot({0, 1});
+    cover.Rect().SetAnchoredPosition({0, -480});
+    cover.Rect().SetSizeDelta({1080, 200});
+    cover.AddComponent<zp::Image>();
+    Frame();
+    EXPECT_EQ(OrderNames(), (std::vector<std::string>{"Page0", "Page1", "Page2"}));
 }
 
 TEST_F(KeyboardFocusTest, OnlyTheSettledTopScreenIsReachedAndANewScreenStartsOnItsFirstButton)

@@ -1,8 +1,9 @@
-// Pictures decoded ahead: taken once, by exactly the same bytes, with the pixels a decode here gives.
+// Pictures decoded ahead: taken once, by exactly the same bytes, with the pixels a decode here gives
+// (in ARGB, the form the window draws from).
 #include "platform/render/pictures_ahead.hpp"
 #include "platform/render/sdl_texture.hpp"
+#include "tests/platform/support/png_bytes.hpp"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,24 +12,28 @@
 namespace zs::platform::render {
 namespace {
 
-// A small PNG whose pixels depend on `seed`.
+// A small opaque PNG whose pixels depend on `seed`, stored as RGB as the loading pictures are.
 std::vector<std::uint8_t> Png(std::uint32_t seed)
 {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888));
-    auto* pixels = static_cast<std::uint32_t*>(s->pixels);
-    for (int i = 0; i < 24 * 16; ++i) {
-        pixels[i] = 0xFF000000U | (seed * 2654435761U + static_cast<std::uint32_t>(i) * 40503U) >> 8U;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 24, SDL_PIXELFORMAT_RGB24));
+    auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 24 * 3; ++x) {
+            pixels[y * s->pitch + x] = static_cast<std::uint8_t>((seed * 2654435761U + (y * 72U + x) * 40503U) >> 13U);
+        }
     }
-    std::vector<std::uint8_t> out(24 * 16 * 4 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    IMG_SavePNG_RW(s.get(), rw, 0);
-    out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    return out;
+    return testing::PngBytes(*s);
 }
 
-bool SamePixels(const SDL_Surface& a, const SDL_Surface& b)
+// Both in ARGB: a picture decoded here keeps the file's RGB.
+bool SamePixels(const SDL_Surface& argb, const SDL_Surface& other)
 {
+    const SurfacePtr converted(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&other), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (argb.format->format != SDL_PIXELFORMAT_ARGB8888 || !converted) {
+        return false;
+    }
+    const SDL_Surface& a = argb;
+    const SDL_Surface& b = *converted;
     if (a.w != b.w || a.h != b.h || a.format->format != b.format->format || a.pitch != b.pitch) {
         return false;
     }

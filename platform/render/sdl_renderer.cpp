@@ -1,6 +1,7 @@
 // SdlRenderer: frames, clip stack, shapes, pictures and text on an SDL_Renderer.
 #include "platform/render/sdl_renderer.hpp"
 
+#include "platform/render/pixel_fill.hpp"
 #include "platform/render/radial_picture.hpp"
 #include "platform/render/scaled_copies.hpp"
 #include "platform/render/sdl_texture.hpp"
@@ -255,7 +256,7 @@ void SdlRenderer::WithBandFill(const RectF& rect, const FillStyle& fill, Draw dr
 void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
 {
     if (rect.w <= 0 || rect.h <= 0 ||
-        (color.a >= 1.0F && FillOwnPixels(rect, color, clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back()))) {
+        FillOwnPixels(rect, color, clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back())) {
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -278,11 +279,20 @@ bool SdlRenderer::FillOwnPixels(const SDL_Rect& rect, Color color, const SDL_Rec
     }
     // SDL may hold earlier draws in its queue: they must reach the pixels first.
     SDL_RenderFlush(sdl_);
-    const Uint32 value = SDL_MapRGBA(surface->format, Channel(color.r), Channel(color.g), Channel(color.b), 255);
+    const Uint8 r = Channel(color.r);
+    const Uint8 g = Channel(color.g);
+    const Uint8 b = Channel(color.b);
+    const Uint8 a = Channel(color.a);
+    const Uint32 value = SDL_MapRGBA(surface->format, r, g, b, 255);
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        std::fill_n(pixels + static_cast<std::ptrdiff_t>(area_.y + y) * pitch + area_.x + shown.x, shown.w, value);
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(area_.y + y) * pitch + area_.x + shown.x;
+        if (a == 255) {
+            FillRow(row, shown.w, value);
+        } else {
+            BlendRow(row, shown.w, r, g, b, a);
+        }
     }
     return true;
 }

@@ -88,8 +88,8 @@ private:
     bool ClippedAway() const;
     void ApplyClip();
     void FillPixels(const SDL_Rect& rect, Color color);
-    // An opaque fill written straight into the pixel surface, if there is one (clipped): SDL's
-    // fill streams past the cache, and a ripple drawn next would read every pixel back from memory.
+    // A fill written straight into the pixel surface, if there is one (clipped), as SDL would
+    // (see pixel_fill.hpp); false: SDL has to draw it.
     bool FillOwnPixels(const SDL_Rect& rect, Color color, const SDL_Rect& clip);
     void DrawRoundedSlices(const SDL_Rect& r, int radius, Color color);
     // Whether the picture was drawn by its radius (else SDL draws it).

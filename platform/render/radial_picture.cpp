@@ -149,7 +149,11 @@ Table Combined(const std::vector<const Table*>& tables, float reach)
         Entry e;
         for (std::size_t k = 0; k < tables.size(); ++k) {
             const Table& t = *tables[k];
-            e = Over(e, t.entries[static_cast<std::size_t>(std::min(static_cast<int>(d2 * perStep[k]), t.Last()))]);
+            // Past a ring's reach its entries draw nothing: Over would leave `e` as it is.
+            const int index = static_cast<int>(d2 * perStep[k]);
+            if (index < t.Last()) {
+                e = Over(e, t.entries[static_cast<std::size_t>(index)]);
+            }
         }
         combined.entries[j] = e;
         if (firstDrawn == size && e.Draws()) {

@@ -277,13 +277,19 @@ bool SdlRenderer::FillOwnPixels(const SDL_Rect& rect, Color color, const SDL_Rec
         SDL_IntersectRect(&inside, &all, &shown) == SDL_FALSE) {
         return true;
     }
-    // SDL may hold earlier draws in its queue: they must reach the pixels first.
-    SDL_RenderFlush(sdl_);
     const Uint8 r = Channel(color.r);
     const Uint8 g = Channel(color.g);
     const Uint8 b = Channel(color.b);
     const Uint8 a = Channel(color.a);
+    // SDL's streaming stores are the quicker way to fill much more than the caches hold (a whole
+    // large picture), when what is drawn next could not find those pixels there anyway.
+    constexpr long kLargeFill = 1536L * 1024L;
+    if (a == 255 && static_cast<long>(shown.w) * shown.h > kLargeFill) {
+        return false;
+    }
     const Uint32 value = SDL_MapRGBA(surface->format, r, g, b, 255);
+    // SDL may hold earlier draws in its queue: they must reach the pixels first.
+    SDL_RenderFlush(sdl_);
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {

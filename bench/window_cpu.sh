@@ -70,7 +70,8 @@ stop_watch() {
 # the window every few milliseconds. "first paint" is the first picture that is not one flat colour;
 # "first change" the first that differs from it in over 2 % of its blocks (here the home screen is
 # open and the loading screen begins its closing fade over it); "settled" the first from which on
-# the picture equals its final state outside the boxes given (the home ripple keeps moving).
+# the picture equals its final state outside the boxes given (the home ripple keeps moving);
+# "longest still" the longest time the picture stood between those two (a slow frame in the fade).
 start_times() {
     local label=$1
     shift
@@ -80,11 +81,11 @@ start_times() {
         "$watcher" --seconds 2.5 "$@" >>"$work/starts.txt" || true
         i=$((i + 1))
     done
-    for what in "first paint" "first change" "settled"; do
+    for what in "first paint" "first change" "settled" "longest still"; do
         grep "^  $what" "$work/starts.txt" | sed 's/.*: \([0-9.]*\) s$/\1/' | sort -n |
             awk -v w="$what" -v l="$label" '{v[NR] = $1} END {
                 if (NR == 0) { printf "  %s: %s not seen\n", l, w; exit }
-                printf "  %s: %-13s median %.3f s (of %d: %.3f to %.3f)\n", l, w, v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
+                printf "  %s: %-14s median %.3f s (of %d: %.3f to %.3f)\n", l, w, v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
     done
 }
 

@@ -5,7 +5,8 @@
 //     of its blocks by any amount (on our game: the home screen is open and the loading screen
 //     starts its closing fade over it);
 //   - settled: the first grab from which on every grab equals the last one, outside the boxes
-//     given with --ignore (an endless animation such as the home ripple).
+//     given with --ignore (an endless animation such as the home ripple);
+//   - the longest still picture between those two (a frame that took long in that transition).
 // Times are seconds from the fork that starts the command. Pictures are compared as means of
 // 4x4 pixel blocks, equal within --tolerance levels per channel.
 //
@@ -322,10 +323,12 @@ int main(int argc, char** argv)
     }
     std::printf("  first paint (not one flat colour): %.3f s\n", grabs[first].t);
     Save(s, "first", grabs[first], bw, bh);
+    std::size_t changed = grabs.size();
     for (std::size_t i = first + 1; i < grabs.size(); ++i) {
         if (DifferentShare(grabs[i], grabs[first], all, 0) > 0.02) {
             std::printf("  first change of the picture (over 2 %% of it): %.3f s\n", grabs[i].t);
             Save(s, "change", grabs[i], bw, bh);
+            changed = i;
             break;
         }
     }
@@ -335,6 +338,15 @@ int main(int argc, char** argv)
     }
     std::printf("  settled (every later grab equal to the last, outside %zu ignored box(es)): %.3f s\n",
                 s.ignore.size(), grabs[settled].t);
+    // Only changed grabs are kept: the longest time between two of them while the picture moves
+    // towards its settled state is the longest frame a player saw in that transition.
+    double stillest = 0;
+    for (std::size_t i = changed + 1; i <= settled && i < grabs.size(); ++i) {
+        stillest = std::max(stillest, grabs[i].t - grabs[i - 1].t);
+    }
+    if (changed < settled) {
+        std::printf("  longest still picture from the first change to settled: %.3f s\n", stillest);
+    }
     Save(s, "settled", grabs[settled], bw, bh);
     if (settled > 0) {
         Save(s, "before-settled", grabs[settled - 1], bw, bh);

@@ -80,6 +80,9 @@ public:
     ~MainScene() override;
 
     static MainScene* Instance();
+    // Starts decoding the ripple's picture on a worker, so the home screen's first frames do not
+    // wait for it; for a start that opens on the home screen.
+    static void DecodeRippleAhead(const zs::platform::World& world);
 
     MainScene& OnStart(bool challenge_success);
     void UpdateScene(bool success);

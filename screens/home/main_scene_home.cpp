@@ -3,6 +3,8 @@
 
 #include "content/current_culture.hpp"
 #include "core/child_action.hpp"
+#include "platform/render/pictures_ahead.hpp"
+#include "platform/view/asset_source.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
@@ -169,6 +171,17 @@ void MainScene::ShowHome()
     });
     const bool won = home_challengeData != nullptr && home_challengeData->playData.gameState == GameState::Success;
     SetChildActive(*card, "Button", !won);
+}
+
+void MainScene::DecodeRippleAhead(const zp::World& world)
+{
+    const zp::AssetSource* assets = world.Assets();
+    if (assets == nullptr) {
+        return;
+    }
+    if (auto bytes = assets->Read(RippleSprite(GameData::Instance().theme))) {
+        zp::render::DecodeAhead(std::move(*bytes));
+    }
 }
 
 void MainScene::StartRipple(zp::Element& home)

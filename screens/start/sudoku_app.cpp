@@ -138,6 +138,11 @@ void SudokuApp::CannotGoOn(const std::string& message)
 void SudokuApp::OnBundlesLoaded()
 {
     has_Init = true;
+    // The ripple's large picture decodes on a worker while the services start and the home screen
+    // is built, instead of on the main thread in the loading screen's closing fade.
+    if (GameData::Instance().has_show_rule || GameData::LastLoad().outcome == LoadOutcome::ReadFailed) {
+        MainScene::DecodeRippleAhead(GetWorld());
+    }
     ServicesSeam::RegisterNotification();
     ServicesSeam::InitFireBase();
     ServicesSeam::RegisterAds();

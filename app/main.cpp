@@ -4,12 +4,14 @@
 #include "platform/app/app_runner.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/start_failure.hpp"
+#include "platform/core/large_blocks.hpp"
 #include "platform/fs/locations.hpp"
 #include "services/desktop_services.hpp"
 #include "screens/start/game_session.hpp"
 
 int main(int argc, char** argv)
 {
+    zs::platform::MapLargeBlocksApart();
     auto options = zs::platform::app::ParseOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr, "zelto-sudoku: %s\n", options.GetError().message.c_str());

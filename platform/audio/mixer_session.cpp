@@ -72,7 +72,6 @@ std::shared_ptr<MixerSession> MixerSession::Acquire()
         session->muted = false;
     } else {
         log::Warning(std::string("no sound device, running muted: ") + SDL_GetError());
-        session->silentDevice = true;
         session->open = OpenSilentMixer(wanted, kAnyRateOrLayout);
         if (!session->open) {
             log::Error(std::string("cannot decode sounds: ") + SDL_GetError());
@@ -116,7 +115,7 @@ bool MixerSession::Wake()
     if (!open || !resting) {
         return open;
     }
-    const bool opened = silentDevice ? OpenSilentMixer(mixFormat, 0) : OpenMixer(mixFormat, 0);
+    const bool opened = muted ? OpenSilentMixer(mixFormat, 0) : OpenMixer(mixFormat, 0);
     if (!opened) {
         // Stays resting: each later sound tries again (the device may come back).
         if (!wakeFailed) {

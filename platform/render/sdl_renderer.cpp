@@ -208,6 +208,8 @@ bool SdlRenderer::ClippedAway() const
     return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
 }
 
+SDL_Rect SdlRenderer::CurrentClip() const { return clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back(); }
+
 void SdlRenderer::ApplyClip()
 {
     SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back());
@@ -256,7 +258,7 @@ void SdlRenderer::WithBandFill(const RectF& rect, const FillStyle& fill, Draw dr
 void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
 {
     if (rect.w <= 0 || rect.h <= 0 ||
-        FillOwnPixels(rect, color, clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back())) {
+        FillOwnPixels(rect, color, CurrentClip())) {
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -448,7 +450,7 @@ bool SdlRenderer::DrawRadialPicture(const SdlTexture& texture, const RectF& dst,
     if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_XRGB8888) {
         return false;
     }
-    const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
+    const SDL_Rect clip = CurrentClip();
     const RectF placed{dst.x + static_cast<float>(area_.x), dst.y + static_cast<float>(area_.y), dst.w, dst.h};
     // Rings around one centre, drawn one after the other (the ripple's), are blended in one pass.
     if (!heldDiscs_.empty() && (!SameCentre(heldDiscs_.front().disc.dst, placed) || SDL_RectEquals(&clip, &heldClip_) == SDL_FALSE)) {
@@ -466,16 +468,15 @@ void SdlRenderer::DrawHeldDiscs()
     if (heldDiscs_.empty()) {
         return;
     }
-    std::vector<RadialDisc> discs;
-    discs.reserve(heldDiscs_.size());
+    discScratch_.clear();
     for (const HeldDisc& held : heldDiscs_) {
-        discs.push_back(held.disc);
+        discScratch_.push_back(held.disc);
     }
-    heldDiscs_.clear();
     SDL_Surface* surface = pixelSurface_();
     // SDL may hold earlier draws in its queue: they must reach the pixels first.
     SDL_RenderFlush(sdl_);
     if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+        heldDiscs_.clear();
         return;
     }
     PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
@@ -483,7 +484,9 @@ void SdlRenderer::DrawHeldDiscs()
     target.clipY0 = area_.y + std::max(heldClip_.y, 0);
     target.clipX1 = area_.x + std::min(heldClip_.x + heldClip_.w, area_.w);
     target.clipY1 = area_.y + std::min(heldClip_.y + heldClip_.h, area_.h);
-    DrawRadials(target, discs, &radialTables_);
+    DrawRadials(target, discScratch_, &radialTables_);
+    // Only now: the held profiles keep the scratch list's pointers valid while it is drawn.
+    heldDiscs_.clear();
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
@@ -493,7 +496,7 @@ void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
 {
     CatchUp();
     if (!ClippedAway()) {
-        const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back();
+        const SDL_Rect clip = CurrentClip();
         text_->Draw(text, box,
                     {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                      static_cast<float>(clip.h)});

@@ -86,6 +86,8 @@ public:
 private:
     explicit SdlRenderer(SDL_Renderer* sdl);
     bool ClippedAway() const;
+    // The clip draws obey now: the innermost pushed, or the whole drawing area.
+    SDL_Rect CurrentClip() const;
     void ApplyClip();
     void FillPixels(const SDL_Rect& rect, Color color);
     // A fill written straight into the pixel surface, if there is one (clipped), as SDL would
@@ -121,6 +123,7 @@ private:
         std::shared_ptr<const RadialProfile> profile;
     };
     std::vector<HeldDisc> heldDiscs_;
+    std::vector<RadialDisc> discScratch_;  // DrawHeldDiscs' list, kept between frames
     SDL_Rect heldClip_{0, 0, 0, 0};
     RadialTables radialTables_;  // within one frame
     std::unique_ptr<ShapeTextures> shapes_;

@@ -19,7 +19,6 @@ float Rubber(float over, float viewSize)
     return (1 - 1 / (std::abs(over) * 0.55F / viewSize + 1)) * viewSize * sign;
 }
 
-// The amount the content lies past its allowed range along one axis (0 when inside).
 // How far a span must move to lie within [viewMin, viewMax]: none when it does, to the start when it cannot.
 float AxisReveal(float min, float max, float viewMin, float viewMax)
 {
@@ -29,6 +28,7 @@ float AxisReveal(float min, float max, float viewMin, float viewMax)
     return max > viewMax ? viewMax - max : 0;
 }
 
+// The amount the content lies past its allowed range along one axis (0 when inside).
 float AxisOvershoot(float contentMin, float contentSize, float pivot, float viewMin, float viewSize)
 {
     if (contentSize <= viewSize) {

@@ -1,7 +1,8 @@
 #!/bin/bash
-# The real window under Xvfb: CPU (from /proc/PID/schedstat) and peak memory (VmHWM) over a span of
-# seconds on the home screen with its ripple running, and in a running game with its clock ticking;
-# the windows mapped at start; and start-up seen from outside (first paint, home open, settled).
+# The real window under Xvfb: CPU (every thread's /proc/PID/task/*/schedstat) and peak memory
+# (VmHWM) over a span of seconds on the home screen with its ripple running, and in a running game
+# with its clock ticking; the windows mapped at start; and start-up seen from outside (first paint,
+# home open, settled, the longest still picture between).
 #
 #   bench/window_cpu.sh [--build DIR] [--seconds S] [--size WxH] [--starts N] [--vs-gnome] [-- extra game options]
 #
@@ -41,7 +42,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
 source "$here/bench/process_cpu.sh"
 peak_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 threads() { awk '/Threads/ {print $2}' "/proc/$1/status"; }

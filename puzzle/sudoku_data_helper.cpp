@@ -2,6 +2,7 @@
 #include "puzzle/sudoku_data_helper.hpp"
 
 #include "puzzle/board_preparation.hpp"
+#include "puzzle/board_units.hpp"
 #include "puzzle/builder_jobs.hpp"
 #include "puzzle/daily_seed.hpp"
 #include "puzzle/grid_generator.hpp"
@@ -30,9 +31,17 @@ std::optional<std::string> SudokuDataHelper::ReadSet(SudoDifficulty difficulty) 
 }
 
 BoardResult SudokuDataHelper::Deal(SudoDifficulty difficulty, RandomSource& random, Grid& resource_table, Grid& right_table) {
+    const std::string name(SetAssetName(difficulty));
     const SudoData* data = instance_.RandomOne(random);
+    // The reader checks each entry's givens against its answer; whether the answer is a board at all
+    // is checked for the one puzzle dealt, so a damaged set cannot save an unsolvable game.
+    const std::optional<Grid> drawn_answer = data ? data->GetRight(sudo_info_.number) : std::nullopt;
+    if (drawn_answer && !IsSolvedGrid(*drawn_answer)) {
+        PuzzleLog("puzzle set " + name + " holds an answer that is not a finished board");
+        return BoardResult::BrokenAnswer;
+    }
     if (!data || !PrepareBoard(*data, sudo_info_, random, resource_table, right_table, DealRulesFor(difficulty, sources_.easier_than), &revealed_to_)) {
-        PuzzleLog("puzzle set " + std::string(SetAssetName(difficulty)) + " holds no puzzle");
+        PuzzleLog("puzzle set " + name + " holds no puzzle");
         return BoardResult::EmptySet;
     }
     return BoardResult::Ready;

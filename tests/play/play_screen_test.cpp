@@ -668,6 +668,11 @@ TEST_F(PlayScreenTest, AHintStillRevealsTheSelectedCellAndSaysHowItFollows)
 TEST_F(PlayScreenTest, EveryPlayerMeetsTheSameDailyBoardAndADayIsDealtOnce)
 {
     const auto open_day = [&](const Date& date, std::uint64_t seed, bool fresh) {
+        if (scene != nullptr) {
+            MySceneManager::Instance().Close(scene);
+            harness->Advance(1.0F);
+            scene = nullptr;
+        }
         if (fresh) PlayBed::ResetRecords({});
         ChallengeData::Instance().SetCurrentChallenge(date);
         PlayScene::SetDealSeed(seed);

@@ -204,7 +204,7 @@ TEST_F(BoardPreparation, AnAnswerThatIsNotAFinishedBoardIsNeverDealt) {
             givens += std::string(givens.empty() ? "" : ",") + ((r + c) % 2 == 0 ? std::to_string(c + 1) : "0");
         }
     }
-    assets["NineSudokuData.json"] = R"({"sudoDatas":[{"ResourceTable":[)" + givens + R"(],"RightTable":[)" + rows + "]}]}";
+    assets[std::string(SetAssetName(SudoDifficulty::Normal))] = R"({"sudoDatas":[{"ResourceTable":[)" + givens + R"(],"RightTable":[)" + rows + "]}]}";
     SeededRandom random(3);
     SudokuDataHelper helper(random, Sources());
     Grid puzzle, answer;

@@ -1,8 +1,8 @@
 // BundleRegistry: ownership and the same-file search over loaded bundles.
 #include "content/bundle_registry.hpp"
 
+#include "content/content_folders.hpp"
 #include "content/file_helper.hpp"
-#include "services/device/platform_helper.hpp"
 
 namespace GameFrame::Common {
 
@@ -46,7 +46,7 @@ std::string BundleRegistry::BundleFileName(const AssetBundle& bundle)
         return bundle.Name();
     }
     // The platform's manifest bundle has no name of its own; its file is named after the platform folder.
-    const std::string root = PlatformHelper::GetRootPath();
+    const std::string root(kPlatformFolder);
     return root + "/" + root;
 }
 

@@ -1,10 +1,10 @@
 // LoaderHelper::LoadBundles: one read-only loading task per bundle, listeners that count what is loaded.
 #include <memory>
 
+#include "content/content_folders.hpp"
 #include "content/loader_helper.hpp"
 #include "content/tasks/asset_bundle_task.hpp"
 #include "platform/log.hpp"
-#include "services/device/platform_helper.hpp"
 
 namespace GameFrame::Common {
 namespace {
@@ -15,7 +15,7 @@ using Listener = Tasks::NormalTask<AssetBundle>::Listener;
 
 std::string BundlePath(const std::string& name)
 {
-    return PlatformHelper::GetRootPath() + "/" + name;
+    return std::string(kPlatformFolder) + "/" + name;
 }
 
 LoaderHelper::BundleFailure FailureOf(const AssetBundleTask& task, const std::string& name)

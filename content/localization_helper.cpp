@@ -6,7 +6,6 @@
 #include "content/culture_table.hpp"
 #include "content/loader_helper.hpp"
 #include "platform/log.hpp"
-#include "services/device/platform_helper.hpp"
 
 namespace GameFrame::Common {
 namespace {
@@ -26,10 +25,12 @@ public:
     }
 };
 
-SystemLanguage DeviceLanguage() { return PlatformHelper::GetLanguage(); }
+// Until the framework's set-up installs the device services' answer, the texts are English.
+SystemLanguage NoDeviceYet() { return SystemLanguage::English; }
 
 struct Registry {
-    LocalizationHelper::LanguageSource language = DeviceLanguage;
+    LocalizationHelper::LanguageSource device = NoDeviceYet;
+    LocalizationHelper::LanguageSource language;  // empty: the device's
     std::shared_ptr<LanguageFiles> files = MakeLoaderLanguageFiles();
     // Null marks a file that exists but cannot be read, so it is reported once, not at every text.
     std::map<std::string, std::unique_ptr<LocalizationHelper>, std::less<>> instances;
@@ -40,6 +41,9 @@ Registry& State()
     static Registry registry;
     return registry;
 }
+
+// The chosen source's language, else the device's.
+SystemLanguage LanguageNow(const Registry& state) { return state.language ? state.language() : state.device(); }
 
 std::string LanguageKey(SystemLanguage language)
 {
@@ -124,10 +128,15 @@ LocalizationHelper::LocalizationHelper(std::map<std::string, std::string, std::l
 {
 }
 
+void LocalizationHelper::SetDeviceLanguage(LanguageSource device)
+{
+    State().device = device ? std::move(device) : NoDeviceYet;
+}
+
 void LocalizationHelper::Configure(LanguageSource language, std::shared_ptr<LanguageFiles> files)
 {
     Registry& state = State();
-    state.language = language ? std::move(language) : DeviceLanguage;
+    state.language = std::move(language);
     state.files = files ? std::move(files) : MakeLoaderLanguageFiles();
     state.instances.clear();
 }
@@ -135,7 +144,7 @@ void LocalizationHelper::Configure(LanguageSource language, std::shared_ptr<Lang
 const LocalizationHelper* LocalizationHelper::Instance()
 {
     Registry& state = State();
-    const SystemLanguage device = state.language();
+    const SystemLanguage device = LanguageNow(state);
     if (device != SystemLanguage::English && state.files->Has(LanguageFileName(device))) {
         if (const LocalizationHelper* helper = Load(device)) {
             return helper;
@@ -162,7 +171,7 @@ std::string LocalizationHelper::GetString(std::string_view key, std::string_view
 
 std::string LocalizationHelper::GetCultureInfo() const
 {
-    return std::string(CultureNameFor(State().language()));
+    return std::string(CultureNameFor(LanguageNow(State())));
 }
 
 std::vector<std::string> LocalizationHelper::GetKeys() const

@@ -1,8 +1,10 @@
 // LocalizationHelper: the text of a key in the device's language, from one JSON file per language.
 //
 //   LanguageFiles                - where language files are read (the asset lookup by default)
-//   LocalizationHelper::Configure - set the device-language source (PlatformHelper::GetLanguage by default)
-//                                  and the files (start-up, tests)
+//   LocalizationHelper::SetDeviceLanguage - the device's language as the device services tell it
+//                                  (installed by the framework's set-up; English until then)
+//   LocalizationHelper::Configure - a language source in place of the device's (null: the device's)
+//                                  and the files (tests; null: the asset lookup)
 //   LocalizationHelper::Instance - the helper of the device language, English when that has no usable file; or null
 //   LocalizationHelper::GetString / GetFormatString - a key's text; a missing key shows the default or the key
 //   LocalizationHelper::GetCultureInfo - the culture name of the device language
@@ -45,6 +47,7 @@ public:
 
     explicit LocalizationHelper(std::map<std::string, std::string, std::less<>> dictionarys);
 
+    static void SetDeviceLanguage(LanguageSource device);
     static void Configure(LanguageSource language, std::shared_ptr<LanguageFiles> files);
     static const LocalizationHelper* Instance();
     static void Clear();

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "services/services_seam.hpp"
+#include "core/services_seam.hpp"
 
 namespace GameFrame::Base {
 

@@ -18,7 +18,7 @@
 #include "platform/store/key_value_store.hpp"
 #include "platform/view/element.hpp"
 
-#include "services/services_seam.hpp"
+#include "core/services_seam.hpp"
 
 namespace GameFrame::Common {
 

@@ -1,9 +1,9 @@
 // ConfigManager: the lookup order of config files and the log lines of missing ones.
 #include "content/configs/config_manager.hpp"
 
+#include "content/content_folders.hpp"
 #include "content/loader_helper.hpp"
 #include "platform/log.hpp"
-#include "services/device/platform_helper.hpp"
 
 namespace GameFrame::Configs {
 namespace {
@@ -21,7 +21,7 @@ std::optional<std::string> FromAssets(std::string_view assetName)
 std::vector<std::string> ConfigManager::ConfigPaths(std::string_view className)
 {
     const std::string file = std::string(className) + ".asset";
-    return {"Platform/" + Common::PlatformHelper::GetRootPath() + "/" + file, file};
+    return {"Platform/" + std::string(Common::kPlatformFolder) + "/" + file, file};
 }
 
 void ConfigManager::SetSource(Source source)

@@ -1,8 +1,8 @@
 // The second chance's video: the advertising service's rewarded video, unless a test installs its own.
 #include "play/ends/second_chance.hpp"
 
+#include "core/services_seam.hpp"
 #include "services/ads/google_ad_helper.hpp"
-#include "services/services_seam.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "core/framework_setup.hpp"
 #include "core/game_world.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/device/clipboard.hpp"
@@ -23,6 +22,7 @@
 #include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
 #include "services/device/platform_helper.hpp"
+#include "services/framework_setup.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -5,6 +5,7 @@
 
 #include "content/current_culture.hpp"
 #include "content/localization_helper.hpp"
+#include "core/services_seam.hpp"
 #include "platform/log.hpp"
 #include "records/challenge_data.hpp"
 #include "records/root/game_data.hpp"
@@ -19,7 +20,6 @@
 #include "screens/common/message_box.hpp"
 #include "screens/common/player_notices.hpp"
 #include "screens/start/saved_data_notice.hpp"
-#include "services/services_seam.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/content_folders.hpp"
 #include "content/system_language.hpp"
 #include "platform/core/result.hpp"
 #include "platform/device/clipboard.hpp"
@@ -35,7 +36,7 @@ class PlatformHelper {
 public:
     PlatformHelper() = delete;
 
-    static std::string GetRootPath() { return "Android"; }
+    static std::string GetRootPath() { return std::string(kPlatformFolder); }
 
     static void SetBridge(std::shared_ptr<AndroidBridge> bridge);
     static AndroidBridge& Bridge();

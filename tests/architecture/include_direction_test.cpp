@@ -1,7 +1,8 @@
-// Every #include of the program's own sources points down the order drawn in docs/architecture.md:
-// a pure model folder sees only the model folders under it, the platform sees only itself, the
-// framework sees the platform and the model, and each game folder sees only the game folders under
-// it. A new source folder must be given its place here before it builds green.
+// Every #include of the program's own sources points down the order of cmake/layers.txt: a pure
+// model folder sees only the model folders under it, the platform sees only itself, a framework
+// folder sees the framework folders under it, the platform and the model, and each game folder
+// sees the game folders under it and everything below the game. A new source folder must be given
+// its place in the list before it builds green.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,52 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/architecture/layer_list.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
+using zs::architecture::Layer;
+using zs::architecture::LayerList;
+using zs::architecture::Unit;
 
-enum class Layer { Model, Platform, Framework, Game, App };
-
-struct Unit {
-    const char* folder;  // the longest folder that matches a file decides its unit
-    Layer layer;
-    int rank;            // within the model and the game: a unit sees units of lower or equal rank
-};
-
-// Bottom to top within each layer.
-constexpr Unit kUnits[] = {
-    {"puzzle", Layer::Model, 0},
-    {"puzzle/steps", Layer::Model, 1},
-    {"records/format", Layer::Model, 2},
-    {"records/plain", Layer::Model, 3},
-    {"records/play", Layer::Model, 4},
-    {"records", Layer::Model, 5},
-    {"records/root", Layer::Model, 6},
-    {"play/rules", Layer::Model, 7},
-    {"platform", Layer::Platform, 0},
-    {"core", Layer::Framework, 0},
-    {"scenes", Layer::Framework, 0},
-    {"content", Layer::Framework, 0},
-    {"services", Layer::Framework, 0},
-    {"diagnostics", Layer::Framework, 0},
-    {"moregames", Layer::Framework, 0},
-    {"screens/common", Layer::Game, 0},
-    {"play/view", Layer::Game, 1},
-    {"play", Layer::Game, 2},
-    {"screens/options", Layer::Game, 3},
-    {"screens/home", Layer::Game, 4},
-    {"screens/house", Layer::Game, 5},
-    {"screens/routes", Layer::Game, 6},
-    {"screens/start", Layer::Game, 7},
-    {"app", Layer::App, 0},
-};
-
-const Unit* UnitOf(const std::string& path)
+// The longest folder of the list that the path starts with decides its unit.
+const Unit* UnitOf(const std::vector<Unit>& units, const std::string& path)
 {
     const Unit* best = nullptr;
     std::size_t best_length = 0;
-    for (const Unit& unit : kUnits) {
-        const std::string folder = std::string(unit.folder) + "/";
+    for (const Unit& unit : units) {
+        const std::string folder = unit.folder + "/";
         if (path.starts_with(folder) && folder.size() > best_length) {
             best = &unit;
             best_length = folder.size();
@@ -68,15 +39,15 @@ const Unit* UnitOf(const std::string& path)
 
 bool MaySee(const Unit& from, const Unit& to)
 {
+    const bool lower_or_peer = to.layer == from.layer && to.rank <= from.rank;
     switch (from.layer) {
     case Layer::Model:
-        return to.layer == Layer::Model && to.rank <= from.rank;
     case Layer::Platform:
-        return to.layer == Layer::Platform;
+        return lower_or_peer;
     case Layer::Framework:
-        return to.layer != Layer::Game && to.layer != Layer::App;
+        return to.layer == Layer::Model || to.layer == Layer::Platform || lower_or_peer;
     case Layer::Game:
-        return to.layer != Layer::App && (to.layer != Layer::Game || to.rank <= from.rank);
+        return (to.layer != Layer::Game && to.layer != Layer::App) || lower_or_peer;
     case Layer::App:
         return true;
     }
@@ -84,7 +55,7 @@ bool MaySee(const Unit& from, const Unit& to)
 }
 
 // One line per wrong include or unplaced file, "file: includes target".
-std::vector<std::string> WrongIncludes(const fs::path& root)
+std::vector<std::string> WrongIncludes(const fs::path& root, const std::vector<Unit>& units)
 {
     static const std::regex include_line(R"(^\s*#\s*include\s+"([^"]+)\")");
     // Build folders ("build", "build-asan", …) are skipped by their prefix.
@@ -105,7 +76,7 @@ std::vector<std::string> WrongIncludes(const fs::path& root)
         if (extension != ".cpp" && extension != ".hpp") {
             continue;
         }
-        const Unit* from = UnitOf(relative);
+        const Unit* from = UnitOf(units, relative);
         if (from == nullptr) {
             wrong.push_back(relative + ": its folder has no place in the order");
             continue;
@@ -118,7 +89,7 @@ std::vector<std::string> WrongIncludes(const fs::path& root)
                 continue;
             }
             const std::string target = match[1].str();
-            const Unit* to = UnitOf(target);
+            const Unit* to = UnitOf(units, target);
             if (to != nullptr && !MaySee(*from, *to)) {
                 wrong.push_back(relative + ": includes " + target);
             }
@@ -136,16 +107,44 @@ std::string Lines(const std::vector<std::string>& lines)
     return out.str();
 }
 
-TEST(IncludeDirection, EveryIncludeOfTheProgramPointsDown)
+class IncludeDirection : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(layers.error.empty()) << layers.error; }
+    const LayerList layers = zs::architecture::ReadSourceLayers();
+};
+
+TEST_F(IncludeDirection, EveryIncludeOfTheProgramPointsDown)
 {
-    const std::vector<std::string> wrong = WrongIncludes(ZS_SOURCE_DIR);
-    EXPECT_TRUE(wrong.empty()) << "includes against the order of docs/architecture.md:\n" << Lines(wrong);
+    const std::vector<std::string> wrong = WrongIncludes(ZS_SOURCE_DIR, layers.units);
+    EXPECT_TRUE(wrong.empty()) << "includes against the order of cmake/layers.txt:\n" << Lines(wrong);
 }
 
-class IncludeDirectionFixture : public ::testing::Test {
+TEST_F(IncludeDirection, EveryFolderOfTheListIsAFolderOfTheTree)
+{
+    for (const Unit& unit : layers.units) {
+        EXPECT_TRUE(fs::is_directory(fs::path(ZS_SOURCE_DIR) / unit.folder)) << unit.folder;
+    }
+}
+
+TEST(LayerList, ALineWithoutALayerOrAFolderIsNoList)
+{
+    for (const char* text : {"model zs_puzzle\n", "moddel zs_puzzle puzzle\n", "model\n"}) {
+        std::istringstream in(std::string("# a comment\nplatform zs_platform platform\n") + text);
+        EXPECT_FALSE(zs::architecture::ReadLayerList(in).error.empty()) << text;
+    }
+    std::istringstream peers("framework zs_framework core\nframework zs_framework a b  # peers\n");
+    const LayerList list = zs::architecture::ReadLayerList(peers);
+    ASSERT_TRUE(list.error.empty()) << list.error;
+    ASSERT_EQ(list.units.size(), 3u);
+    EXPECT_EQ(list.units[1].rank, list.units[2].rank);
+    EXPECT_EQ(list.units[0].rank + 1, list.units[1].rank);
+}
+
+class IncludeDirectionFixture : public IncludeDirection {
 protected:
     void SetUp() override
     {
+        IncludeDirection::SetUp();
         root_ = fs::temp_directory_path() /
                 ("include-direction-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -168,16 +167,25 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
     Write("records/root/game_data.hpp", "#include \"records/format/record_json.hpp\"\n");  // fine
     Write("records/plain/date.cpp", "#include \"platform/log.hpp\"\n");                  // model sees platform
     Write("platform/log.cpp", "#include \"core/program.hpp\"\n");                       // platform upwards
+    Write("content/texts.cpp", "#include \"services/device/platform_helper.hpp\"\n");   // framework upwards
+    Write("core/program.cpp", "#include \"services/framework_setup.hpp\"\n");           // framework upwards
+    Write("services/framework_setup.cpp", "#include \"moregames/card.hpp\"\n");         // fine
+    Write("services/ads/ads.cpp", "#include \"services/device/platform_helper.hpp\"\n");  // fine: peers
+    Write("moregames/card.cpp", "#include \"play/view/cell.hpp\"\n");                  // framework sees game
     Write("play/view/cell.cpp", "#include \"screens/home/main_scene.hpp\"\n");          // game upwards
     Write("screens/home/main_scene.cpp", "#include \"play/view/cell.hpp\"\n");          // fine
     Write("elsewhere/thing.cpp", "");
     Write("tests/anything_test.cpp", "#include \"app/main.hpp\"\n");                    // not checked
 
-    EXPECT_EQ(WrongIncludes(root_).size(), 5u) << Lines(WrongIncludes(root_));
-    const std::string found = Lines(WrongIncludes(root_));
+    const std::vector<std::string> wrong = WrongIncludes(root_, layers.units);
+    EXPECT_EQ(wrong.size(), 8u) << Lines(wrong);
+    const std::string found = Lines(wrong);
     for (const char* expected : {"records/format/record_json.hpp: includes records/root/game_data.hpp",
                                  "records/plain/date.cpp: includes platform/log.hpp",
                                  "platform/log.cpp: includes core/program.hpp",
+                                 "content/texts.cpp: includes services/device/platform_helper.hpp",
+                                 "core/program.cpp: includes services/framework_setup.hpp",
+                                 "moregames/card.cpp: includes play/view/cell.hpp",
                                  "play/view/cell.cpp: includes screens/home/main_scene.hpp",
                                  "elsewhere/thing.cpp: its folder has no place in the order"}) {
         SCOPED_TRACE(expected);

@@ -40,12 +40,23 @@ protected:
     {
         zs::platform::log::SetSink(nullptr);
         LocalizationHelper::Configure(nullptr, nullptr);
+        LocalizationHelper::SetDeviceLanguage(nullptr);
     }
 
     SystemLanguage language = SystemLanguage::English;
     std::shared_ptr<FakeFiles> files = std::make_shared<FakeFiles>();
     std::string logged;
 };
+
+TEST_F(LocalizationTest, TheTextsAreEnglishUntilTheDeviceSaysItsLanguageAndAChosenSourceWins)
+{
+    LocalizationHelper::Configure(nullptr, files);
+    EXPECT_EQ(LocalizationHelper::Text("Setting"), "Settings");
+    LocalizationHelper::SetDeviceLanguage([] { return SystemLanguage::Russian; });
+    EXPECT_EQ(LocalizationHelper::Text("Setting"), "Настройки");
+    LocalizationHelper::Configure([] { return SystemLanguage::English; }, files);
+    EXPECT_EQ(LocalizationHelper::Text("Setting"), "Settings");
+}
 
 TEST_F(LocalizationTest, ALanguageWithoutAFileUsesEnglish)
 {

@@ -2,11 +2,11 @@
 // each theme over a new game served by the house network; its screenshots land in <build>/screens/.
 #include <gtest/gtest.h>
 
+#include "core/services_seam.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/house/house_ads.hpp"
 #include "services/ads/google_ad_helper.hpp"
 #include "services/ads/show_ad_timer.hpp"
-#include "services/services_seam.hpp"
 #include "tests/play/ends/ends_bed.hpp"
 #include "tests/play/support/scenario_test.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "core/services_seam.hpp"
 #include "play/ends/failed_scene.hpp"
 #include "play/ends/second_chance.hpp"
-#include "services/services_seam.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

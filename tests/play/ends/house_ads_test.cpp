@@ -2,6 +2,7 @@
 // hint or a second chance, and the breaks that pay nothing (closed early, left, never loaded).
 #include <gtest/gtest.h>
 
+#include "core/services_seam.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/main_scene.hpp"
@@ -10,7 +11,6 @@
 #include "services/ads/google_ad_helper.hpp"
 #include "services/ads/interstitial_fallback.hpp"
 #include "services/ads/show_ad_timer.hpp"
-#include "services/services_seam.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

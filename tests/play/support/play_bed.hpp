@@ -11,7 +11,6 @@
 
 #include "content/loader_helper.hpp"
 #include "content/localization_helper.hpp"
-#include "core/framework_setup.hpp"
 #include "core/game_world.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
@@ -21,6 +20,7 @@
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
 #include "screens/start/game_components.hpp"
+#include "services/framework_setup.hpp"
 
 namespace Zelto::Sudoku::testing {
 

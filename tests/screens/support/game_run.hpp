@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "content/loader_helper.hpp"
+#include "core/services_seam.hpp"
 #include "platform/app/headless_harness.hpp"
 #include "platform/app/options.hpp"
 #include "platform/store/memory_store.hpp"
@@ -20,7 +21,6 @@
 #include "scenes/my_scene_manager.hpp"
 #include "screens/common/game_clock.hpp"
 #include "screens/start/game_session.hpp"
-#include "services/services_seam.hpp"
 
 namespace Zelto::Sudoku::testing {
 

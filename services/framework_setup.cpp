@@ -1,8 +1,9 @@
 // SetUpFramework: each service learns its part; the view reads pictures and templates through the content lookup.
-#include "core/framework_setup.hpp"
+#include "services/framework_setup.hpp"
 
 #include "content/loader_asset_source.hpp"
 #include "content/loader_helper.hpp"
+#include "content/localization_helper.hpp"
 #include "core/game_world.hpp"
 #include "diagnostics/diagnostics_components.hpp"
 #include "services/device/platform_helper.hpp"
@@ -15,6 +16,7 @@ void SetUpFramework(const FrameworkServices& services)
     GameWorld::Set(services.world);
     Common::LoaderHelper::Instance().SetFolders(services.folders);
     Common::PlatformHelper::SetSystemLanguage(services.language);
+    Common::LocalizationHelper::SetDeviceLanguage(&Common::PlatformHelper::GetLanguage);
     if (services.opener) {
         Common::PlatformHelper::SetAddressOpener(services.opener);
     }

@@ -1,5 +1,6 @@
 // The one call that wires the framework to a running World: where content is, the view's assets, the
-// template kinds of the framework, and the device services.
+// template kinds of the framework, and the device services (the texts learn the device's language
+// from them here). It sits at the top of the framework, above every folder it wires.
 //
 //   FrameworkServices - the World, the content folders, the runtime language, the address opener, the quit hook
 //   SetUpFramework    - install them (main thread, before the first frame)

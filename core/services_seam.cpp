@@ -1,5 +1,5 @@
 // ServicesSeam: each call runs its hook when one is installed, else does nothing.
-#include "services/services_seam.hpp"
+#include "core/services_seam.hpp"
 
 #include <utility>
 

@@ -13,6 +13,7 @@
 #include "platform/app/window_loop.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/view/component.hpp"
+#include "platform/view/wait.hpp"
 #include "platform/view/world.hpp"
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
@@ -20,6 +21,10 @@
 #include "tests/platform/support/temp_folder.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/private_display.hpp"
+
+// SDL's X11 video asks D-Bus for input methods and the screen saver; libdbus keeps a buffer of
+// that for the life of the process, which the leak checker of the sanitizer build would report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace Zelto::Sudoku {
 namespace {
@@ -51,7 +56,7 @@ struct Watched {
     int stalls = 0;
 };
 
-// Reads the game's time and the wall clock in the same frame, from the first frame of play after
+// Reads the game's time and the wall clock at the end of the same frame, from the first frame of play after
 // the loop first slept (the game's opening runs at full rate) until a span of wall time without a
 // stall has passed, then quits the run.
 class ClockWatch final : public zp::Component {
@@ -62,7 +67,14 @@ public:
         into_ = &into;
     }
 
+    // At the end of the frame, after the play screen has counted it.
     void Update(float /*deltaTime*/) override
+    {
+        Schedule(zp::WaitFor::EndOfFrame(), [this] { Look(); });
+    }
+
+private:
+    void Look()
     {
         const Wall::time_point now = Wall::now();
         if (started_ == Wall::time_point{}) {
@@ -70,9 +82,13 @@ public:
         }
         const PlayData& game = PlayData::Instance();
         const bool slept = previous_ != Wall::time_point{} && Seconds(now - previous_) > kSleptSeconds;
+        const bool playing = game.gameState == GameState::Playing;
         previous_ = now;
-        settled_ = settled_ || (slept && game.gameState == GameState::Playing);
-        if (!into_->done && settled_ && game.gameState == GameState::Playing) {
+        // A long frame between two frames of play is the loop's sleep; the first frame of play
+        // may follow a slow frame of the opening instead.
+        settled_ = settled_ || (slept && playing && wasPlaying_);
+        wasPlaying_ = playing;
+        if (!into_->done && settled_ && playing) {
             Sample(now, game.trick);
         }
         if (into_->done || Seconds(now - started_) > kGiveUpSeconds) {
@@ -80,7 +96,6 @@ public:
         }
     }
 
-private:
     static double Seconds(Wall::duration d) { return std::chrono::duration<double>(d).count(); }
 
     void Sample(Wall::time_point now, float trick)
@@ -106,6 +121,7 @@ private:
     Wall::time_point started_{};
     Wall::time_point previous_{};
     bool settled_ = false;
+    bool wasPlaying_ = false;
     Wall::time_point from_{};
     Wall::time_point last_{};
     double fromTrick_ = 0.0;

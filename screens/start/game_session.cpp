@@ -13,6 +13,7 @@
 #include "platform/log.hpp"
 #include "platform/render/pictures_ahead.hpp"
 #include "platform/view/world.hpp"
+#include "play/rules/given_puzzle.hpp"
 #include "records/format/record_lookup.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/reduced_motion.hpp"
@@ -120,7 +121,10 @@ void GameSession::Start(app::AppContext& context)
     GameFrame::Scenes::SetReducedMotion(context.options.reducedMotion ||
                                         (!headless && zp::device::DesktopPrefersReducedMotion()));
     GameFrame::Common::PlatformHelper::SetClipboard(zp::device::MakeClipboard(headless));
-    PuzzlePaste::SetPending(context.options.puzzle);
+    if (context.options.puzzle) {
+        // The command line refused a bad puzzle before the game started; this one plays.
+        GiveStartUpPuzzle(ImportPuzzle(*context.options.puzzle));
+    }
 
     zp::Element& appElement = world.CreateElement("SudokuApp");
     SudokuApp& sudoku = appElement.AddComponent<SudokuApp>();

@@ -16,6 +16,7 @@
 #include "play/rules/given_puzzle.hpp"
 #include "records/format/record_lookup.hpp"
 #include "records/root/game_data.hpp"
+#include "records/tip_data.hpp"
 #include "scenes/reduced_motion.hpp"
 #include "screens/home/puzzle_paste.hpp"
 #include "screens/house/house_ads.hpp"
@@ -74,6 +75,7 @@ void GameSession::UseRecords()
 {
     if (!recordsInUse_) {
         GameData::UseStore(records_.get());
+        TipData::UseStore(records_.get());
         recordsInUse_ = true;
     }
 }

@@ -198,6 +198,14 @@ bool IsOpenableLink(std::string_view address)
     return IsLoopbackHost(host);
 }
 
+AddressPair ServiceAddresses(std::string_view release, std::string_view test)
+{
+    if (release.empty() && test.empty()) {
+        return AddressPair::Unset;
+    }
+    return IsOpenableLink(release) && IsOpenableLink(test) ? AddressPair::Usable : AddressPair::Unsafe;
+}
+
 std::size_t PickWeighted(const std::vector<std::int32_t>& weights, std::int64_t r)
 {
     for (std::size_t i = 0; i < weights.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "puzzle/sudoku_data_helper.hpp"
 
 #include "puzzle/board_preparation.hpp"
+#include "puzzle/board_units.hpp"
 #include "puzzle/builder_jobs.hpp"
 #include "puzzle/grid_generator.hpp"
 #include "puzzle/puzzle_log.hpp"
@@ -27,6 +28,13 @@ BoardResult SudokuDataHelper::GetSudokuData(SudoDifficulty difficulty, Grid& res
     }
     instance_ = SudokuData::Init(*text, sudo_info_.number);
     const SudoData* data = instance_.RandomOne(random_);
+    // The reader checks each entry's givens against its answer; whether the answer is a board at all
+    // is checked for the one puzzle dealt, so a damaged set cannot save an unsolvable game.
+    const std::optional<Grid> drawn_answer = data ? data->GetRight(sudo_info_.number) : std::nullopt;
+    if (drawn_answer && !IsSolvedGrid(*drawn_answer)) {
+        PuzzleLog("puzzle set " + std::string(name) + " holds an answer that is not a finished board");
+        return BoardResult::BrokenAnswer;
+    }
     if (!data || !PrepareBoard(*data, sudo_info_, random_, resource_table, right_table)) {
         PuzzleLog("puzzle set " + std::string(name) + " holds no puzzle");
         return BoardResult::EmptySet;

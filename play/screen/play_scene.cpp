@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/loader_helper.hpp"
+#include "content/localization_helper.hpp"
 #include "core/game_world.hpp"
 #include "platform/log.hpp"
 #include "platform/random/random.hpp"
@@ -15,6 +16,7 @@
 #include "puzzle/sudoku_data_helper.hpp"
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
+#include "screens/common/player_notices.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
@@ -134,6 +136,7 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         }
         zp::log::Error(std::string("the puzzle set ") + std::string(SetAssetName(difficulty)) +
                        " could not deal a board; a puzzle built afresh is dealt for " + which);
+        PostPlayerNotice({"PuzzleSet_Title", GameFrame::Common::LocalizationHelper::Text("PuzzleSet_MadeAfresh")});
     }
     DealNewGame(difficulty, puzzle, answer);
     if (started.play_count == 1) {

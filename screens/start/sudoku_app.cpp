@@ -17,6 +17,8 @@
 #include "screens/home/main_scene.hpp"
 #include "screens/start/first_screen.hpp"
 #include "screens/start/load_scene.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/player_notices.hpp"
 #include "screens/start/saved_data_notice.hpp"
 #include "services/services_seam.hpp"
 
@@ -66,6 +68,7 @@ std::string TemplateFailureMessage(std::string_view file, const std::string& why
 void SudokuApp::OnAppStart()
 {
     Program::OnAppStart();
+    ForgetPlayerNotices();
     // The records are in use by now, so their storage outlives this handler.
     static const bool hooked = std::atexit(&SaveAtExit) == 0;
     if (!hooked) {
@@ -239,21 +242,28 @@ void SudokuApp::Tell(const std::string& notice)
 
 void SudokuApp::TellPendingNotice()
 {
-    if (pendingNotice_.empty()) {
-        return;
-    }
     // Over a screen once it has settled (opened, or shown again after a pop-up), so that its
     // opening does not carry the box away.
     const BaseScene* top = MySceneManager::Instance().TopScene();
     const bool settled =
         top != nullptr && (top->currentState == SceneState::Opened || top->currentState == SceneState::Showed);
-    if (!settled || dynamic_cast<const LoadScene*>(top) != nullptr) {
+    if (!settled || dynamic_cast<const LoadScene*>(top) != nullptr || dynamic_cast<const MessageBox*>(top) != nullptr) {
         return;
     }
-    if (!ShowSavedDataNotice(pendingNotice_)) {
-        zp::log::Error("the saved-data notice could not be shown: no message box template");
+    if (!pendingNotice_.empty()) {
+        if (!ShowSavedDataNotice(pendingNotice_)) {
+            zp::log::Error("the saved-data notice could not be shown: no message box template");
+        }
+        pendingNotice_.clear();
+        return;
     }
-    pendingNotice_.clear();
+    if (std::optional<PlayerNotice> notice = TakePlayerNotice()) {
+        if (MessageBox* box = MessageBox::Show()) {
+            box->OnNotice(notice->title_key, notice->text, "OK_button");
+        } else {
+            zp::log::Error("a notice could not be shown: no message box template");
+        }
+    }
 }
 
 void SudokuApp::WatchPlay(float deltaTime)

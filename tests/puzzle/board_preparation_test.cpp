@@ -4,6 +4,7 @@
 #include <map>
 
 #include "puzzle/board_preparation.hpp"
+#include "puzzle/board_units.hpp"
 #include "puzzle/exact_solver.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
 #include "puzzle/text_file.hpp"
@@ -152,6 +153,46 @@ TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed) {
         SudokuDataHelper helper(random, Sources());
         EXPECT_EQ(helper.GetSudokuData(SudoDifficulty::Normal, puzzle, answer), c.result) << c.what;
         EXPECT_TRUE(helper.Instance().sudoDatas.empty()) << c.what;
+    }
+}
+
+// Every row of the answer is 1..9 and every given agrees with it, so the reader keeps the entry;
+// its columns hold one number nine times.
+TEST_F(BoardPreparation, AnAnswerThatIsNotAFinishedBoardIsNeverDealt) {
+    std::string rows, givens;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            rows += std::string(rows.empty() ? "" : ",") + std::to_string(c + 1);
+            givens += std::string(givens.empty() ? "" : ",") + ((r + c) % 2 == 0 ? std::to_string(c + 1) : "0");
+        }
+    }
+    assets["NineSudokuData.json"] = R"({"sudoDatas":[{"ResourceTable":[)" + givens + R"(],"RightTable":[)" + rows + "]}]}";
+    SeededRandom random(3);
+    SudokuDataHelper helper(random, Sources());
+    Grid puzzle, answer;
+    EXPECT_EQ(helper.GetSudokuData(SudoDifficulty::Normal, puzzle, answer), BoardResult::BrokenAnswer);
+    ASSERT_TRUE(helper.BuildSudokuData(SudoDifficulty::Normal, puzzle, answer));
+    EXPECT_TRUE(IsSolvedGrid(answer));
+}
+
+TEST(SolvedGrid, TellsFinishedBoardsFromNearMisses) {
+    Grid good(9);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) good.At(r, c) = (r * 3 + r / 3 + c) % 9 + 1;
+    }
+    ASSERT_TRUE(IsSolvedGrid(good));
+    Grid swapped = good;  // its first row still holds 1..9; two columns no longer do
+    std::swap(swapped.cells[0], swapped.cells[1]);
+    Grid zero = good;
+    zero.cells[40] = 0;
+    Grid ten = good;
+    ten.cells[40] = 10;
+    Grid rowsOnly(9);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) rowsOnly.At(r, c) = c + 1;
+    }
+    for (const Grid& bad : {swapped, zero, ten, rowsOnly, Grid(7)}) {
+        EXPECT_FALSE(IsSolvedGrid(bad)) << GridToText(bad);
     }
 }
 

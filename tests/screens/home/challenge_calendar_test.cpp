@@ -179,7 +179,7 @@ TEST_F(CalendarTest, EarlierMonthsOfTheFirstStartMonthArePlayable)
     EXPECT_EQ(TextAt("Challenge/Week/6"), "Sat");
 }
 
-TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceWhilePlayKeepsTheTappedDay)
+TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceAndPlaysIt)
 {
     Open(Date(2026, 3, 20), Date(2026, 5, 5));
     Win(Date(2026, 5, 2));
@@ -217,14 +217,57 @@ TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceWhilePlay
     ASSERT_EQ(View().PageIndex, 0);
     EXPECT_FALSE(run->IsActive("Challenge/TopArea/left_button"));
     EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Play");  // March's choice, 31 March, is open
-    EXPECT_EQ(Home().currentChoice, Date(2026, 4, 10));
+    EXPECT_EQ(Home().currentChoice, Date(2026, 3, 31));
 
-    // A drag to the left turns back to April; the play button plays the day last tapped.
+    // A drag to the left turns back to April, whose choice is still the won 10 April.
     const zp::Vec2 size = run->Harness().GetWorld().ScreenSize();
     run->Harness().DragAt({size.x * 0.8F, size.y * 0.5F}, {size.x * 0.2F, size.y * 0.5F}, 6);
     run->Harness().Advance(0.8F);
     EXPECT_EQ(View().PageIndex, 1);
     EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    EXPECT_EQ(Home().currentChoice, Date(2026, 4, 10));
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    EXPECT_FALSE(PlayEnabled());
+}
+
+// Tapping a won day, then paging to a month whose choice is open, must play that open day and leave
+// the won day's trophy alone.
+TEST_F(CalendarTest, PlayAfterPagingPlaysTheShownChoiceAndNeverRestartsAWonDay)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    Win(Date(2026, 5, 2));
+    Rebuild(false);
+    ShowTab();
+    TapDay(2);
+    ASSERT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    ASSERT_TRUE(run->Harness().Tap("Challenge/TopArea/left_button"));
+    run->Harness().Advance(0.8F);
+    ASSERT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    ASSERT_EQ(TextAt("Challenge/PlayButton/Text"), "Play");
+    ASSERT_TRUE(run->Harness().Tap("Challenge/PlayButton/Image"));
+    run->Harness().Advance(2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(ChallengeData::Instance().current_chanllenge_date, Date(2026, 4, 30));
+    for (const DateChallengeData& d : ChallengeData::Instance().challenge_list) {
+        if (d.challenge_date == Date(2026, 5, 2)) {
+            EXPECT_EQ(d.playData.gameState, GameState::Success);
+        }
+    }
+}
+
+// A first start on a month's last day, won that day: its trophy keeps a page of its own.
+TEST_F(CalendarTest, ADayWonOnAFirstStartAtAMonthsEndKeepsItsPage)
+{
+    Open(Date(2026, 4, 30), Date(2026, 5, 5));
+    Win(Date(2026, 4, 30));
+    Rebuild(false);
+    ShowTab();
+    ASSERT_EQ(View().GetChildCount(), 2);
+    ASSERT_TRUE(run->Harness().Tap("Challenge/TopArea/left_button"));
+    run->Harness().Advance(0.8F);
+    EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    EXPECT_EQ(TextAt("Challenge/TopArea/Complete/Text"), "1");
+    EXPECT_EQ(DayOf(Page(), 30)->state, DayState::Complete);
 }
 
 TEST_F(CalendarTest, ThePlayButtonStartsTheChosenDayAndResumesItsPausedGame)

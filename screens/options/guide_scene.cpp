@@ -299,17 +299,21 @@ zp::Element* GuideScene::SetSelected(int number_index, zp::Tweener tweener)
     zp::Tween& right = tweens.Create();
     PlaySide(ripple.left, true, left);
     PlaySide(ripple.right, true, right);
-    zp::Image* target = chosen->FindComponent<zp::Image>("Image");
-    (ripple.right_longer ? right : left).Then(std::move(tweener)).Callback([target] {
-        if (target != nullptr) {
-            target->SetRaycastTarget(true);
-        }
-    });
+    (ripple.right_longer ? right : left).Then(std::move(tweener));
+    offer_ripple_ = {left.Handle(), right.Handle()};
+    // The digit looks offered from this moment (raised and filled), so from this moment it takes
+    // the tap: the ripple around it is decoration.
+    GameFrame::Extension::WithChild<zp::Image>(*chosen, "Image", [](zp::Image& image) { image.SetRaycastTarget(true); });
     return chosen;
 }
 
 void GuideScene::ClearSelected(int number_index, std::function<void()> callback)
 {
+    // An offer still rippling would dim the digits again after they were lit.
+    for (const zp::TweenHandle& tween : offer_ripple_) {
+        tween.Kill();
+    }
+    offer_ripple_.clear();
     zp::Element* pad = Part("Number");
     if (pad == nullptr) {
         if (callback) {

@@ -24,6 +24,7 @@
 #include "screens/start/loading_look.hpp"
 #include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
+#include "screens/start/unopened_page_notice.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {
@@ -131,6 +132,7 @@ void GameSession::Start(app::AppContext& context)
     zp::Element& appElement = world.CreateElement("SudokuApp");
     SudokuApp& sudoku = appElement.AddComponent<SudokuApp>();
     appElement.AddComponent<PuzzlePaste>();
+    appElement.AddComponent<UnopenedPageNotice>();
     app_ = sudoku.Id();
     app::FrameClock& clock = context.clock;
     sudoku.SetWiring({

@@ -51,13 +51,6 @@ void WalkTutorial(GameRun& run)
     h.Advance(2.0F);
 }
 
-std::string MessageText()
-{
-    auto* box = dynamic_cast<MessageBox*>(GameFrame::Scenes::MySceneManager::Instance().TopScene());
-    zs::platform::Element* card = box != nullptr ? box->canvas->Root->Find("Back") : nullptr;
-    const auto* text = card != nullptr ? card->FindComponent<zs::platform::Text>("Content") : nullptr;
-    return text != nullptr ? text->Content() : std::string();
-}
 
 TEST(GivenPuzzle, OnAFirstStartItIsTheTutorialsClosingGameAndIsNotPlayedAgainFromHome)
 {
@@ -101,8 +94,8 @@ TEST(GivenPuzzle, AGameInProgressIsReplacedOnlyAfterAQuestionAboutTheGivenPuzzle
     run.FinishLoading();
     run.Harness().Advance(1.0F);
     ASSERT_EQ(run.TopScene(), "MessageBox");
-    EXPECT_EQ(MessageText(), GameFrame::Common::LocalizationHelper::Text("Import_ReplaceGiven"));
-    EXPECT_NE(MessageText().find("given"), std::string::npos);
+    EXPECT_EQ(testing::MessageBoxText(), GameFrame::Common::LocalizationHelper::Text("Import_ReplaceGiven"));
+    EXPECT_NE(testing::MessageBoxText().find("given"), std::string::npos);
     run.Harness().Back();  // Cancel keeps the game in progress
     run.Harness().Advance(1.0F);
     EXPECT_EQ(run.TopScene(), "MainScene");

@@ -14,6 +14,7 @@
 #include "screens/common/message_box.hpp"
 #include "services/device/platform_helper.hpp"
 #include "tests/screens/support/game_run.hpp"
+#include "tests/screens/support/game_steps.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -58,13 +59,6 @@ protected:
     void TearDown() override { PlatformHelper::SetAddressOpener(std::make_shared<zp::device::LoggingAddressOpener>()); }
 };
 
-std::string NoticeText()
-{
-    auto* box = dynamic_cast<MessageBox*>(GameFrame::Scenes::MySceneManager::Instance().TopScene());
-    zp::Element* card = box != nullptr ? box->canvas->Root->Find("Back") : nullptr;
-    const auto* text = card != nullptr ? card->FindComponent<zp::Text>("Content") : nullptr;
-    return text != nullptr ? text->Content() : std::string();
-}
 
 TEST_P(UnopenedPage, TheMenuEntryTellsWhenNoBrowserOpenedIt)
 {
@@ -83,7 +77,7 @@ TEST_P(UnopenedPage, TheMenuEntryTellsWhenNoBrowserOpenedIt)
         return;
     }
     ASSERT_EQ(run.TopScene(), "MessageBox");
-    EXPECT_EQ(NoticeText(), GameFrame::Common::LocalizationHelper::Text("Open_Failed") + "\n" + c.address);
+    EXPECT_EQ(testing::MessageBoxText(), GameFrame::Common::LocalizationHelper::Text("Open_Failed") + "\n" + c.address);
     run.Harness().Back();  // OK
     run.Harness().Advance(1.0F);
     EXPECT_EQ(run.TopScene(), "MainScene") << "told once";

@@ -13,6 +13,7 @@
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/step_guide.hpp"
+#include "play/screen/new_game_funnel.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
@@ -109,12 +110,9 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    // The game mode is reported before the start counts as a play; the first start and the first
-    // game left unfinished are told apart by the count after it. The start is counted before the
-    // deal, because a game it counts as lost can make this deal easier.
-    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
-    analytics.GameMode(difficulty);
-    const StartReport started = BeginNewGame(difficulty);
+    // The start is counted before the deal, because a game it counts as lost can make this deal
+    // easier.
+    const StartReport started = BeginReportedGame(difficulty);
     // The shared source, so that --seed repeats the deals of a run.
     SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
     SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
@@ -139,12 +137,7 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         PostPlayerNotice({"PuzzleSet_Title", GameFrame::Common::LocalizationHelper::Text("PuzzleSet_MadeAfresh")});
     }
     DealNewGame(difficulty, puzzle, answer);
-    if (started.play_count == 1) {
-        analytics.StartPlay();
-    }
-    if (started.counted_unfinished && started.play_count == 2) {
-        analytics.Level_1_Fail();
-    }
+    ReportDealtGame(started);
     current_sudo = nullptr;
     CreatGame();
     zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));

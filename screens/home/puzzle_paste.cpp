@@ -6,6 +6,7 @@
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/given_puzzle.hpp"
+#include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
@@ -36,7 +37,7 @@ std::string_view FaultKey(ImportFault fault)
 
 void Start(const ImportedPuzzle& imported)
 {
-    StartNewGame(imported.difficulty, imported.puzzle, imported.answer);
+    StartReportedGame(imported.difficulty, imported.puzzle, imported.answer);
     zp::log::Info("playing an imported puzzle as difficulty " + std::to_string(static_cast<int>(imported.difficulty)));
     if (PlayScene* play = PopupPlayScene()) {
         play->OnStart(false);

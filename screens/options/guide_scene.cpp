@@ -11,8 +11,8 @@
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/game_start.hpp"
 #include "play/rules/given_puzzle.hpp"
+#include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/single_sudo.hpp"
 #include "scenes/my_scene_manager.hpp"
@@ -571,7 +571,7 @@ void GuideScene::StartGame()
     // A puzzle given on the command line is the first game, in place of the usual Easy one.
     const std::optional<ImportedPuzzle> given = TakeGivenPuzzle();
     if (given) {
-        StartNewGame(given->difficulty, given->puzzle, given->answer);
+        StartReportedGame(given->difficulty, given->puzzle, given->answer);
     }
     auto* play = MySceneManager::Instance().Navigation<PlayScene>(PlayScene::kTemplate, {},
                                                                   &SceneEffects::ColorFadeOutEffect);

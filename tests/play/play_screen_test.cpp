@@ -645,6 +645,12 @@ TEST_F(PlayScreenTest, AHintStillRevealsTheSelectedCellAndSaysHowItFollows)
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->ActiveInHierarchy()) << "a dealt board's cell follows by a single";
     EXPECT_FALSE(line->GetComponent<zp::Text>()->Content().empty());
+    ASSERT_TRUE(harness->Tap("TopArea/PauseButton"));
+    harness->Advance(0.8F);
+    EXPECT_FALSE(line->ActiveInHierarchy()) << "the line goes with the hidden board";
+    ASSERT_TRUE(harness->Tap("ContinueButton/Image"));
+    harness->Advance(0.8F);
+    EXPECT_TRUE(line->ActiveInHierarchy()) << "and comes back with it";
     ASSERT_NO_FATAL_FAILURE(Select(FirstEmpty()));
     harness->Advance(0.1F);
     EXPECT_FALSE(line->ActiveInHierarchy()) << "the next move takes the line away";

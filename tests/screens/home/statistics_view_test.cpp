@@ -8,6 +8,7 @@
 #include "platform/view/text.hpp"
 #include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
+#include "scenes/focus_reach.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/home/statics_item_scroll.hpp"
@@ -151,19 +152,41 @@ TEST_F(StatisticsTest, TheChooserAndThePagerFollowEachOther)
     EXPECT_TRUE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Hard/open"));
     EXPECT_FALSE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Hard/close"));
     EXPECT_FALSE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Infant/open"));
-    const auto* choose =
-        MainScene::Instance()->GetElement().FindComponent<zp::ScrollRect>("Root/Statics/TopArea/ChooseArea");
-    ASSERT_NE(choose, nullptr);
-    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 0.6F, 0.01F);
 
     Tap("Statics/TopArea/ChooseArea/Viewport/Content/Easy");
     EXPECT_EQ(View().PageIndex, 1);
-    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 0.2F, 0.01F);
     View().SetIndex(5, false);  // a swipe that settles on the last page selects its button
     run->Harness().Advance(0.3F);
     EXPECT_EQ(MainScene::Instance()->statis_difficulty, SudoDifficulty::Challenge);
     EXPECT_TRUE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Challenge/open"));
-    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 1.0F, 0.01F);
+}
+
+// Whichever difficulty is chosen, its chip and the chips beside it are whole in the chooser: a name
+// cut in half ("eginner") reads as a fault.
+TEST_F(StatisticsTest, TheChosenChipAndItsNeighboursAreWholeInTheChooser)
+{
+    Open();
+    const char* names[] = {"Infant", "Easy", "Normal", "Hard", "Special", "Challenge"};
+    const SudoDifficulty order[] = {SudoDifficulty::Infant, SudoDifficulty::Easy,    SudoDifficulty::Normal,
+                                    SudoDifficulty::Hard,   SudoDifficulty::Special, SudoDifficulty::Challenge};
+    const zp::Element* viewport = run->Find("Statics/TopArea/ChooseArea/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    // Forwards, then back again: the stop depends on where the chooser stands.
+    for (const int i : {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 5, 0}) {
+        SCOPED_TRACE(names[i]);
+        MainScene::Instance()->ShowPlayStatics(order[i]);
+        run->Harness().Advance(0.5F);
+        const zp::RectF view = GameFrame::UIs::ScreenRectOf(*viewport);
+        for (const int k : {i - 1, i, i + 1}) {
+            if (k < 0 || k > 5) {
+                continue;
+            }
+            const zp::RectF chip =
+                GameFrame::UIs::ScreenRectOf(*run->Find(std::string("Statics/TopArea/ChooseArea/Viewport/Content/") + names[k]));
+            EXPECT_GE(chip.x, view.x - 0.5F) << names[k];
+            EXPECT_LE(chip.Right(), view.Right() + 0.5F) << names[k];
+        }
+    }
 }
 
 struct ResetCase {

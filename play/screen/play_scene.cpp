@@ -14,7 +14,9 @@
 #include "play/rules/game_start.hpp"
 #include "play/rules/step_guide.hpp"
 #include "play/screen/new_game_funnel.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "records/challenge_data.hpp"
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
 #include "screens/common/player_notices.hpp"
@@ -42,6 +44,20 @@ std::optional<std::string> ReadTextAsset(std::string_view name)
 {
     auto asset = GameFrame::Common::LoaderHelper::Instance().GetAsset<GameFrame::Common::TextAsset>(name);
     return asset != nullptr ? std::optional<std::string>(asset->text) : std::nullopt;
+}
+
+// The current day's board. A day is dealt once, from its date: a day the record already holds a
+// board for starts again on that board, so a new set never changes a day a player has begun.
+BoardResult DealChallenge(SudokuDataHelper& helper, Grid& puzzle, Grid& answer)
+{
+    const PlayData& day = PlayData::ChallengeInstance();
+    if (day.Side() == 9 && day.HasCompleteBoard()) {
+        puzzle = day.GetResourceTable();
+        answer = day.GetRightTable();
+        return BoardResult::Ready;
+    }
+    const Date date = ChallengeData::Instance().current_chanllenge_date;
+    return helper.GetDailySudokuData(date.year, date.month, date.day, puzzle, answer);
 }
 
 }  // namespace
@@ -115,14 +131,15 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
     const StartReport started = BeginReportedGame(difficulty);
     // The shared source, so that --seed repeats the deals of a run.
     SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
-    SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
-                                  return GameData::Instance().statisticsData.ReduceDifficulty(d);
-                              }};
+    SudokuDataSources sources{&ReadTextAsset,
+                              [](SudoDifficulty d) { return GameData::Instance().statisticsData.ReduceDifficulty(d); },
+                              IsEasierThan};
     SudokuDataHelper helper(random, std::move(sources));
     const int side = SideOf(difficulty);
     Grid puzzle(side);
     Grid answer(side);
-    const BoardResult dealt = helper.GetSudokuData(difficulty, puzzle, answer);
+    const BoardResult dealt = difficulty == SudoDifficulty::Challenge ? DealChallenge(helper, puzzle, answer)
+                                                                      : helper.GetSudokuData(difficulty, puzzle, answer);
     if (dealt != BoardResult::Ready) {
         // A set that cannot deal (missing, damaged, empty) must not cost the player the game: a
         // puzzle built afresh plays as one from the set. A board without empty cells is never dealt.

@@ -168,7 +168,7 @@ bool IsSafeBundleName(std::string_view name)
     }
     const bool drive = name.size() >= 2 && name[1] == ':';
     return !drive && std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == '\0' || static_cast<unsigned char>(c) < 0x20;
+        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     });
 }
 

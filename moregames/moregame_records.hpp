@@ -7,7 +7,7 @@
 //   ReadDeveloperPackages             - the catalogue from JSON; entries that are unsafe are left out
 //   ReadMoregameConfig                - a card from JSON, or none
 //   ReadReleaseAnswer                 - the non-empty "Url" of the release endpoint's answer, or none
-//   IsSafeBundleName                  - a plain file name: no folder part, "..", drive letter or NUL
+//   IsSafeBundleName                  - a plain file name: no folder part, "..", drive letter or control character
 //   IsOpenableLink                    - https, or http to this machine (the local catalogue server)
 //   ServiceAddresses                  - whether a service's release and test addresses are both
 //                                       openable, both unset (no service: nothing is fetched), or unsafe

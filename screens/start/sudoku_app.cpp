@@ -3,10 +3,8 @@
 
 #include <cstdlib>
 
-#include "content/audio/audio_helper.hpp"
 #include "content/current_culture.hpp"
 #include "content/localization_helper.hpp"
-#include "platform/device/screen_sleep.hpp"
 #include "platform/log.hpp"
 #include "records/challenge_data.hpp"
 #include "records/root/game_data.hpp"
@@ -15,6 +13,7 @@
 #include "scenes/scene_effects.hpp"
 #include "screens/common/game_clock.hpp"
 #include "screens/home/main_scene.hpp"
+#include "screens/options/setting_rows.hpp"
 #include "screens/start/first_screen.hpp"
 #include "screens/start/load_scene.hpp"
 #include "screens/common/message_box.hpp"
@@ -195,9 +194,8 @@ void SudokuApp::InitHelpInformation()
     if (wiring_.setTargetFrameRate) {
         wiring_.setTargetFrameRate(60);
     }
-    const SetData& settings = SetData::Instance();
-    zp::device::SetScreenAwake(!settings.screen_sleep);
-    GameFrame::Common::AudioHelper::Instance().SetVolume(settings.voice ? 1.0F : 0.0F);
+    ApplyScreenSleep();
+    ApplyVoice();
     StatisticsData::Instance().ResetWeek(GameClock());
 }
 

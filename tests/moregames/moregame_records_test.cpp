@@ -22,6 +22,19 @@ TEST(MoregameRecords, OnlyPlainFileNamesAreBundleNames)
         SCOPED_TRACE(std::string(c.name));
         EXPECT_EQ(IsSafeBundleName(c.name), c.safe);
     }
+    // No control character at all, wherever it sits: a name is shown in logs and becomes a file.
+    std::vector<char> controls;
+    for (char c = 0x01; c < 0x20; ++c) {
+        controls.push_back(c);
+    }
+    controls.push_back(0x7F);
+    for (const char c : controls) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c)));
+        EXPECT_FALSE(IsSafeBundleName(std::string(1, c) + "game.bundle"));
+        EXPECT_FALSE(IsSafeBundleName(std::string("game") + c + ".bundle"));
+        EXPECT_FALSE(IsSafeBundleName(std::string("game.bundle") + c));
+    }
+    EXPECT_TRUE(IsSafeBundleName("~ game (2).bundle")) << "the printable neighbours of the controls stay allowed";
 }
 
 TEST(MoregameRecords, OnlyHttpsOrHttpToThisMachineMayBeOpened)

@@ -190,7 +190,7 @@ TEST_F(PlayScreenTest, DuringTheStartAnimationNoTapReachesTheBoard)
     EXPECT_EQ(scene->Rules()->board().At(first).number, 0);
     harness->Advance(1.2F);
     Enter(Play().GetRightSudoNumber(first.row, first.col));
-    EXPECT_NE(scene->Rules()->board().At(first).number, 0);
+    EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col));
 }
 
 TEST_F(PlayScreenTest, PausingHidesNumbersAndNotesAndResumingBringsBackTheHighlights)
@@ -389,7 +389,8 @@ TEST_F(PlayScreenTest, KeysActAsTheScreensButtons)
         harness->Advance(0.05F);
     };
     key(std::to_string(Play().GetRightSudoNumber(first.row, first.col)).c_str());
-    EXPECT_NE(scene->Rules()->board().At(first).number, 0) << "a digit enters like its key";
+    EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col))
+        << "a digit enters like its key";
     key("ctrl+z");
     EXPECT_EQ(scene->Rules()->board().At(first).number, 0) << "ctrl+z undoes";
     key("Right");

@@ -172,7 +172,8 @@ TEST_F(CalendarTest, EarlierMonthsOfTheFirstStartMonthArePlayable)
     ASSERT_NE(march, nullptr);
     ASSERT_EQ(march->days.size(), 31U);
     for (const Day& day : march->days) {
-        EXPECT_NE(day.state, DayState::None) << day.date.day;
+        // Open, and the page's own choice is its last day.
+        EXPECT_EQ(day.state, day.date.day == 31 ? DayState::Current : DayState::Show) << day.date.day;
     }
     EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "May 2026");
     EXPECT_EQ(TextAt("Challenge/Week/0"), "Sun");
@@ -268,6 +269,68 @@ TEST_F(CalendarTest, ADayWonOnAFirstStartAtAMonthsEndKeepsItsPage)
     EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
     EXPECT_EQ(TextAt("Challenge/TopArea/Complete/Text"), "1");
     EXPECT_EQ(DayOf(Page(), 30)->state, DayState::Complete);
+}
+
+// What a cell of each state shows, written out from the player's side: a faint number for a day
+// not yet there, a plain disc for an open day, a ring for the chosen one, a trophy for a won day
+// and a ringed trophy for a won day that is chosen.
+struct MarkCase {
+    DayState state;
+    bool normalText, notFinish, current, currentText, finish, finishCurrent;
+};
+
+const MarkCase kMarks[] = {
+    {DayState::None, true, false, false, false, false, false},
+    {DayState::Show, false, true, false, true, false, false},
+    {DayState::Current, false, false, true, true, false, false},
+    {DayState::Complete, false, false, false, false, true, false},
+    {DayState::CurrentComplete, false, false, false, false, true, true},
+};
+
+const MarkCase& MarksOf(DayState state)
+{
+    for (const MarkCase& c : kMarks) {
+        if (c.state == state) {
+            return c;
+        }
+    }
+    ADD_FAILURE() << "no marks for state " << static_cast<int>(state);
+    return kMarks[0];
+}
+
+// Every cell of the page shown carries exactly the marks of its state.
+void ExpectMarks(const Month& page)
+{
+    for (const Day& day : page.days) {
+        SCOPED_TRACE("day " + std::to_string(day.date.day) + " state " + std::to_string(static_cast<int>(day.state)));
+        const MarkCase& m = MarksOf(day.state);
+        const zp::Element& cell = *day.dayTF;
+        EXPECT_EQ(cell.Find("NormalText")->ActiveSelf(), m.normalText);
+        EXPECT_EQ(cell.Find("NotFinish")->ActiveSelf(), m.notFinish);
+        EXPECT_EQ(cell.Find("Current")->ActiveSelf(), m.current);
+        EXPECT_EQ(cell.Find("CurrentText")->ActiveSelf(), m.currentText);
+        EXPECT_EQ(cell.Find("Finish")->ActiveSelf(), m.finish);
+        EXPECT_EQ(cell.Find("FinishCurrent")->ActiveSelf(), m.finishCurrent);
+    }
+}
+
+TEST_F(CalendarTest, EachDayShowsTheMarksOfItsStateAndChoosingMovesThem)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    Win(Date(2026, 5, 2));
+    Rebuild(false);
+    ShowTab();
+    // Won (2), open (1, 3, 4), chosen today (5), not yet there (6 on).
+    ASSERT_EQ(DayOf(Page(), 2)->state, DayState::Complete);
+    ASSERT_EQ(DayOf(Page(), 3)->state, DayState::Show);
+    ASSERT_EQ(DayOf(Page(), 5)->state, DayState::Current);
+    ASSERT_EQ(DayOf(Page(), 6)->state, DayState::None);
+    ExpectMarks(Page());
+
+    TapDay(2);  // the won day chosen, today back to open
+    ASSERT_EQ(DayOf(Page(), 2)->state, DayState::CurrentComplete);
+    ASSERT_EQ(DayOf(Page(), 5)->state, DayState::Show);
+    ExpectMarks(Page());
 }
 
 TEST_F(CalendarTest, ThePlayButtonStartsTheChosenDayAndResumesItsPausedGame)

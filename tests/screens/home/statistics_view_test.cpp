@@ -62,10 +62,21 @@ protected:
     {
         return TextAt(std::string(kPages) + page + "/Viewport/Content/" + row + "/Content");
     }
+    // Whether the part shows when its page is on screen: it and every element above it on the
+    // page are active (the pager may switch off the pages it does not show).
     bool Shown(const char* page, const std::string& part) const
     {
+        const zp::Element* list = run->Find(std::string(kPages) + page);
         const zp::Element* e = run->Find(std::string(kPages) + page + "/Viewport/Content/" + part);
-        return e != nullptr && e->ActiveSelf();
+        if (list == nullptr || e == nullptr) {
+            return false;
+        }
+        for (; e != nullptr && e != list; e = e->Parent()) {
+            if (!e->ActiveSelf()) {
+                return false;
+            }
+        }
+        return e == list;
     }
     // Some finished games of Easy, none of Hard.
     static void PlaySomeEasyGames()
@@ -116,19 +127,28 @@ TEST_F(StatisticsTest, EachPageShowsItsDifficultysRowsAndFigures)
     EXPECT_EQ(Value("Hard", "Time/Content/Average"), "00:00");
     EXPECT_EQ(Value("Hard", "Score/Content/Average"), "0");
 
-    struct Visible {
-        const char* page;
-        bool challenge;
+    // Every row on every page: the challenge page trades the weekly rate, the scores and the reset
+    // for its trophies; all else is on every page.
+    struct Row {
+        const char* path;
+        bool onChallenge;
+        bool onOthers;
     };
-    for (const Visible& v : {Visible{"Infant", false}, Visible{"Easy", false}, Visible{"Normal", false},
-                             Visible{"Hard", false}, Visible{"Special", false}, Visible{"Challenge", true}}) {
-        SCOPED_TRACE(v.page);
-        EXPECT_EQ(Shown(v.page, "Trophy"), v.challenge);
-        EXPECT_EQ(Shown(v.page, "Game/Content/WeekWinRate"), !v.challenge);
-        EXPECT_EQ(Shown(v.page, "Score"), !v.challenge);
-        EXPECT_EQ(Shown(v.page, "ResetButton"), !v.challenge);
-        EXPECT_TRUE(Shown(v.page, "Game/Content/WinRate"));
-        EXPECT_TRUE(Shown(v.page, "Streaking /Content/NoError"));
+    const Row rows[] = {
+        {"Trophy/Content/Trophy", true, false},    {"Game/Content/Start", true, true},
+        {"Game/Content/Win", true, true},          {"Game/Content/WinRate", true, true},
+        {"Game/Content/WeekWinRate", false, true}, {"Time/Content/Best", true, true},
+        {"Time/Content/Average", true, true},      {"Score/Content/Best", false, true},
+        {"Score/Content/Average", false, true},    {"Streaking /Content/Current", true, true},
+        {"Streaking /Content/Best", true, true},   {"Streaking /Content/NoError", true, true},
+        {"ResetButton", false, true},
+    };
+    for (const char* page : {"Infant", "Easy", "Normal", "Hard", "Special", "Challenge"}) {
+        const bool challenge = std::string_view(page) == "Challenge";
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(page) + " " + row.path);
+            EXPECT_EQ(Shown(page, row.path), challenge ? row.onChallenge : row.onOthers);
+        }
     }
     EXPECT_EQ(Value("Challenge", "Trophy/Content/Trophy"), "1");
 }

@@ -62,25 +62,6 @@ HttpFailure FailureOf(CURLcode code)
     }
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
-}
-
-bool IsTokenChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-}
-
-bool HasControl(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -103,7 +84,7 @@ HeaderList BuildHeaders(const HttpRequest& request)
 void Configure(CURL* easy, Transfer& transfer, curl_slist* headers)
 {
     const HttpRequest& request = *transfer.request;
-    const bool secure = StartsWithNoCase(request.url, "https://");
+    const bool secure = IsHttpsAddress(request.url);
     const long total = static_cast<long>(std::max<long long>(1, request.timeout.count()));
     const long connect = std::min(total, static_cast<long>(std::max<long long>(1, request.connectTimeout.count())));
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -137,42 +118,6 @@ HttpResponse Failed(HttpFailure failure, std::string message)
 }
 
 }  // namespace
-
-const char* HttpFailureName(HttpFailure failure)
-{
-    switch (failure) {
-    case HttpFailure::None: return "None";
-    case HttpFailure::InvalidRequest: return "InvalidRequest";
-    case HttpFailure::HostNotFound: return "HostNotFound";
-    case HttpFailure::ConnectFailed: return "ConnectFailed";
-    case HttpFailure::Timeout: return "Timeout";
-    case HttpFailure::Tls: return "Tls";
-    case HttpFailure::BodyTooLarge: return "BodyTooLarge";
-    case HttpFailure::Cancelled: return "Cancelled";
-    case HttpFailure::Network: return "Network";
-    }
-    return "Unknown";
-}
-
-std::string ValidateRequest(const HttpRequest& request)
-{
-    if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {
-        return "only http and https addresses are fetched";
-    }
-    if (HasControl(request.url) || request.url.find(' ') != std::string::npos) {
-        return "the address holds spaces or control characters";
-    }
-    for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !std::all_of(name.begin(), name.end(), IsTokenChar)) {
-            return "bad header name '" + name + "'";
-        }
-        // A CR or LF in a value would smuggle extra header lines into the request.
-        if (std::any_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; })) {
-            return "the value of header '" + name + "' holds a line break";
-        }
-    }
-    return {};
-}
 
 HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
 {

@@ -1,15 +1,20 @@
 // One blocking HTTP GET on libcurl, with certificate checks on and the request's limits enforced.
 //
+//   IsHttpsAddress  - whether the address is https (any case)
 //   ValidateRequest - InvalidRequest for a non-http(s) address or a header with CR, LF or a bad name
 //   Fetch           - performs the GET; cancel (may be null) aborts it when it becomes true
 #pragma once
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include "platform/http/http_types.hpp"
 
 namespace zs::platform::http {
+
+// Whether the address asks for a secure connection (the scheme in any case).
+bool IsHttpsAddress(std::string_view url);
 
 // An empty text when the request may be sent, else why not.
 std::string ValidateRequest(const HttpRequest& request);

@@ -1,5 +1,6 @@
 // Walking and checking a JSON text in place.
 #include "records/format/json_cursor.hpp"
+#include "records/format/float_chars.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -122,8 +123,8 @@ bool JsonCursor::ReadFloat(float& out) {
     std::string_view token;
     bool integer = false;
     if (!ReadNumber(token, integer)) return false;
-    double value = 0;
-    const auto parsed = std::from_chars(token.data(), token.data() + token.size(), value);
+    const DoubleParse parsed = ParseDouble(token);
+    double value = parsed.value;
     if (parsed.ec == std::errc::result_out_of_range) {
         // Beyond the double range: too small is a zero of its sign (no float is that small),
         // too large is refused.

@@ -38,7 +38,7 @@ set(ZS_DESKTOP_ONLY
   platform/notify/desktop_notifier.cpp platform/pool/thread_pool.cpp platform/core/late_library.cpp
   platform/audio/audio.cpp platform/audio/mixer_session.cpp platform/audio/mixer_library.cpp
   platform/app/app_runner.cpp platform/app/window_loop.cpp platform/app/hangup_signal.cpp
-  platform/app/store_opening.cpp platform/device/system_address_opener.cpp platform/device/motion_preference.cpp
+  platform/app/store_opening.cpp platform/app/start_failure.cpp platform/device/system_address_opener.cpp platform/device/motion_preference.cpp
   platform/render/pictures_ahead.cpp
   services/notifications/reminder_watcher.cpp)
 

@@ -42,6 +42,7 @@ struct BrowserApp {
     std::unique_ptr<FrameRunner> runner;
     EventTranslator translator;
     Letterbox letterbox;
+    bool looping = false;  // the browser runs the loop (until the game quits)
     bool animating = false;
     long timer = 0;
 };
@@ -58,6 +59,11 @@ void DrainEvents(BrowserApp& app)
 {
     SDL_Event event;
     while (app.backend->PollEvent(event)) {
+        // A page that unloads has already saved on pagehide; quitting then would make the page
+        // go back in the history, in the middle of the browser's own navigation.
+        if (event.type == SDL_QUIT) {
+            continue;
+        }
         for (const AppInput& input : app.translator.Translate(event)) {
             app.runner->Apply(input);
         }
@@ -67,6 +73,7 @@ void DrainEvents(BrowserApp& app)
 void Leave(BrowserApp& app)
 {
     emscripten_cancel_main_loop();
+    app.looping = false;
     app.animating = false;
     zs_leave_page();
 }
@@ -102,7 +109,7 @@ void Animate(BrowserApp& app)
         emscripten_clear_timeout(app.timer);
         app.timer = 0;
     }
-    if (!app.animating && !app.signals.Paused()) {
+    if (app.looping && !app.animating && !app.signals.Paused()) {
         app.animating = true;
         emscripten_resume_main_loop();
     }
@@ -113,7 +120,7 @@ void TimedStep(void* data)
 {
     BrowserApp& app = *static_cast<BrowserApp*>(data);
     app.timer = 0;
-    if (app.animating || app.signals.Paused()) {
+    if (!app.looping || app.animating || app.signals.Paused()) {
         return;
     }
     DrainEvents(app);
@@ -186,8 +193,10 @@ int RunApp(const Options& options, const GameStart& start)
                          &emscripten_set_touchend_callback_on_thread, &emscripten_set_touchcancel_callback_on_thread}) {
         setter("#canvas", nullptr, 0, nullptr, EM_CALLBACK_THREAD_CONTEXT_CALLING_THREAD);
     }
+    emscripten_set_beforeunload_callback(nullptr, nullptr);
     SDL_AddEventWatch(&OnEvent, theApp);
     zs_install_page_hooks();
+    theApp->looping = true;
     theApp->animating = true;
     // Never returns: the browser calls the loop from here on.
     emscripten_set_main_loop_arg(&AnimationFrame, theApp, 0, 1);

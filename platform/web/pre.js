@@ -29,12 +29,18 @@ Module.preRun.push(function () {
     };
   };
   if (navigator.locks && navigator.locks.request) {
-    navigator.locks.request('zelto-sudoku-store', { ifAvailable: true }, function (lock) {
-      if (!lock) { store.held = false; store.why = 'the game is already open in another tab'; finish(); return; }
+    // A reloaded page waits for its previous self to let go; another tab never does.
+    var waiting = new AbortController();
+    setTimeout(function () { waiting.abort(); }, 4000);
+    navigator.locks.request('zelto-sudoku-store', { signal: waiting.signal }, function () {
       store.held = true;
       open();
       // Held until the tab closes.
       return new Promise(function () {});
+    }).catch(function () {
+      if (store.held) return;
+      store.why = 'the game is already open in another tab of this browser; play on there, or close it and reload this page';
+      finish();
     });
   } else {
     store.held = true;

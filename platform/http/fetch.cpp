@@ -109,28 +109,20 @@ void Configure(CURL* easy, Transfer& transfer, curl_slist* headers)
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
-HttpResponse Failed(HttpFailure failure, std::string message)
-{
-    HttpResponse response;
-    response.failure = failure;
-    response.message = std::move(message);
-    return response;
-}
-
 }  // namespace
 
 HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
 {
     if (std::string problem = ValidateRequest(request); !problem.empty()) {
-        return Failed(HttpFailure::InvalidRequest, problem);
+        return FailedResponse(HttpFailure::InvalidRequest, problem);
     }
     if (cancel != nullptr && cancel->load()) {
-        return Failed(HttpFailure::Cancelled, "cancelled before it started");
+        return FailedResponse(HttpFailure::Cancelled, "cancelled before it started");
     }
     GlobalInit();
     Easy easy(curl_easy_init(), &curl_easy_cleanup);
     if (!easy) {
-        return Failed(HttpFailure::Network, "cannot start a transfer");
+        return FailedResponse(HttpFailure::Network, "cannot start a transfer");
     }
     Transfer transfer{&request, cancel, {}};
     HeaderList headers = BuildHeaders(request);

@@ -1,5 +1,6 @@
 // One blocking HTTP GET on libcurl, with certificate checks on and the request's limits enforced.
 //
+//   FailedResponse  - a response for a GET that got no answer
 //   IsHttpsAddress  - whether the address is https (any case)
 //   ValidateRequest - InvalidRequest for a non-http(s) address or a header with CR, LF or a bad name
 //   Fetch           - performs the GET; cancel (may be null) aborts it when it becomes true
@@ -12,6 +13,9 @@
 #include "platform/http/http_types.hpp"
 
 namespace zs::platform::http {
+
+// An answer that never came: the failure and why, for the log.
+HttpResponse FailedResponse(HttpFailure failure, std::string message);
 
 // Whether the address asks for a secure connection (the scheme in any case).
 bool IsHttpsAddress(std::string_view url);

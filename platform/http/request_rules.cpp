@@ -43,6 +43,14 @@ const char* HttpFailureName(HttpFailure failure)
     return "Unknown";
 }
 
+HttpResponse FailedResponse(HttpFailure failure, std::string message)
+{
+    HttpResponse response;
+    response.failure = failure;
+    response.message = std::move(message);
+    return response;
+}
+
 bool IsHttpsAddress(std::string_view url) { return StartsWithNoCase(url, "https://"); }
 
 std::string ValidateRequest(const HttpRequest& request)

@@ -24,14 +24,6 @@ std::map<int, Waiting>& Transfers()
     return transfers;
 }
 
-HttpResponse Failed(HttpFailure failure, std::string message)
-{
-    HttpResponse response;
-    response.failure = failure;
-    response.message = std::move(message);
-    return response;
-}
-
 } // namespace
 
 CurlHttpClient::CurlHttpClient(pool::CompletionQueue& mainThread, std::size_t)
@@ -44,7 +36,7 @@ CurlHttpClient::~CurlHttpClient() { closing_->store(true); }
 void CurlHttpClient::Get(HttpRequest request, Callback done)
 {
     if (const std::string why = ValidateRequest(request); !why.empty()) {
-        mainThread_.Post([done = std::move(done), why] { done(Failed(HttpFailure::InvalidRequest, why)); });
+        mainThread_.Post([done = std::move(done), why] { done(FailedResponse(HttpFailure::InvalidRequest, why)); });
         return;
     }
     static int next = 0;
@@ -60,7 +52,7 @@ void CurlHttpClient::Get(HttpRequest request, Callback done)
 
 HttpResponse Fetch(const HttpRequest&, const std::atomic<bool>*)
 {
-    return Failed(HttpFailure::Network, "a browser cannot wait for an answer; use an HttpClient");
+    return FailedResponse(HttpFailure::Network, "a browser cannot wait for an answer; use an HttpClient");
 }
 
 } // namespace zs::platform::http

@@ -15,6 +15,7 @@
 #include "puzzle/list_solver.hpp"
 #include "puzzle/set_builder.hpp"
 #include "puzzle/set_reader.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
 #include "puzzle/text_file.hpp"
 
@@ -52,18 +53,22 @@ const std::vector<Grid>& ShippedPuzzles() {
     return puzzles;
 }
 
-// --- Preparing a board, reading and parsing the 1000-puzzle set every time -------------------
+// --- Preparing a board, reading and parsing the level's 1000-puzzle set every time ------------
+// The argument is the difficulty's number; each deal moves the stored puzzle and grades every
+// reveal, so the harder levels pay for their band here.
 
 void BM_GetSudokuData(benchmark::State& state) {
     SeededRandom random(1);
-    SudokuDataHelper helper(random, {[](std::string_view) { return ReadTextFile(kNinePath); }, {}});
+    const auto read = [](std::string_view name) { return ReadTextFile(std::string(ZS_SOURCE_DIR) + "/assets/data/" + std::string(name)); };
+    SudokuDataHelper helper(random, {read, {}, IsEasierThan});
+    const auto difficulty = static_cast<SudoDifficulty>(state.range(0));
     Grid puzzle, answer;
     for (auto _ : state) {
-        if (helper.GetSudokuData(SudoDifficulty::Normal, puzzle, answer) != BoardResult::Ready) state.SkipWithError("no board");
+        if (helper.GetSudokuData(difficulty, puzzle, answer) != BoardResult::Ready) state.SkipWithError("no board");
         benchmark::DoNotOptimize(puzzle);
     }
 }
-BENCHMARK(BM_GetSudokuData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetSudokuData)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(45)->Arg(46)->Arg(51)->Arg(56)->Arg(58);
 
 void BM_NlohmannDomParseOfTheSameSet(benchmark::State& state) {
     for (auto _ : state) {

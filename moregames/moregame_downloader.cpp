@@ -22,6 +22,12 @@ constexpr const char* kCatalogueBundle = "moregames.assetbundle";
 constexpr const char* kCatalogueText = "developer_games.txt";
 constexpr float kLongestDelay = 300.0F;
 
+// A redirect leads only where the release answer's own address may lead.
+bool FollowsOnlyOpenableLinks(const std::string& address)
+{
+    return IsOpenableLink(address);
+}
+
 std::unique_ptr<AssetBundle> OpenBytes(const std::string& name, std::vector<std::uint8_t> bytes)
 {
     auto opened = zp::bundle::Bundle::OpenBytes(std::move(bytes));
@@ -178,6 +184,7 @@ void MoregameDownloader::DownloadAssetBundle(const std::string& file_name, const
     http::HttpRequest request;
     request.url = base_ + file_name;
     request.maxBodyBytes = kLargestAnswer;
+    request.mayFollow = FollowsOnlyOpenableLinks;
     const MoregameRequestFacts& facts = sources_.facts;
     request.headers = {{"___did", facts.deviceId},  {"___pid", PlayerId()},         {"___pf", facts.platform},
                        {"___cv", facts.appVersion}, {"___sv", "1"},                  {"___aid", facts.productName},
@@ -209,6 +216,7 @@ void MoregameDownloader::DownloadAzure(const std::string& azure_url, const std::
     http::HttpRequest request;
     request.url = azure_url;
     request.maxBodyBytes = kLargestBundle;
+    request.mayFollow = FollowsOnlyOpenableLinks;
     std::weak_ptr<bool> alive = alive_;
     sources_.http->Get(std::move(request), [this, alive, file_name, hash_code, done](http::HttpResponse answer) {
         if (alive.expired()) {

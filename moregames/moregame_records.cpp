@@ -168,7 +168,7 @@ bool IsSafeBundleName(std::string_view name)
     }
     const bool drive = name.size() >= 2 && name[1] == ':';
     return !drive && std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == '\0' || static_cast<unsigned char>(c) < 0x20;
+        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     });
 }
 
@@ -196,6 +196,14 @@ bool IsOpenableLink(std::string_view address)
                                       ? authority
                                       : authority.substr(0, colon);
     return IsLoopbackHost(host);
+}
+
+AddressPair ServiceAddresses(std::string_view release, std::string_view test)
+{
+    if (release.empty() && test.empty()) {
+        return AddressPair::Unset;
+    }
+    return IsOpenableLink(release) && IsOpenableLink(test) ? AddressPair::Usable : AddressPair::Unsafe;
 }
 
 std::size_t PickWeighted(const std::vector<std::int32_t>& weights, std::int64_t r)

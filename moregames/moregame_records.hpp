@@ -7,8 +7,10 @@
 //   ReadDeveloperPackages             - the catalogue from JSON; entries that are unsafe are left out
 //   ReadMoregameConfig                - a card from JSON, or none
 //   ReadReleaseAnswer                 - the non-empty "Url" of the release endpoint's answer, or none
-//   IsSafeBundleName                  - a plain file name: no folder part, "..", drive letter or NUL
+//   IsSafeBundleName                  - a plain file name: no folder part, "..", drive letter or control character
 //   IsOpenableLink                    - https, or http to this machine (the local catalogue server)
+//   ServiceAddresses                  - whether a service's release and test addresses are both
+//                                       openable, both unset (no service: nothing is fetched), or unsafe
 //   PickWeighted                      - the candidate a draw r in [0, sum of weights) chooses
 //
 // Nothing here trusts its input: a catalogue that is not JSON, holds thousands of entries, odd
@@ -58,6 +60,9 @@ std::optional<std::string> ReadReleaseAnswer(std::string_view text);
 
 bool IsSafeBundleName(std::string_view name);
 bool IsOpenableLink(std::string_view address);
+
+enum class AddressPair { Usable, Unset, Unsafe };
+AddressPair ServiceAddresses(std::string_view release, std::string_view test);
 
 // The index chosen by subtracting each weight from r until r is 0 or less; the first when none is.
 std::size_t PickWeighted(const std::vector<std::int32_t>& weights, std::int64_t r);

@@ -48,4 +48,24 @@ const BoardUnits& UnitsFor(const BoardShape& shape) {
     return shape.number == 6 ? six : nine;
 }
 
+bool IsSolvedGrid(const Grid& grid) {
+    const std::optional<BoardShape> shape = ShapeForSide(grid.side);
+    if (!shape) return false;
+    const BoardUnits& units = UnitsFor(*shape);
+    const unsigned all = (1U << (grid.side + 1)) - 2;  // bits 1..side
+    std::array<unsigned, kMaxSide> rows{}, cols{}, blocks{};
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        const std::int32_t value = grid.cells[static_cast<std::size_t>(cell)];
+        if (value < 1 || value > grid.side) return false;
+        const unsigned bit = 1U << value;
+        rows[units.row_of[cell]] |= bit;
+        cols[units.col_of[cell]] |= bit;
+        blocks[units.block_of[cell]] |= bit;
+    }
+    for (int k = 0; k < grid.side; ++k) {
+        if (rows[k] != all || cols[k] != all || blocks[k] != all) return false;
+    }
+    return true;
+}
+
 }  // namespace Zelto::Sudoku

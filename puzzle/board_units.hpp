@@ -29,4 +29,8 @@ struct BoardUnits {
 // The tables of a known shape (6 x 6 with 2 x 3 blocks or 9 x 9 with 3 x 3 blocks).
 const BoardUnits& UnitsFor(const BoardShape& shape);
 
+// Whether `grid` (of a known side) is a finished board: each row, column and block holds every
+// value 1..side once.
+bool IsSolvedGrid(const Grid& grid);
+
 }  // namespace Zelto::Sudoku

@@ -97,20 +97,28 @@ std::optional<SudoData> SecondPassJob(const SudoData& classic, RandomSource& ran
     return SudoData(ChangeToArray(puzzle), classic.RightTable);
 }
 
-std::optional<SudoData> SixPuzzleJob(RandomSource& random, int min_holes) {
-    const Grid solution = CreatGrid(kSixShape, random);
-    Grid puzzle = solution;
-    std::array<int, 36> order{};
-    std::iota(order.begin(), order.end(), 0);
-    for (int i = 35; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.Range(i + 1))]);
+// Empties the cells of `puzzle` once each in random order, keeping each empty while the puzzle
+// keeps one solution; the number of empty cells.
+int DigToMinimal(Grid& puzzle, RandomSource& random) {
+    const int count = puzzle.CellCount();
+    std::array<int, kMaxCells> order{};
+    std::iota(order.begin(), order.begin() + count, 0);
+    for (int i = count - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.Range(i + 1))]);
     int empty = 0;
-    for (const int cell : order) {
+    for (int k = 0; k < count; ++k) {
+        const int cell = order[static_cast<std::size_t>(k)];
         const std::int32_t value = puzzle.cells[static_cast<std::size_t>(cell)];
         puzzle.cells[static_cast<std::size_t>(cell)] = 0;
         if (CountSolutions(puzzle, 2).count == 1) ++empty;
         else puzzle.cells[static_cast<std::size_t>(cell)] = value;
     }
-    if (empty < min_holes) return std::nullopt;
+    return empty;
+}
+
+std::optional<SudoData> SixPuzzleJob(RandomSource& random, int min_holes) {
+    const Grid solution = CreatGrid(kSixShape, random);
+    Grid puzzle = solution;
+    if (DigToMinimal(puzzle, random) < min_holes) return std::nullopt;
     return SudoData(puzzle, solution);
 }
 

@@ -30,6 +30,10 @@ std::optional<SudoData> FirstPassJob(RandomSource& random);
 // 100 tries or the entry is not a 9 x 9 puzzle.
 std::optional<SudoData> SecondPassJob(const SudoData& classic, RandomSource& random);
 
+// Empties the cells of `puzzle` once each in random order, keeping each empty while the exact
+// solver still finds one solution: a minimal puzzle. The number of empty cells.
+int DigToMinimal(Grid& puzzle, RandomSource& random);
+
 // Fills a random 6 x 6 grid and tries every cell once in random order, keeping it empty while
 // the exact solver still finds one solution; none when fewer than `min_holes` cells are empty.
 std::optional<SudoData> SixPuzzleJob(RandomSource& random, int min_holes = BuilderConstants::SixMinimumHoles);

@@ -96,16 +96,6 @@ PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options) 
     return report;
 }
 
-PassReport BuildAndWrite(std::string_view pass, std::string_view file, std::size_t target, std::uint64_t seed, const PuzzleJob& job,
-                         const BuilderOptions& options, SudokuData& set) {
-    const Clock::time_point start = Clock::now();
-    PassReport report = RunUntil(target, seed, job, options.parallel, [&](const SudokuData& so_far, const PassReport& progress) {
-        if (options.progress) options.progress({pass, so_far.sudoDatas.size(), target, progress.jobs, SecondsSince(start)});
-    }, set);
-    report.written = WriteSet(options.folder, file, set);
-    return report;
-}
-
 }  // namespace
 
 PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel,
@@ -132,6 +122,17 @@ PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job
     return report;
 }
 
+PassReport BuildSetFile(std::string_view pass, const std::filesystem::path& folder, std::string_view file, std::size_t target,
+                        std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel, const BuildProgressFn& progress,
+                        SudokuData& set) {
+    const Clock::time_point start = Clock::now();
+    PassReport report = RunUntil(target, seed, job, parallel, [&](const SudokuData& so_far, const PassReport& done) {
+        if (progress) progress({pass, so_far.sudoDatas.size(), target, done.jobs, SecondsSince(start)});
+    }, set);
+    report.written = WriteSet(folder, file, set);
+    return report;
+}
+
 std::size_t RemoveMismatchedEntries(SudokuData& set) {
     std::size_t removed = 0;
     for (std::size_t i = set.sudoDatas.size(); i-- > 0;) {
@@ -154,8 +155,9 @@ BuildReport TryGetAnswer(const BuilderOptions& options) {
     BuildReport report;
     SudokuData classic;
     if (options.nine_count > 0) {
-        report.nine = BuildAndWrite("nine", kNineFile, options.nine_count, DeriveSeed(options.seed, 1),
-                                    [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, options, classic);
+        report.nine = BuildSetFile("nine", options.folder, kNineFile, options.nine_count, DeriveSeed(options.seed, 1),
+                                   [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, options.parallel,
+                                   options.progress, classic);
         PuzzleLog("获取51解列表完成");
     } else {
         // No new classic set: the second pass digs deeper into the one already in the folder.
@@ -165,8 +167,9 @@ BuildReport TryGetAnswer(const BuilderOptions& options) {
     PuzzleLog("获取列表完成");
     if (options.six_count > 0) {
         SudokuData six;
-        report.six = BuildAndWrite("six", kSixFile, options.six_count, DeriveSeed(options.seed, 3),
-                                   [](std::size_t, RandomSource& random) { return SixPuzzleJob(random); }, options, six);
+        report.six = BuildSetFile("six", options.folder, kSixFile, options.six_count, DeriveSeed(options.seed, 3),
+                                  [](std::size_t, RandomSource& random) { return SixPuzzleJob(random); }, options.parallel,
+                                  options.progress, six);
     }
     return report;
 }

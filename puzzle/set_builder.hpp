@@ -70,6 +70,12 @@ struct BuildReport {
 // folder's sets as they were, never a part of a set.
 BuildReport TryGetAnswer(const BuilderOptions& options);
 
+// Runs `job` with RunUntil into `set` and writes it as `file` in `folder` once it is complete,
+// reporting progress under the name `pass`.
+PassReport BuildSetFile(std::string_view pass, const std::filesystem::path& folder, std::string_view file, std::size_t target,
+                        std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel, const BuildProgressFn& progress,
+                        SudokuData& set);
+
 // Loads "SpecialSudokuData.json" from `folder`, drops every entry whose tables differ in length
 // or whose givens differ from the answer, and writes the rest back. The number of entries kept,
 // or none when the file could not be written.

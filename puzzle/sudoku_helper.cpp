@@ -1,6 +1,8 @@
 // Time text, difficulty names and the difficulty table.
 #include "puzzle/sudoku_helper.hpp"
 
+#include "puzzle/difficulty_band.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -56,7 +58,9 @@ SudoInfo DifficultyInfo(SudoDifficulty difficulty, bool reduced) {
 }
 
 std::string_view SetAssetName(SudoDifficulty difficulty) {
-    return difficulty == SudoDifficulty::Infant ? "SixSudokuData.json" : "NineSudokuData.json";
+    if (difficulty == SudoDifficulty::Infant) return "SixSudokuData.json";
+    const std::optional<Band> band = BandOf(difficulty);
+    return BandSetName(band.value_or(Band::Easy));
 }
 
 }  // namespace Zelto::Sudoku

@@ -50,7 +50,8 @@ constexpr int SideOf(SudoDifficulty difficulty) { return difficulty == SudoDiffi
 // The difficulty table; `reduced` is the easier variant for a player who keeps leaving games.
 SudoInfo DifficultyInfo(SudoDifficulty difficulty, bool reduced);
 
-// The asset name of the puzzle set a difficulty is prepared from.
+// The asset name of the puzzle set a difficulty is prepared from: each 9 x 9 level has the set
+// graded for its band (the daily challenge Normal's, values outside the table Easy's).
 std::string_view SetAssetName(SudoDifficulty difficulty);
 
 }  // namespace Zelto::Sudoku

@@ -11,7 +11,9 @@
 namespace GameFrame::Common {
 
 namespace zp = zs::platform;
+using Zelto::Sudoku::AddressPair;
 using Zelto::Sudoku::IsOpenableLink;
+using Zelto::Sudoku::ServiceAddresses;
 using Zelto::Sudoku::MyMoregameHelper;
 
 void DesktopServices::StartMoregames()
@@ -19,7 +21,11 @@ void DesktopServices::StartMoregames()
     Zelto::Sudoku::MoregameServices services;
     const auto* config = Configs::ConfigManager::Instance().GetConfig<Configs::PlatformLocalConfig>();
     if (settings_.crossPromotion && config != nullptr) {
-        if (IsOpenableLink(config->MoregamesReleaseURL) && IsOpenableLink(config->MoregamesTestURL)) {
+        const AddressPair addresses = ServiceAddresses(config->MoregamesReleaseURL, config->MoregamesTestURL);
+        if (addresses == AddressPair::Unset) {
+            // The shipped settings name no service: a made-up one would fail and retry for ever.
+            zp::log::Info("no cross-promotion address is configured; no catalogue is downloaded");
+        } else if (addresses == AddressPair::Usable) {
             http_ = std::make_unique<zp::http::CurlHttpClient>(answers_);
             services.http = http_.get();
             services.answers = &answers_;

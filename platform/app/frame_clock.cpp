@@ -1,4 +1,4 @@
-// Frame deltas from a time source, capped so that one frame never counts more than a quarter second.
+// Frame deltas from a time source: a planned sleep counts whole, an unplanned stall at most a quarter second.
 #include "platform/app/frame_clock.hpp"
 
 #include <algorithm>
@@ -20,14 +20,18 @@ FrameDeltas FrameClock::Tick()
     const double elapsed = std::max(now - last_, 0.0);
     last_ = now;
     FrameDeltas d;
-    // A planned sleep may overrun a little (the wake-up, the frame before it).
-    constexpr double kSleepOverrun = 0.05;
-    const double cap = std::max(static_cast<double>(kMaxFrameSeconds), sleepAllowance_ + kSleepOverrun);
+    const double cap = sleepAllowance_ + static_cast<double>(kMaxFrameSeconds);
     sleepAllowance_ = 0.0;
     d.unscaledDeltaTime = static_cast<float>(std::min(elapsed, cap));
     d.deltaTime = d.unscaledDeltaTime * timeScale_;
     d.realtimeSinceStartup = now - start_;
     return d;
+}
+
+void FrameClock::SkipElapsed()
+{
+    last_ = source_.Now();
+    sleepAllowance_ = 0.0;
 }
 
 void FrameClock::SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0F); }

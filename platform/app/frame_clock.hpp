@@ -2,8 +2,11 @@
 //
 // Index
 //   kTargetFrameRate     frames per second the loop aims at (60)
-//   kMaxFrameSeconds     the most one frame may count (0.25 s): a stall or a suspended process
-//                        does not throw animations and timers forward
+//   kMaxFrameSeconds     the most an unplanned stall may count (0.25 s): a stalled or suspended
+//                        process does not throw animations, timers and the play clock forward.
+//                        A frame after a planned sleep counts the sleep and at most this much
+//                        beyond it, so a laptop suspended while the game idles adds at most the
+//                        idle wake (1 s) and a quarter second to a game's time.
 //   TimeSource           seconds on a monotonic clock
 //   SteadyTimeSource     the real clock
 //   ManualTimeSource     a clock that moves only when told (headless runs, tests)
@@ -38,7 +41,7 @@ private:
 
 struct FrameDeltas {
     float deltaTime = 0.0F;          // game seconds: unscaled x time scale
-    float unscaledDeltaTime = 0.0F;  // real seconds of this frame, capped at kMaxFrameSeconds
+    float unscaledDeltaTime = 0.0F;  // real seconds of this frame, capped (see kMaxFrameSeconds)
     double realtimeSinceStartup = 0.0;
 };
 
@@ -51,8 +54,12 @@ public:
 
     FrameDeltas Tick();
     // The loop is about to sleep up to `seconds` on purpose (nothing moves): the next Tick may
-    // count that long, so the sleep loses no play time; only an unplanned stall is capped.
+    // count that long and kMaxFrameSeconds more, so the sleep and a late wake-up on a busy
+    // machine lose no play time; only what lies beyond is a stall and is not counted.
     void AllowSleep(double seconds) { sleepAllowance_ = seconds; }
+    // The time since the last Tick was not the game's (the window was minimised): the next Tick
+    // measures from now, and a sleep planned before is forgotten.
+    void SkipElapsed();
     // 1 is real speed, 0 stops the game clock (unscaled time goes on). Negative counts as 0.
     void SetTimeScale(float scale);
     float TimeScale() const { return timeScale_; }

@@ -55,8 +55,10 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
 {
     CatchHangup();
     EventPump pump(backend, runner);
+    bool wasPaused = false;
     while (!signals.QuitRequested()) {
         if (signals.Paused()) {
+            wasPaused = true;
             pump.Wait(kPausedWakeMs);
             pump.Drain();
             continue;
@@ -64,6 +66,11 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
         pump.Drain();
         if (signals.QuitRequested()) {
             break;
+        }
+        if (wasPaused) {
+            // A minimised window's time is nobody's: no game clock or animation counts it.
+            clock.SkipElapsed();
+            wasPaused = false;
         }
         const double start = clock.RealtimeSinceStartup();
         runner.Frame();

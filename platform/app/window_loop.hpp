@@ -7,7 +7,8 @@
 //                     earlier for input, a timed call or a wake request (a running game's clock
 //                     asks for its next second). The clock is told of the sleep, so the frame
 //                     after it counts the whole sleep and no play time is lost.
-//   kPausedWakeMs     the same while the window is minimised (nothing is stepped then)
+//   kPausedWakeMs     the same while the window is minimised (nothing is stepped then, and the
+//                     first frame after it does not count the minimised time)
 //   RunWindowLoop     runs until a quit signal; returns the process exit code
 #pragma once
 

@@ -4,8 +4,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace zs::platform::http {
 namespace {
@@ -81,18 +83,28 @@ HeaderList BuildHeaders(const HttpRequest& request)
     return HeaderList(list, &curl_slist_free_all);
 }
 
-void Configure(CURL* easy, Transfer& transfer, curl_slist* headers)
+// Redirects are followed here, one hop at a time, so that every address a request reaches is checked
+// by the same rule before its headers (a device id among them) are sent there.
+bool MayFollow(const HttpRequest& request, const std::string& from, const std::string& to)
+{
+    if (request.mayFollow) {
+        return request.mayFollow(to);
+    }
+    if (IsHttpsAddress(from)) {
+        return IsHttpsAddress(to);
+    }
+    return IsWebAddress(to);
+}
+
+void Configure(CURL* easy, Transfer& transfer, curl_slist* headers, const std::string& url,
+               std::chrono::milliseconds left)
 {
     const HttpRequest& request = *transfer.request;
-    const bool secure = IsHttpsAddress(request.url);
-    const long total = static_cast<long>(std::max<long long>(1, request.timeout.count()));
+    const long total = static_cast<long>(std::max<long long>(1, left.count()));
     const long connect = std::min(total, static_cast<long>(std::max<long long>(1, request.connectTimeout.count())));
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A secure request is never redirected to a plain one.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -116,29 +128,52 @@ HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
     if (std::string problem = ValidateRequest(request); !problem.empty()) {
         return FailedResponse(HttpFailure::InvalidRequest, problem);
     }
-    if (cancel != nullptr && cancel->load()) {
-        return FailedResponse(HttpFailure::Cancelled, "cancelled before it started");
-    }
     GlobalInit();
-    Easy easy(curl_easy_init(), &curl_easy_cleanup);
-    if (!easy) {
-        return FailedResponse(HttpFailure::Network, "cannot start a transfer");
-    }
-    Transfer transfer{&request, cancel, {}};
     HeaderList headers = BuildHeaders(request);
-    char detail[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail);
-    Configure(easy.get(), transfer, headers.get());
-    const CURLcode code = curl_easy_perform(easy.get());
-    HttpResponse& response = transfer.response;
-    if (code != CURLE_OK) {
-        response.failure = transfer.tooLarge ? HttpFailure::BodyTooLarge : FailureOf(code);
-        response.message = *detail != '\0' ? detail : curl_easy_strerror(code);
-        response.body.clear();
-        return std::move(response);
+    const auto deadline = std::chrono::steady_clock::now() + request.timeout;
+    std::string url = request.url;
+    for (int hop = 0;; ++hop) {
+        if (cancel != nullptr && cancel->load()) {
+            return FailedResponse(HttpFailure::Cancelled, "cancelled before it started");
+        }
+        Easy easy(curl_easy_init(), &curl_easy_cleanup);
+        if (!easy) {
+            return FailedResponse(HttpFailure::Network, "cannot start a transfer");
+        }
+        Transfer transfer{&request, cancel, {}};
+        char detail[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return FailedResponse(HttpFailure::Timeout, "the time limit ran out between redirects");
+        }
+        Configure(easy.get(), transfer, headers.get(), url, left);
+        const CURLcode code = curl_easy_perform(easy.get());
+        HttpResponse& response = transfer.response;
+        if (code != CURLE_OK) {
+            response.failure = transfer.tooLarge ? HttpFailure::BodyTooLarge : FailureOf(code);
+            response.message = *detail != '\0' ? detail : curl_easy_strerror(code);
+            response.body.clear();
+            return std::move(response);
+        }
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
+        const char* next = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &next);
+        if (response.status < 300 || response.status > 399 || next == nullptr) {
+            return std::move(response);
+        }
+        const std::string target = next;
+        if (hop >= request.maxRedirects) {
+            return FailedResponse(HttpFailure::InvalidRequest, "more than " + std::to_string(request.maxRedirects) + " redirects");
+        }
+        if (HasControlCharacter(target)) {
+            return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address with control characters");
+        }
+        if (!MayFollow(request, url, target)) {
+            return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address that is not allowed: " + target);
+        }
+        url = target;
     }
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
-    return std::move(response);
 }
 
 }  // namespace zs::platform::http

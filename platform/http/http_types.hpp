@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ struct HttpRequest {
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
     std::chrono::milliseconds timeout{30000};         // the whole transfer
     std::chrono::milliseconds connectTimeout{10000};  // the connection alone; at most timeout
+    // Decides each redirect hop before anything is sent to it (the request's headers go along).
+    // Empty: an https request may be sent on to https only, an http request to http or https.
+    std::function<bool(const std::string& address)> mayFollow{};
+    int maxRedirects = 5;
 };
 
 struct HttpResponse {

@@ -53,6 +53,10 @@ HttpResponse FailedResponse(HttpFailure failure, std::string message)
 
 bool IsHttpsAddress(std::string_view url) { return StartsWithNoCase(url, "https://"); }
 
+bool IsWebAddress(std::string_view url) { return StartsWithNoCase(url, "http://") || IsHttpsAddress(url); }
+
+bool HasControlCharacter(std::string_view text) { return HasControl(text); }
+
 std::string ValidateRequest(const HttpRequest& request)
 {
     if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {

@@ -134,6 +134,15 @@ void GridLayoutGroup::SetConstraintCount(int count) { Change(constraintCount_, s
 
 namespace {
 int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+
+// How many cells of `unit` fit in `span`: at least one, and never past what an int holds, whatever
+// sizes (infinite, NaN, 1e308) a template gives.
+int CellsThatFit(float span, float unit)
+{
+    constexpr float kMostCells = 1.0e6F;
+    const float cells = unit > 0 ? std::floor(span / unit) : 1.0F;
+    return cells >= 1.0F ? static_cast<int>(std::min(cells, kMostCells)) : 1;
+}
 }  // namespace
 
 std::pair<int, int> GridLayoutGroup::GridShape(int n, float width) const
@@ -150,8 +159,8 @@ std::pair<int, int> GridLayoutGroup::GridShape(int n, float width) const
     } else {
         const float w = width - p.left - p.right + spacing_.x + 0.001F;
         const float h = size.y - p.top - p.bottom + spacing_.y + 0.001F;
-        cols = cellSize_.x + spacing_.x > 0 ? std::max(1, static_cast<int>(std::floor(w / (cellSize_.x + spacing_.x)))) : 1;
-        rows = cellSize_.y + spacing_.y > 0 ? std::max(1, static_cast<int>(std::floor(h / (cellSize_.y + spacing_.y)))) : 1;
+        cols = CellsThatFit(w, cellSize_.x + spacing_.x);
+        rows = CellsThatFit(h, cellSize_.y + spacing_.y);
     }
     return {cols, rows};
 }

@@ -102,7 +102,7 @@ public:
 
     // Sets the game state; true when the board is to be hidden (every state but Playing and Success).
     bool ChangeGameState(GameState state);
-    // Counts a frame while Playing (at most kMostFrameSeconds); true when the time changed.
+    // Counts a frame while Playing; true when the time changed.
     bool Tick(float frame_seconds);
 
     // --- inputs ---

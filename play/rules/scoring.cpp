@@ -47,7 +47,7 @@ std::int32_t TimeBonus(float trick) {
 bool AdvanceClock(PlayData& play, float frame_seconds) {
     if (play.gameState != GameState::Playing) return false;
     if (!(frame_seconds > 0.0f)) return true;
-    play.trick += std::min(frame_seconds, kMostFrameSeconds);
+    play.trick += frame_seconds;
     return true;
 }
 

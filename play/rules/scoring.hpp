@@ -3,7 +3,7 @@
 //   ShowScore           adds to the score, never below 0
 //   JudgeScore          points of an entry into a cell: 10, and 150 per row, column and block it completes
 //   TimeBonus           the win's time bonus: 2 points per whole second under 300
-//   AdvanceClock        counts one frame of play time, at most kMostFrameSeconds
+//   AdvanceClock        counts one frame of play time
 //   MistakeLimitReached the game fails with the limit on and three counted mistakes
 //   Success             the board is full and shows the answer everywhere
 #pragma once
@@ -14,10 +14,6 @@
 #include "records/play/play_data.hpp"
 
 namespace Zelto::Sudoku {
-
-// The longest frame the clock counts: a frame after the window was hidden or the process
-// stalled must not add minutes to the game.
-inline constexpr float kMostFrameSeconds = 0.25f;
 
 // The limit: three mistakes that were not forgiven.
 inline constexpr std::int32_t kMistakeLimit = 3;
@@ -34,6 +30,8 @@ std::int32_t JudgeScore(PlayData& play, const Board& board, CellPos pos, bool ad
 std::int32_t TimeBonus(float trick);
 
 // Adds one frame's seconds to the play time while the game is Playing; true when it counted.
+// The frame is counted whole: the frame loop already decides how much of a stall or of a
+// hidden window a frame may hold, and an idle frame rightly holds up to a second of play.
 bool AdvanceClock(PlayData& play, float frame_seconds);
 
 // With the limit on for this game and made minus forgiven mistakes at 3 or more.

@@ -160,6 +160,16 @@ void PlayScene::SetTopButtons()
 
 void PlayScene::SetPauseLook(bool pause)
 {
+    // The hint's line speaks of the board; while the board is hidden, so is the line.
+    if (zp::Element* reason = FindPart("PlayArea/HintReason")) {
+        if (pause && reason->ActiveSelf()) {
+            reason->SetActive(false);
+            hint_reason_paused_ = true;
+        } else if (!pause && hint_reason_paused_) {
+            reason->SetActive(true);
+            hint_reason_paused_ = false;
+        }
+    }
     SetShown(FindPart("TopArea/PauseButton"), "pause", !pause);
     SetShown(FindPart("TopArea/PauseButton"), "play", pause);
     for (auto& line : sudos) {

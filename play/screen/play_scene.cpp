@@ -6,15 +6,20 @@
 #include <sstream>
 
 #include "content/loader_helper.hpp"
+#include "content/localization_helper.hpp"
 #include "core/game_world.hpp"
 #include "platform/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
 #include "play/rules/step_guide.hpp"
+#include "play/screen/new_game_funnel.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/sudoku_data_helper.hpp"
+#include "records/challenge_data.hpp"
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
+#include "screens/common/player_notices.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {
@@ -39,6 +44,20 @@ std::optional<std::string> ReadTextAsset(std::string_view name)
 {
     auto asset = GameFrame::Common::LoaderHelper::Instance().GetAsset<GameFrame::Common::TextAsset>(name);
     return asset != nullptr ? std::optional<std::string>(asset->text) : std::nullopt;
+}
+
+// The current day's board. A day is dealt once, from its date: a day the record already holds a
+// board for starts again on that board, so a new set never changes a day a player has begun.
+BoardResult DealChallenge(SudokuDataHelper& helper, Grid& puzzle, Grid& answer)
+{
+    const PlayData& day = PlayData::ChallengeInstance();
+    if (day.Side() == 9 && day.HasCompleteBoard()) {
+        puzzle = day.GetResourceTable();
+        answer = day.GetRightTable();
+        return BoardResult::Ready;
+    }
+    const Date date = ChallengeData::Instance().current_chanllenge_date;
+    return helper.GetDailySudokuData(date.year, date.month, date.day, puzzle, answer);
 }
 
 }  // namespace
@@ -107,22 +126,20 @@ PlayScene& PlayScene::OnStart(bool restart)
 
 void PlayScene::InitSudoData(SudoDifficulty difficulty)
 {
-    // The game mode is reported before the start counts as a play; the first start and the first
-    // game left unfinished are told apart by the count after it. The start is counted before the
-    // deal, because a game it counts as lost can make this deal easier.
-    auto& analytics = GameFrame::Common::AnalyHelper::Instance();
-    analytics.GameMode(difficulty);
-    const StartReport started = BeginNewGame(difficulty);
+    // The start is counted before the deal, because a game it counts as lost can make this deal
+    // easier.
+    const StartReport started = BeginReportedGame(difficulty);
     // The shared source, so that --seed repeats the deals of a run.
     SeededRandom random(DealSeed().value_or(zp::SharedRandom().Next()));
-    SudokuDataSources sources{&ReadTextAsset, [](SudoDifficulty d) {
-                                  return GameData::Instance().statisticsData.ReduceDifficulty(d);
-                              }};
+    SudokuDataSources sources{&ReadTextAsset,
+                              [](SudoDifficulty d) { return GameData::Instance().statisticsData.ReduceDifficulty(d); },
+                              IsEasierThan};
     SudokuDataHelper helper(random, std::move(sources));
     const int side = SideOf(difficulty);
     Grid puzzle(side);
     Grid answer(side);
-    const BoardResult dealt = helper.GetSudokuData(difficulty, puzzle, answer);
+    const BoardResult dealt = difficulty == SudoDifficulty::Challenge ? DealChallenge(helper, puzzle, answer)
+                                                                      : helper.GetSudokuData(difficulty, puzzle, answer);
     if (dealt != BoardResult::Ready) {
         // A set that cannot deal (missing, damaged, empty) must not cost the player the game: a
         // puzzle built afresh plays as one from the set. A board without empty cells is never dealt.
@@ -134,14 +151,10 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
         }
         zp::log::Error(std::string("the puzzle set ") + std::string(SetAssetName(difficulty)) +
                        " could not deal a board; a puzzle built afresh is dealt for " + which);
+        PostPlayerNotice({"PuzzleSet_Title", GameFrame::Common::LocalizationHelper::Text("PuzzleSet_MadeAfresh")});
     }
     DealNewGame(difficulty, puzzle, answer);
-    if (started.play_count == 1) {
-        analytics.StartPlay();
-    }
-    if (started.counted_unfinished && started.play_count == 2) {
-        analytics.Level_1_Fail();
-    }
+    ReportDealtGame(started);
     current_sudo = nullptr;
     CreatGame();
     zp::log::Info(DebugTable(difficulty, "挖洞版", puzzle));

@@ -184,6 +184,7 @@ private:
     bool input_locked_ = false;
     std::unique_ptr<StepGuide> guide_;
     LongPress hint_press_;
+    bool hint_reason_paused_ = false;  // the hint's line, hidden with the board, comes back with it
     LongPress notes_press_;
 };
 

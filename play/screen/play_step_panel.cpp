@@ -244,6 +244,7 @@ void PlayScene::ShowHintReason(const Grid& before, CellPos pos, std::int32_t val
 
 void PlayScene::HideHintReason()
 {
+    hint_reason_paused_ = false;
     if (zp::Element* line = FindPart("PlayArea/HintReason")) {
         line->SetActive(false);
     }

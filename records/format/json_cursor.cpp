@@ -12,6 +12,18 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A number no double holds (1e400): refused wherever it stands, also in a member nobody reads, as
+// the tree reader refuses the whole text for it. Too small is a zero of its sign, as there.
+bool IsTooLargeForADouble(std::string_view token, double& value) {
+    const DoubleParse parsed = ParseDouble(token);
+    if (parsed.ec == std::errc{}) value = parsed.value;
+    if (parsed.ec != std::errc::result_out_of_range) return false;
+    const bool tiny = token.find("e-") != std::string_view::npos || token.find("E-") != std::string_view::npos;
+    if (!tiny) return true;
+    value = token.front() == '-' ? -0.0 : 0.0;
+    return false;
+}
+
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -123,17 +135,8 @@ bool JsonCursor::ReadFloat(float& out) {
     std::string_view token;
     bool integer = false;
     if (!ReadNumber(token, integer)) return false;
-    const DoubleParse parsed = ParseDouble(token);
-    double value = parsed.value;
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Beyond the double range: too small is a zero of its sign (no float is that small),
-        // too large is refused.
-        const bool tiny = token.find("e-") != std::string_view::npos || token.find("E-") != std::string_view::npos;
-        if (!tiny) return false;
-        value = token.front() == '-' ? -0.0 : 0.0;
-    } else if (parsed.ec != std::errc{}) {
-        return false;
-    }
+    double value = 0;
+    if (IsTooLargeForADouble(token, value)) return false;
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(value);
     return true;
@@ -249,7 +252,8 @@ bool JsonCursor::SkipScalar() {
     if (c == 'n') return TakeWord("null");
     std::string_view token;
     bool integer = false;
-    return ReadNumber(token, integer);
+    double value = 0;
+    return ReadNumber(token, integer) && !IsTooLargeForADouble(token, value);
 }
 
 bool JsonCursor::SkipValue() {

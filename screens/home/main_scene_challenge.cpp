@@ -59,12 +59,16 @@ Date FirstOpen(const Date& today)
     return first.IsUnset() ? today : first;
 }
 
-// Whether a record dated after the first start lies in a calendar month before today's.
+// Whether a calendar month before today's holds a record dated after the first start, or a game
+// the player has begun there: a day won on the very day of a first start at a month's end would
+// otherwise be on no page at all.
 bool PlayedBeforeThisMonth(const Date& today, const Date& first_open)
 {
     for (const DateChallengeData& day : ChallengeData::Instance().challenge_list) {
         const Date& d = day.challenge_date;
-        if (first_open < d && (d.year < today.year || (d.year == today.year && d.month < today.month))) {
+        const bool earlierMonth = d.year < today.year || (d.year == today.year && d.month < today.month);
+        const bool begun = day.playData.gameState != GameState::Showing;
+        if (earlierMonth && (first_open < d || begun)) {
             return true;
         }
     }
@@ -223,8 +227,11 @@ void MainScene::ShowPage(UIPageView& view, int index)
     WithChild<zp::Text>(root, "Challenge/TopArea/Complete/Text",
                         [page](zp::Text& t) { t.SetText(std::to_string(page->TrophyCount())); });
     UpdatePageButton(index, view.GetChildCount());
+    // The play button plays the day the page shows as chosen: a label of one day over the action of
+    // another restarted won days.
     if (page->current_day != nullptr) {
-        SetStartShow(page->current_day->date);
+        currentChoice = page->current_day->date;
+        SetStartShow(currentChoice);
     }
 }
 
@@ -268,6 +275,9 @@ void MainScene::SetCurrentChoice()
 
 void MainScene::PlayChosenChallenge()
 {
+    if (Won(currentChoice)) {
+        return;  // a won day keeps its trophy; it is never dealt again
+    }
     if (chanllenge_effect != nullptr) {
         chanllenge_effect->Destroy();
         chanllenge_effect = nullptr;

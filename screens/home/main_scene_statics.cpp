@@ -8,6 +8,7 @@
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
+#include "scenes/focus_reach.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/common/theme_palette.hpp"
@@ -26,6 +27,46 @@ namespace {
 constexpr std::string_view kChooseArea = "TopArea/ChooseArea";
 constexpr std::string_view kChooseContent = "TopArea/ChooseArea/Viewport/Content";
 constexpr float kChooseSeconds = 0.2F;
+using GameFrame::UIs::ScreenRectOf;
+constexpr float kChipMargin = 4.0F;  // window pixels left beside a chip brought into view
+
+zp::RectF Union(const zp::RectF& a, const zp::RectF& b)
+{
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+// The chooser's stop for chip `index`: the nearest position at which the chip and its neighbours
+// are whole. Even stops (index / (count - 1)) cut the
+// end chips' names in half on a narrow screen. Before the first layout, the even stop.
+float ChooserStop(const zp::ScrollRect& choose, const std::vector<const zp::Element*>& chips, int index,
+                  std::size_t count)
+{
+    const float even = static_cast<float>(index) / static_cast<float>(std::max<std::size_t>(count, 2) - 1);
+    const zp::Element* viewport = choose.Viewport();
+    if (viewport == nullptr || chips.size() != count || index < 0 || static_cast<std::size_t>(index) >= count) {
+        return even;
+    }
+    const zp::RectF view = ScreenRectOf(*viewport);
+    const zp::RectF chip = ScreenRectOf(*chips[static_cast<std::size_t>(index)]);
+    if (view.Empty() || chip.Empty()) {
+        return even;
+    }
+    const auto chipAt = [&](int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < count ? ScreenRectOf(*chips[static_cast<std::size_t>(k)]) : chip;
+    };
+    // Both neighbours; where they do not fit, the one on the side the chip stands towards (the way
+    // the player is heading); then the chip alone.
+    const int ahead = chip.Center().x >= view.Center().x ? index + 1 : index - 1;
+    zp::RectF target = chip;
+    for (const zp::RectF& tried : {Union(chipAt(index - 1), chipAt(index + 1)), Union(chip, chipAt(ahead))}) {
+        if (tried.w + 2 * kChipMargin <= view.w) {
+            target = tried;
+            break;
+        }
+    }
+    return std::clamp(choose.NormalizedPositionShowing(target, kChipMargin).x, 0.0F, 1.0F);
+}
 
 }  // namespace
 
@@ -107,11 +148,19 @@ void MainScene::ChangeStaticsTop()
     if (choose == nullptr) {
         return;
     }
-    const float stops = static_cast<float>(std::max<std::size_t>(sudodifficulty_list.size(), 2) - 1);
+    std::vector<const zp::Element*> chips;
+    if (const zp::Element* content = statics->Find(kChooseContent)) {
+        for (SudoDifficulty difficulty : sudodifficulty_list) {
+            if (const zp::Element* chip = content->Find(DifficultyEnumName(difficulty))) {
+                chips.push_back(chip);
+            }
+        }
+    }
     zp::TweenManager& tweens = GetWorld().Tweens();
     tweens.KillByTag(zp::TagOf(choose->Id()));
-    tweens.Play(zp::ScrollXTo(*choose, static_cast<float>(StaticsItemIndex()) / stops, kChooseSeconds))
-        .SetTag(zp::TagOf(choose->Id()));
+    // Measured after the running scroll stops: the nearest position is found from where it stands.
+    const float stop = ChooserStop(*choose, chips, StaticsItemIndex(), sudodifficulty_list.size());
+    tweens.Play(zp::ScrollXTo(*choose, stop, kChooseSeconds)).SetTag(zp::TagOf(choose->Id()));
 }
 
 void MainScene::ShowStatics()

@@ -5,6 +5,7 @@
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
+#include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
@@ -35,7 +36,9 @@ std::string_view FaultKey(ImportFault fault)
 
 void Start(const ImportedPuzzle& imported)
 {
-    StartNewGame(imported.difficulty, imported.puzzle, imported.answer);
+    const StartReport started = BeginReportedGame(imported.difficulty);
+    DealNewGame(imported.difficulty, imported.puzzle, imported.answer);
+    ReportDealtGame(started);
     zp::log::Info("playing an imported puzzle as difficulty " + std::to_string(static_cast<int>(imported.difficulty)));
     if (PlayScene* play = PopupPlayScene()) {
         play->OnStart(false);

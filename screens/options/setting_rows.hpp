@@ -3,7 +3,8 @@
 //
 //   SettingRow        - one row: element name, title and explanatory keys, field, effect
 //   kSettingRows      - the twelve rows, in the order they are bound
-//   ApplyVoice / ApplyScreenSleep - the effects of the two rows that do not need a play screen
+//   ApplyVoice / ApplyScreenSleep - the effects of the two rows that do not need a play screen;
+//                       the start-up applies the stored settings through them too
 //
 // The effects read the field at the moment of use; those of the play screen do nothing when no
 // game is on screen. The "Error" row (the mistake limit) has rules of its own in SettingScene.

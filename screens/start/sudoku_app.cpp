@@ -3,10 +3,8 @@
 
 #include <cstdlib>
 
-#include "content/audio/audio_helper.hpp"
 #include "content/current_culture.hpp"
 #include "content/localization_helper.hpp"
-#include "platform/device/screen_sleep.hpp"
 #include "platform/log.hpp"
 #include "records/challenge_data.hpp"
 #include "records/root/game_data.hpp"
@@ -15,8 +13,11 @@
 #include "scenes/scene_effects.hpp"
 #include "screens/common/game_clock.hpp"
 #include "screens/home/main_scene.hpp"
+#include "screens/options/setting_rows.hpp"
 #include "screens/start/first_screen.hpp"
 #include "screens/start/load_scene.hpp"
+#include "screens/common/message_box.hpp"
+#include "screens/common/player_notices.hpp"
 #include "screens/start/saved_data_notice.hpp"
 #include "services/services_seam.hpp"
 
@@ -66,6 +67,7 @@ std::string TemplateFailureMessage(std::string_view file, const std::string& why
 void SudokuApp::OnAppStart()
 {
     Program::OnAppStart();
+    ForgetPlayerNotices();
     // The records are in use by now, so their storage outlives this handler.
     static const bool hooked = std::atexit(&SaveAtExit) == 0;
     if (!hooked) {
@@ -192,9 +194,8 @@ void SudokuApp::InitHelpInformation()
     if (wiring_.setTargetFrameRate) {
         wiring_.setTargetFrameRate(60);
     }
-    const SetData& settings = SetData::Instance();
-    zp::device::SetScreenAwake(!settings.screen_sleep);
-    GameFrame::Common::AudioHelper::Instance().SetVolume(settings.voice ? 1.0F : 0.0F);
+    ApplyScreenSleep();
+    ApplyVoice();
     StatisticsData::Instance().ResetWeek(GameClock());
 }
 
@@ -239,21 +240,28 @@ void SudokuApp::Tell(const std::string& notice)
 
 void SudokuApp::TellPendingNotice()
 {
-    if (pendingNotice_.empty()) {
-        return;
-    }
     // Over a screen once it has settled (opened, or shown again after a pop-up), so that its
     // opening does not carry the box away.
     const BaseScene* top = MySceneManager::Instance().TopScene();
     const bool settled =
         top != nullptr && (top->currentState == SceneState::Opened || top->currentState == SceneState::Showed);
-    if (!settled || dynamic_cast<const LoadScene*>(top) != nullptr) {
+    if (!settled || dynamic_cast<const LoadScene*>(top) != nullptr || dynamic_cast<const MessageBox*>(top) != nullptr) {
         return;
     }
-    if (!ShowSavedDataNotice(pendingNotice_)) {
-        zp::log::Error("the saved-data notice could not be shown: no message box template");
+    if (!pendingNotice_.empty()) {
+        if (!ShowSavedDataNotice(pendingNotice_)) {
+            zp::log::Error("the saved-data notice could not be shown: no message box template");
+        }
+        pendingNotice_.clear();
+        return;
     }
-    pendingNotice_.clear();
+    if (std::optional<PlayerNotice> notice = TakePlayerNotice()) {
+        if (MessageBox* box = MessageBox::Show()) {
+            box->OnNotice(notice->title_key, notice->text, "OK_button");
+        } else {
+            zp::log::Error("a notice could not be shown: no message box template");
+        }
+    }
 }
 
 void SudokuApp::WatchPlay(float deltaTime)

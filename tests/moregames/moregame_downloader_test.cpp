@@ -224,6 +224,8 @@ TEST_F(MoregameDownloaderTest, AnswersThatAreNotSafeAddressesOrBundlesAreRefused
         {"not json", {200, "<html>", "text/html"}, "shield user"},
         {"empty body", {200, "", "text/plain"}, "connect error"},
         {"too large", {200, std::string(kLargestAnswer + 1, ' '), "text/plain"}, "connect error"},
+        // The device-id headers must not follow a redirect to a host the address rule refuses.
+        {"a redirect elsewhere", {302, "http://203.0.113.9/steal", "text/plain"}, "connect error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

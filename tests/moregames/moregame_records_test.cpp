@@ -1,6 +1,9 @@
 // The checks on names and links that come off the network, the card reader and the weighted pick.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "moregames/moregame_records.hpp"
 
 namespace Zelto::Sudoku {
@@ -19,6 +22,19 @@ TEST(MoregameRecords, OnlyPlainFileNamesAreBundleNames)
         SCOPED_TRACE(std::string(c.name));
         EXPECT_EQ(IsSafeBundleName(c.name), c.safe);
     }
+    // No control character at all, wherever it sits: a name is shown in logs and becomes a file.
+    std::vector<char> controls;
+    for (char c = 0x01; c < 0x20; ++c) {
+        controls.push_back(c);
+    }
+    controls.push_back(0x7F);
+    for (const char c : controls) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c)));
+        EXPECT_FALSE(IsSafeBundleName(std::string(1, c) + "game.bundle"));
+        EXPECT_FALSE(IsSafeBundleName(std::string("game") + c + ".bundle"));
+        EXPECT_FALSE(IsSafeBundleName(std::string("game.bundle") + c));
+    }
+    EXPECT_TRUE(IsSafeBundleName("~ game (2).bundle")) << "the printable neighbours of the controls stay allowed";
 }
 
 TEST(MoregameRecords, OnlyHttpsOrHttpToThisMachineMayBeOpened)
@@ -42,6 +58,33 @@ TEST(MoregameRecords, OnlyHttpsOrHttpToThisMachineMayBeOpened)
         SCOPED_TRACE(std::string(c.link));
         EXPECT_EQ(IsOpenableLink(c.link), c.openable);
     }
+}
+
+TEST(MoregameRecords, AServiceIsUsedOnlyWithTwoOpenableAddressesAndUnsetMeansNone)
+{
+    const struct {
+        const char* release;
+        const char* test;
+        AddressPair expected;
+    } cases[] = {{"https://a.example/release/moregames/", "http://127.0.0.1:8642/test/moregames/", AddressPair::Usable},
+                 {"", "", AddressPair::Unset},
+                 {"https://a.example/release/moregames/", "", AddressPair::Unsafe},
+                 {"http://a.example/release/moregames/", "https://a.example/test/moregames/", AddressPair::Unsafe}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.release) + " | " + c.test);
+        EXPECT_EQ(ServiceAddresses(c.release, c.test), c.expected);
+    }
+}
+
+// The shipped settings name no catalogue service, so a default run starts no download that can
+// only fail and retry.
+TEST(MoregameRecords, TheShippedSettingsConfigureNoCatalogueService)
+{
+    std::ifstream file(std::string(ZS_SOURCE_DIR) + "/assets/local/Platform/Android/PlatformLocalConfig.asset");
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(ServiceAddresses(json.value("MoregamesReleaseURL", "?"), json.value("MoregamesTestURL", "?")),
+              AddressPair::Unset);
 }
 
 TEST(MoregameRecords, WeightsOneAndThreeSplitTheDrawsOneToThree)

@@ -13,6 +13,8 @@
 #include "play/ends/success_scene.hpp"
 #include "play/view/board_colors.hpp"
 #include "puzzle/steps/step_finder.hpp"
+#include "records/challenge_data.hpp"
+#include "records/plain/date.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "screens/common/theme_palette.hpp"
 #include "tests/play/support/play_bed.hpp"
@@ -188,7 +190,7 @@ TEST_F(PlayScreenTest, DuringTheStartAnimationNoTapReachesTheBoard)
     EXPECT_EQ(scene->Rules()->board().At(first).number, 0);
     harness->Advance(1.2F);
     Enter(Play().GetRightSudoNumber(first.row, first.col));
-    EXPECT_NE(scene->Rules()->board().At(first).number, 0);
+    EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col));
 }
 
 TEST_F(PlayScreenTest, PausingHidesNumbersAndNotesAndResumingBringsBackTheHighlights)
@@ -387,7 +389,8 @@ TEST_F(PlayScreenTest, KeysActAsTheScreensButtons)
         harness->Advance(0.05F);
     };
     key(std::to_string(Play().GetRightSudoNumber(first.row, first.col)).c_str());
-    EXPECT_NE(scene->Rules()->board().At(first).number, 0) << "a digit enters like its key";
+    EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col))
+        << "a digit enters like its key";
     key("ctrl+z");
     EXPECT_EQ(scene->Rules()->board().At(first).number, 0) << "ctrl+z undoes";
     key("Right");
@@ -635,7 +638,18 @@ TEST_F(PlayScreenTest, AutomaticNotesFillEveryEmptyCellWithItsCandidatesAndOneUn
 TEST_F(PlayScreenTest, AHintStillRevealsTheSelectedCellAndSaysHowItFollows)
 {
     ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
-    const CellPos first = FirstEmpty();
+    // A cell that follows now by a single: on a level that asks for more, not every empty one does.
+    CellPos first = FirstEmpty();
+    const Grid dealt = Play().GetResourceTable();
+    const Grid answer = Play().GetRightTable();
+    for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
+        const int cell = pos.row * 9 + pos.col;
+        if (dealt.cells[static_cast<std::size_t>(cell)] == 0 && ExplainPlacement(dealt, cell, answer.cells[static_cast<std::size_t>(cell)])) {
+            first = pos;
+            break;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(Select(first));
     ASSERT_TRUE(harness->Tap("PlayArea/Functions/Hint/Button"));
     harness->Advance(0.5F);
     EXPECT_EQ(scene->Rules()->board().At(first).number, Play().GetRightSudoNumber(first.row, first.col));
@@ -645,9 +659,48 @@ TEST_F(PlayScreenTest, AHintStillRevealsTheSelectedCellAndSaysHowItFollows)
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->ActiveInHierarchy()) << "a dealt board's cell follows by a single";
     EXPECT_FALSE(line->GetComponent<zp::Text>()->Content().empty());
+    ASSERT_TRUE(harness->Tap("TopArea/PauseButton"));
+    harness->Advance(0.8F);
+    EXPECT_FALSE(line->ActiveInHierarchy()) << "the line goes with the hidden board";
+    ASSERT_TRUE(harness->Tap("ContinueButton/Image"));
+    harness->Advance(0.8F);
+    EXPECT_TRUE(line->ActiveInHierarchy()) << "and comes back with it";
     ASSERT_NO_FATAL_FAILURE(Select(FirstEmpty()));
     harness->Advance(0.1F);
     EXPECT_FALSE(line->ActiveInHierarchy()) << "the next move takes the line away";
+}
+
+// The daily board of a date: the same for every player (fresh records, any source), another on
+// another date, and never dealt again once a player's record holds it.
+TEST_F(PlayScreenTest, EveryPlayerMeetsTheSameDailyBoardAndADayIsDealtOnce)
+{
+    const auto open_day = [&](const Date& date, std::uint64_t seed, bool fresh) {
+        if (scene != nullptr) {
+            MySceneManager::Instance().Close(scene);
+            harness->Advance(1.0F);
+            scene = nullptr;
+        }
+        if (fresh) PlayBed::ResetRecords({});
+        ChallengeData::Instance().SetCurrentChallenge(date);
+        PlayScene::SetDealSeed(seed);
+        scene = MySceneManager::Instance().Popup<PlayScene>(PlayScene::kTemplate, &GameFrame::Scenes::SceneEffects::DownFadeInEffect);
+        EXPECT_NE(scene, nullptr);
+        if (scene != nullptr) scene->OnStart(SudoDifficulty::Challenge);
+        harness->Advance(1.5F);
+        return GridToText(PlayData::ChallengeInstance().GetResourceTable()) + GridToText(PlayData::ChallengeInstance().GetRightTable());
+    };
+    const Date day{2027, 1, 3};
+    const std::string first = open_day(day, 7, true);
+    EXPECT_NE(first.find('.'), std::string::npos) << "a board was dealt: " << first;
+    EXPECT_EQ(open_day(day, 123456789, true), first) << "another player, another source, the same day";
+    EXPECT_NE(open_day({2027, 1, 4}, 7, true), first) << "the next day";
+
+    // A player who began a day on another board (an older set) keeps it after losing the game.
+    const std::string other = open_day({2027, 1, 5}, 7, true);
+    DealNewGame(SudoDifficulty::Challenge, *ParseGridText(other.substr(0, 81)), *ParseGridText(other.substr(81)));
+    PlayData::ChallengeInstance().gameState = GameState::Failed;
+    ChallengeData::Instance().challenge_list.back().challenge_date = day;  // the stored board now belongs to `day`
+    EXPECT_EQ(open_day(day, 7, false), other);
 }
 
 class PlayLeaveTest : public PlayScreenTest, public ::testing::WithParamInterface<bool> {};

@@ -12,6 +12,8 @@
 #include "puzzle/deduction_solver.hpp"
 #include "puzzle/exact_solver.hpp"
 #include "puzzle/set_builder.hpp"
+#include "puzzle/steps/band_grade.hpp"
+#include "puzzle/steps/graded_sets.hpp"
 #include "puzzle/text_file.hpp"
 #include "puzzle/work_pool.hpp"
 #include "puzzle_test_support.hpp"
@@ -53,10 +55,14 @@ TEST(BuilderJobs, FirstPassPuzzlesHave51HolesAtMost7PerBlockAndSolveByDeduction)
 }
 
 TEST(BuilderJobs, SecondPassDigsSevenMoreCellsWithoutLosingUniqueness) {
-    const SudokuData classic = SudokuData::Init(ReadTextFile(Testing::SourcePath("assets/data/NineSudokuData.json")).value_or(""), 9);
-    ASSERT_FALSE(classic.sudoDatas.empty());
+    SudokuData classic;
+    SeededRandom first_pass(3);
+    while (classic.sudoDatas.size() < 300) {
+        if (auto entry = FirstPassJob(first_pass)) classic.sudoDatas.push_back(std::move(*entry));
+    }
     int made = 0;
-    for (std::uint64_t k = 0; k < 60; ++k) {
+    // Few classic puzzles take seven more holes: a few hundred give some.
+    for (std::uint64_t k = 0; k < classic.sudoDatas.size(); ++k) {
         SeededRandom random(k);
         const SudoData& source = classic.sudoDatas[k];
         const auto entry = SecondPassJob(source, random);
@@ -160,6 +166,42 @@ TEST_F(BuilderFolder, TryGetAnswerWritesEverySetReproducibly) {
     EXPECT_EQ(Load("NineSudokuData.json", 9).sudoDatas, nine.sudoDatas);
     EXPECT_EQ(Load("SixSudokuData.json", 6).sudoDatas, six.sudoDatas);
     EXPECT_EQ(again.special.puzzles, special.sudoDatas.size()) << "the set already held enough";
+}
+
+// A graded job keeps only puzzles of its band with exactly the asked empty cells; a seed repeats it.
+TEST(GradedPuzzleJob, KeepsOnlyPuzzlesOfItsBandWithTheAskedHoles) {
+    const struct { Band band; int holes; } cases[] = {{Band::Easy, 35}, {Band::Normal, 40}, {Band::Hard, 45}, {Band::Special, 50}, {Band::Hard, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(BandName(c.band)) + " " + std::to_string(c.holes));
+        int made = 0;
+        for (std::uint64_t seed = 0; seed < 40; ++seed) {
+            SeededRandom random(seed);
+            const auto entry = GradedPuzzleJob(random, c.band, c.holes);
+            if (!entry) continue;
+            ++made;
+            ExpectGoodPuzzle(*entry, 9, c.holes ? c.holes : 45, c.holes ? c.holes : 64);
+            EXPECT_EQ(GradeBand(*entry->GetResource(9)), c.band);
+            SeededRandom again(seed);
+            EXPECT_EQ(GradedPuzzleJob(again, c.band, c.holes), entry);
+        }
+        EXPECT_GT(made, 0);
+    }
+}
+
+TEST_F(BuilderFolder, AGradedSetIsWrittenUnderItsBandsNameTheSameOnAnyPool) {
+    GradedSetOptions options;
+    options.folder = folder;
+    options.band = Band::Special;
+    options.count = 6;
+    options.holes = 48;
+    options.seed = 9;
+    ASSERT_TRUE(BuildGradedSet(options).written);
+    const SudokuData alone = Load("ExpertSudokuData.json", 9);
+    ASSERT_EQ(alone.sudoDatas.size(), 6u);
+    WorkPool pool(3);
+    options.parallel = pool.AsParallelFor();
+    ASSERT_TRUE(BuildGradedSet(options).written);
+    EXPECT_EQ(Load("ExpertSudokuData.json", 9).sudoDatas, alone.sudoDatas);
 }
 
 TEST_F(BuilderFolder, EachSetFileStaysWholeAndAsItWasUntilItsPassEnds) {

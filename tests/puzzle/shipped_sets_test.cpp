@@ -1,10 +1,12 @@
-// The shipped puzzle sets: every puzzle unique by the exact solver, with its hole count.
+// The shipped puzzle sets: every puzzle unique by the exact solver, with its hole count and, for
+// the sets of the 9 x 9 levels, in its level's band.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "puzzle/exact_solver.hpp"
 #include "puzzle/set_reader.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/text_file.hpp"
 #include "puzzle_test_support.hpp"
 
@@ -17,6 +19,7 @@ struct ShippedSet {
     std::size_t min_count;
     int min_holes;
     int max_holes;
+    std::optional<Band> band;
 };
 
 class ShippedSets : public ::testing::TestWithParam<ShippedSet> {};
@@ -40,13 +43,20 @@ TEST_P(ShippedSets, EveryPuzzleHasExactlyItsAnswerAsSolutionAndEnoughHoles) {
         ASSERT_EQ(found.first, answer) << set.file << " entry " << i;
         EXPECT_GE(puzzle.EmptyCount(), set.min_holes) << set.file << " entry " << i;
         EXPECT_LE(puzzle.EmptyCount(), set.max_holes) << set.file << " entry " << i;
+        if (set.band) {
+            EXPECT_EQ(GradeBand(puzzle), *set.band) << set.file << " entry " << i;
+        }
         distinct.insert(entry.ResourceTable);
     }
     EXPECT_EQ(distinct.size(), read.entries.size()) << "no puzzle is shipped twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ShippedSets,
-                         ::testing::Values(ShippedSet{"NineSudokuData.json", 9, 1000, 51, 51}, ShippedSet{"SixSudokuData.json", 6, 500, 20, 36}));
+                         ::testing::Values(ShippedSet{"NineSudokuData.json", 9, 1000, 35, 35, Band::Easy},
+                                           ShippedSet{"NormalSudokuData.json", 9, 1000, 40, 40, Band::Normal},
+                                           ShippedSet{"HardSudokuData.json", 9, 1000, 45, 45, Band::Hard},
+                                           ShippedSet{"ExpertSudokuData.json", 9, 1000, 50, 50, Band::Special},
+                                           ShippedSet{"SixSudokuData.json", 6, 500, 20, 36, std::nullopt}));
 
 }  // namespace
 }  // namespace Zelto::Sudoku

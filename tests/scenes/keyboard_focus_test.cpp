@@ -263,7 +263,7 @@ TEST_F(KeyboardFocusTest, OnlyTheSettledTopScreenIsReachedAndANewScreenStartsOnI
     ButtonAt(dialog, "OK", {600, 800});
     Frame();
     Key(zp::Key::Tab);  // during the transition: waits
-    EXPECT_NE(FocusedName(), "OK");
+    EXPECT_EQ(FocusedName(), "") << "no ring while the dialog slides in";
     Frames(1.0F);
     EXPECT_EQ(FocusedName(), "Cancel");  // the ring was showing: the dialog's first button takes it
     EXPECT_EQ(OrderNames(), (std::vector<std::string>{"Cancel", "OK"}));

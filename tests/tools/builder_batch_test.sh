@@ -32,8 +32,8 @@ solve|$unique|$answer
 solve|$six|$six_answer
 solve|$clash|no solution
 solve|$unique|$answer
-rate|$unique|9	51	one	deduced	0	NakedSingle	51	FullHouse 21, NakedSingle 30
-rate|$answer|9	0	one	deduced	0	FullHouse	0	
+rate|$unique|9	51	one	deduced	0	NakedSingle	51	FullHouse 21, NakedSingle 30	Easy
+rate|$answer|9	0	one	deduced	0	FullHouse	0		Easy
 rate|0$unique|$(printf "$notpuzzle" 3)
 CASES
 

@@ -1,7 +1,10 @@
 // The build command: runs the builder on a pool and shows each pass's progress on one line.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "puzzle/difficulty_band.hpp"
+#include "puzzle/steps/graded_sets.hpp"
 #include "puzzle/puzzle_log.hpp"
 #include "puzzle/set_builder.hpp"
 #include "puzzle/work_pool.hpp"
@@ -34,17 +37,45 @@ void PrintPass(const char* name, const PassReport& pass) {
                 pass.written ? "" : "  (FAILED TO WRITE)");
 }
 
+// One set of one band: dug to minimal puzzles with the exact solver, kept by the step finder's band.
+int BuildGraded(const Arguments& arguments, WorkPool& pool) {
+    const std::optional<Band> band = ParseBand(arguments.Text("band", ""));
+    if (!band || *band == Band::Beyond) {
+        std::fputs("--band takes Easy, Normal, Hard or Special\n", stderr);
+        return 2;
+    }
+    GradedSetOptions options;
+    options.folder = arguments.Text("out", ".");
+    options.band = *band;
+    options.count = arguments.Number("count").value_or(BuilderConstants::SetSize);
+    options.holes = static_cast<int>(std::min<std::uint64_t>(arguments.Number("holes").value_or(0), 81));
+    options.seed = arguments.Number("seed").value_or(1);
+    options.parallel = pool.AsParallelFor();
+    options.progress = ShowProgress;
+    std::fprintf(stderr, "building the %s set into %s on %u threads, seed %llu\n", std::string(BandName(*band)).c_str(),
+                 options.folder.string().c_str(), pool.ThreadCount(), static_cast<unsigned long long>(options.seed));
+    const PassReport report = BuildGradedSet(options);
+    std::fputc('\n', stderr);
+    PrintPass(std::string(BandName(*band)).c_str(), report);
+    return report.written ? 0 : 1;
+}
+
 }  // namespace
 
 int BuildCommand(const Arguments& arguments) {
     BuilderOptions options;
     options.folder = arguments.Text("out", ".");
     const auto number = [&](const char* name, std::uint64_t fallback) { return arguments.Number(name).value_or(fallback); };
-    for (const char* name : {"nine", "special", "six", "seed", "threads", "max-cycles"}) {
+    for (const char* name : {"nine", "special", "six", "seed", "threads", "max-cycles", "count", "holes"}) {
         if (arguments.options.count(name) && !arguments.Number(name)) {
             std::fprintf(stderr, "--%s needs a non-negative number\n", name);
             return 2;
         }
+    }
+    if (arguments.options.count("band")) {
+        WorkPool pool(static_cast<unsigned>(number("threads", 0)));
+        if (arguments.Has("verbose")) SetPuzzleLogSink(PrintLogLine);
+        return BuildGraded(arguments, pool);
     }
     options.nine_count = number("nine", 1000);
     options.special_count = number("special", 1000);

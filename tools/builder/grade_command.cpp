@@ -1,12 +1,13 @@
 // The grade command: how hard the puzzles of a set are for a human, per difficulty of the game.
-// Each puzzle is prepared as the deal prepares it for that difficulty (answers revealed down to
-// its number of empty cells) and solved by the step finder; the hardest technique it needed is
+// Each puzzle is prepared as the deal prepares it for that difficulty (moved, and answers revealed
+// down to its number of empty cells, keeping its band) and solved by the step finder; the hardest technique it needed is
 // counted.
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "puzzle/board_preparation.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/random_source.hpp"
 #include "puzzle/set_reader.hpp"
 #include "puzzle/steps/step_finder.hpp"
@@ -19,6 +20,7 @@ namespace {
 
 struct Histogram {
     std::array<int, kTechniqueCount> hardest{};
+    std::array<int, kBandCount> bands{};
     long long steps = 0;
     int boards = 0;
 };
@@ -30,11 +32,19 @@ void PrintHistogram(const char* label, const Histogram& histogram) {
         if (count) std::printf(" %s %d", std::string(TechniqueName(static_cast<Technique>(t))).c_str(), count);
     }
     std::printf("  (%.1f steps a board)\n", histogram.boards ? static_cast<double>(histogram.steps) / histogram.boards : 0.0);
+    std::printf("  %-28s", "  bands");
+    for (int b = 0; b < kBandCount; ++b) {
+        const int count = histogram.bands[static_cast<std::size_t>(b)];
+        if (count) std::printf(" %s %d (%.1f%%)", std::string(BandName(static_cast<Band>(b))).c_str(), count, 100.0 * count / histogram.boards);
+    }
+    std::printf("\n");
 }
 
 void Count(Histogram& histogram, const Grid& board) {
     const SolveReport report = SolveLogically(board);
-    ++histogram.hardest[static_cast<std::size_t>(report.solved ? report.hardest : Technique::None)];
+    const Technique hardest = report.solved ? report.hardest : Technique::None;
+    ++histogram.hardest[static_cast<std::size_t>(hardest)];
+    ++histogram.bands[static_cast<std::size_t>(BandOfTechnique(hardest))];
     histogram.steps += report.steps;
     ++histogram.boards;
 }
@@ -65,7 +75,7 @@ bool GradeFile(const std::string& path, std::uint64_t seed) {
         for (std::size_t i = 0; i < read.entries.size(); ++i) {
             SeededRandom random(DeriveSeed(seed, i));
             Grid board, answer;
-            if (PrepareBoard(read.entries[i], info, random, board, answer)) Count(dealt, board);
+            if (PrepareBoard(read.entries[i], info, random, board, answer, DealRulesFor(difficulty, IsEasierThan))) Count(dealt, board);
         }
         const std::string label = std::string(SudokuHelper::GetDifficultyKey(difficulty)) + " (" + std::to_string(info.holes) + " empty)";
         PrintHistogram(label.c_str(), dealt);

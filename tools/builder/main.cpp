@@ -9,6 +9,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zelto-sudoku-builder <command> [options]\n"
+    "  build    --band B [--out DIR] [--count N] [--holes H] [--seed S] [--threads T]\n"
+    "           writes the set of band B (Easy, Normal, Hard or Special): N puzzles (1000) dug from fresh\n"
+    "           grids to one solution by the exact solver, kept when the step finder's band is B, then\n"
+    "           given answers back, keeping the band, down to H empty cells (0: as dug)\n"
     "  build    [--out DIR] [--nine N] [--special N] [--six N] [--seed S] [--threads T]\n"
     "           [--max-cycles C] [--verbose]\n"
     "           writes NineSudokuData.json (N puzzles, 51 empty cells; 0 keeps the folder's set),\n"
@@ -25,7 +29,12 @@ constexpr const char* kUsage =
     "                             and the steps of each technique, separated by tabs. A line that is no\n"
     "                             puzzle prints \"error: line N: why\" and the exit status is then 2; solve\n"
     "                             exits 1 when a puzzle has no or more than one solution\n"
-    "  grade    FILE... [--seed S]  per set and difficulty, how many puzzles need each hardest technique\n";
+    "  grade    FILE... [--seed S]  per set and difficulty, how many puzzles need each hardest technique\n"
+    "                             and how many fall in each band\n"
+    "  deal     --difficulty D --count N [--seed S] [--date YYYY-MM-DD] [--sets DIR]\n"
+    "           prints N boards as the game deals them from the sets in DIR (assets/data), one a line,\n"
+    "           '.' for empty: board i is the game's deal under --seed S+i (S 1); with --date, the daily\n"
+    "           challenges (D Challenge) of N days from that date\n";
 
 }  // namespace
 
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "count") == 0) return CountCommand(arguments);
     if (std::strcmp(command, "rate") == 0) return RateCommand(arguments);
     if (std::strcmp(command, "grade") == 0) return GradeCommand(arguments);
+    if (std::strcmp(command, "deal") == 0) return DealCommand(arguments);
     std::fprintf(stderr, "unknown command '%s'\n%s", command, kUsage);
     return 2;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle/deduction_solver.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/exact_solver.hpp"
 #include "puzzle/grid.hpp"
 #include "puzzle/steps/step_finder.hpp"
@@ -92,6 +93,11 @@ struct Rating {
     }
 
     std::string Hardest() const { return logical.solved ? std::string(TechniqueName(logical.hardest)) : "beyond the step finder"; }
+    // The level band of a 9 x 9 puzzle; "-" for a 6 x 6 one, which no band describes.
+    std::string BandText() const {
+        if (side != 9) return "-";
+        return std::string(BandName(logical.solved ? BandOfTechnique(logical.hardest) : Band::Beyond));
+    }
 
     template <class Each>
     void ForEachTechnique(Each&& each) const {
@@ -112,6 +118,7 @@ PuzzleAnswer RateLine(const Grid& puzzle) {
         line += (first ? "" : ", ") + name + ' ' + std::to_string(count);
         first = false;
     });
+    line += '\t' + rating.BandText();
     return {line, 0};
 }
 
@@ -123,6 +130,7 @@ int PrintRate(const Grid& puzzle) {
     std::printf("deduction    %s\n", rating.deduced ? "solved by singles and locked pairs or triples" : "not solved without guessing");
     std::printf("search       %lld guesses\n", rating.guesses);
     std::printf("hardest      %s\n", rating.Hardest().c_str());
+    std::printf("band         %s\n", rating.BandText().c_str());
     std::printf("steps        %d%s\n", rating.logical.steps, rating.logical.solved ? "" : " before no technique applied");
     rating.ForEachTechnique([](const std::string& name, int count) { std::printf("  %-20s %d\n", name.c_str(), count); });
     return 0;

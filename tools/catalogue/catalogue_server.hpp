@@ -7,7 +7,8 @@
 //   CatalogueServer::TestBase    - "http://127.0.0.1:<port>/test/moregames/" (files served directly)
 //   CatalogueServer::SetRelease  - how the release endpoint answers: the address, a withheld one
 //                                  ("Url" empty: the service declines this user), or a 503
-//   CatalogueServer::SetOverride - a handler that answers some requests itself (hostile answers)
+//   CatalogueServer::SetOverride - a handler that answers some requests itself (hostile answers;
+//                                  a 3xx answer redirects to the address in its body)
 //   CatalogueServer::Requests    - every request so far, with its headers
 //
 // Paths with ".." or a backslash are answered 404. One connection at a time, HTTP/1.0 style.
@@ -57,7 +58,7 @@ public:
     struct Response {
         int status = 200;
         std::string body;
-        std::string type = "application/octet-stream";
+        std::string type = "application/octet-stream";  // a 3xx answer's body is its Location instead
     };
     using Override = std::function<std::optional<Response>(const Request&)>;
 
@@ -230,9 +231,12 @@ private:
     {
         const std::optional<Request> request = ReadRequest(client);
         const Response response = request ? Route(*request) : Response{400, "", "text/plain"};
+        const bool redirect = response.status >= 300 && response.status <= 399;
+        const std::string body = redirect ? std::string() : response.body;
         std::string out = "HTTP/1.1 " + std::to_string(response.status) + (response.status == 200 ? " OK" : " Error") +
-                          "\r\nContent-Type: " + response.type + "\r\nContent-Length: " +
-                          std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" + response.body;
+                          "\r\nContent-Type: " + response.type +
+                          (redirect ? "\r\nLocation: " + response.body : std::string()) + "\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         std::size_t sent = 0;
         while (sent < out.size()) {
             const ssize_t n = ::send(client, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);

@@ -29,6 +29,7 @@ struct Scene {
     Text* label = nullptr;
     Element* hidden = nullptr;
     Element* clipped = nullptr;
+    Element* porthole = nullptr;  // a mask with no picture of its own: only its child's clip shows it
     CanvasGroup* group = nullptr;
 };
 
@@ -82,6 +83,8 @@ const Change kChanges[] = {
     {"WidestRingShrinks", true, [](HeadlessHarness&, Scene& s) { s.rings[0]->Rect().SetLocalScale({0.71F, 0.71F, 1}); }},
     {"ClippedChildMoves", true,
      [](HeadlessHarness&, Scene& s) { s.clipped->Rect().SetAnchoredPosition({61.0F, -17.0F}); }},
+    {"BareMaskGrowsOverItsChild", true,
+     [](HeadlessHarness&, Scene& s) { s.porthole->Rect().SetSizeDelta({260.0F, 150.0F}); }},
     {"Deactivate", true, [](HeadlessHarness&, Scene& s) { s.card->SetActive(false); }},
     {"Activate", true, [](HeadlessHarness&, Scene& s) { s.hidden->SetActive(true); }},
     {"Destroy", true, [](HeadlessHarness&, Scene& s) { s.icon->Destroy(); }},
@@ -151,6 +154,11 @@ protected:
         ball.SetCircle(true);
         ball.SetColor(Color::FromRgba(0x30A060FF));
         s_.clipped = &inside;
+        Element& porthole = Child(canvas, "Porthole", {700, 1700}, {120, 80});
+        porthole.AddComponent<RectMask>();
+        Element& view = Child(porthole, "View", {-60, -40}, {300, 200});
+        view.AddComponent<Image>().SetColor(Color::FromRgba(0xB03060FF));
+        s_.porthole = &porthole;
         Element& hidden = Child(canvas, "Hidden", {600, 1500}, {250, 120});
         hidden.AddComponent<Image>().SetColor(Color::FromRgba(0x884400FF));
         hidden.SetActive(false);

@@ -37,11 +37,28 @@ TEST_F(FrameClockTest, APlannedSleepCountsWholeOnceAndLaterStallsAreCappedAgain)
     clock_.AllowSleep(1.0);
     time_.Advance(1.02);
     EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, 1.02F) << "the sleep's play time is kept";
+    clock_.AllowSleep(1.0);
+    time_.Advance(1.2);
+    EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, 1.2F) << "a late wake-up on a busy machine is kept too";
     time_.Advance(5.0);
     EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, kMaxFrameSeconds) << "the allowance was for one frame";
     clock_.AllowSleep(1.0);
     time_.Advance(30.0);
-    EXPECT_LT(clock_.Tick().unscaledDeltaTime, 1.1F) << "a suspend during a sleep still counts little";
+    EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, 1.0F + kMaxFrameSeconds)
+        << "a suspend during a sleep counts the sleep and a stall's quarter second";
+}
+
+TEST_F(FrameClockTest, SkippedTimeCountsNothingAndForgetsThePlannedSleep)
+{
+    clock_.AllowSleep(1.0);
+    time_.Advance(600.0);  // minimised
+    clock_.SkipElapsed();
+    time_.Advance(0.016);
+    const FrameDeltas d = clock_.Tick();
+    EXPECT_FLOAT_EQ(d.unscaledDeltaTime, 0.016F);
+    EXPECT_DOUBLE_EQ(d.realtimeSinceStartup, 600.016) << "real time since start-up still holds it";
+    time_.Advance(5.0);
+    EXPECT_FLOAT_EQ(clock_.Tick().unscaledDeltaTime, kMaxFrameSeconds) << "no sleep is planned any more";
 }
 
 TEST_F(FrameClockTest, TimeScaleSlowsOnlyTheGameClock)

@@ -58,12 +58,17 @@ TEST(CultureFormatTest, DecimalsAlwaysShowOneDigitAndNoGrouping)
 
 TEST(CultureFormatTest, EveryCultureTheGameAsksForHasData)
 {
-    for (const char* name : {"zh-CN", "af-ZA", "fr-FR", "de-DE", "it-IT", "ja-JP", "tt-RU", "es-ES", "tr-TR", "en-US"}) {
-        auto culture = CultureFormat::Create(name);
-        ASSERT_TRUE(culture.Ok()) << name << ": " << culture.GetError().message;
-        EXPECT_FALSE(culture.Value()->MonthDay(2026, 12, 22).Value().empty()) << name;
-        std::string decimal = culture.Value()->OneDecimal(22.2);
-        EXPECT_TRUE(decimal == "22.2" || decimal == "22,2") << name << ": " << decimal;
+    // Each with the decimal mark its players read in the statistics' rates.
+    const struct {
+        const char* name;
+        const char* rate;
+    } cases[] = {{"zh-CN", "22.2"}, {"af-ZA", "22,2"}, {"fr-FR", "22,2"}, {"de-DE", "22,2"}, {"it-IT", "22,2"},
+                 {"ja-JP", "22.2"}, {"tt-RU", "22,2"}, {"es-ES", "22,2"}, {"tr-TR", "22,2"}, {"en-US", "22.2"}};
+    for (const auto& c : cases) {
+        auto culture = CultureFormat::Create(c.name);
+        ASSERT_TRUE(culture.Ok()) << c.name << ": " << culture.GetError().message;
+        EXPECT_FALSE(culture.Value()->MonthDay(2026, 12, 22).Value().empty()) << c.name;
+        EXPECT_EQ(culture.Value()->OneDecimal(22.2), c.rate) << c.name;
     }
 }
 

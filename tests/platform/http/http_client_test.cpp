@@ -16,6 +16,11 @@ using zs::platform::testing::Route;
 
 const std::string kBig(300 * 1024, 'b');
 
+std::string Redirect(const std::string& location)
+{
+    return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
 std::map<std::string, Route> Routes()
 {
     return {
@@ -27,6 +32,9 @@ std::map<std::string, Route> Routes()
         // No Content-Length: the size is only known while the body streams in.
         {"/big-stream", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kBig, 0ms}},
         {"/slow", {HttpAnswer("200 OK", "late"), 3000ms}},
+        {"/hop", {Redirect("/bytes"), 0ms}},
+        {"/hop-away", {Redirect("http://203.0.113.9/steal"), 0ms}},
+        {"/loop", {Redirect("/loop"), 0ms}},
     };
 }
 
@@ -68,6 +76,33 @@ TEST_F(HttpTest, ErrorStatusesAreAnswersNotNetworkErrors)
         EXPECT_EQ(response.status, status);
     }
     EXPECT_EQ(Fetch(Request("/gone")).Text(), "no such file");
+}
+
+TEST_F(HttpTest, EveryRedirectHopIsCheckedBeforeItIsSent)
+{
+    std::vector<std::string> asked;
+    auto onlyThisServer = [&](const std::string& address) {
+        asked.push_back(address);
+        return address.rfind(server_.Url("/"), 0) == 0;
+    };
+    HttpRequest followed = Request("/hop");
+    followed.mayFollow = onlyThisServer;
+    HttpResponse bytes = Fetch(followed);
+    EXPECT_EQ(bytes.status, 200) << bytes.message;
+    EXPECT_EQ(bytes.body, (std::vector<std::uint8_t>{0x00, 0xff, 0x01}));
+    EXPECT_EQ(asked, std::vector<std::string>{server_.Url("/bytes")});
+
+    // Refused before any connection: an unroutable host would otherwise end in a connect failure.
+    HttpRequest away = Request("/hop-away");
+    away.headers = {{"___did", "device-1"}};
+    away.connectTimeout = 1000ms;
+    away.mayFollow = onlyThisServer;
+    HttpResponse refused = Fetch(away);
+    EXPECT_EQ(HttpFailureName(refused.failure), std::string("InvalidRequest")) << refused.message;
+    EXPECT_NE(refused.message.find("203.0.113.9"), std::string::npos) << refused.message;
+
+    HttpResponse looping = Fetch(Request("/loop"));
+    EXPECT_EQ(HttpFailureName(looping.failure), std::string("InvalidRequest")) << looping.message;
 }
 
 TEST_F(HttpTest, TransportFailuresAreToldApart)

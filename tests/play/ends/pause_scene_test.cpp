@@ -76,16 +76,19 @@ TEST_F(PauseSceneTest, ThePauseButtonStopsTheClockAndResumePlaysOn)
     Run("tap ContinueButton/Image\nwait 0.5\n");
     EXPECT_EQ(PlayData::Instance().gameState, GameState::Playing);
     EXPECT_FALSE(OnStack("PauseScene"));
+    const float resumed = PlayData::Instance().trick;
+    EXPECT_NEAR(resumed, paused, 0.5F) << "it goes on from where it stood, not from nothing";
     Advance(1.0F);
-    EXPECT_GT(PlayData::Instance().trick, paused);
+    EXPECT_NEAR(PlayData::Instance().trick, resumed + 1.0F, 0.05F) << "the clock counts the seconds of play again";
 }
 
 TEST_F(PauseSceneTest, ResumeWithoutAPlayScreenOnlyCloses)
 {
     OpenOver(SudoDifficulty::Easy, 5.0F, 0);
+    const GameState before = PlayData::Instance().gameState;
     Run("tap ContinueButton/Image\nwait 0.5\n");
     EXPECT_FALSE(OnStack("PauseScene"));
-    EXPECT_NE(PlayData::Instance().gameState, GameState::Playing);
+    EXPECT_EQ(PlayData::Instance().gameState, before) << "no screen to play on: the record is left as it was";
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "platform/device/address.hpp"
 #include "play/ends/confetti.hpp"
 #include "play/ends/success_scene.hpp"
 #include "play/rules/game_start.hpp"
 #include "records/rate_data.hpp"
 #include "records/root/game_data.hpp"
+#include "services/device/platform_helper.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {
@@ -111,13 +113,54 @@ TEST_P(SuccessRateTest, EachOpeningCountsOneWinAndTheThirdOpensThePromptWithThre
     if (GetParam().prompt) {
         EXPECT_TRUE(Shown("StarArea/Star_3/light"));
         EXPECT_FALSE(Shown("StarArea/Star_4/light"));
-        Run("key 5\nkey Enter\nwait 0.6\n");
-        EXPECT_TRUE(rate.HasRate) << "five stars end the asking";
-        EXPECT_EQ(TopClass(), "SuccessScene");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest, ::testing::Values(RateCase{0, 1, false}, RateCase{1, 2, false}, RateCase{2, 3, true}));
+
+// The prompt's answer for each number of stars: only five send the player to the rating page and
+// end the asking; fewer only close the prompt, which then asks again another day.
+class RatingAnswerTest : public SuccessSceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        SuccessSceneTest::SetUp();
+        GameFrame::Common::PlatformHelper::SetAddressOpener(opener);
+    }
+    void TearDown() override
+    {
+        GameFrame::Common::PlatformHelper::SetAddressOpener(
+            std::make_shared<zs::platform::device::LoggingAddressOpener>());
+        SuccessSceneTest::TearDown();
+    }
+    std::shared_ptr<zs::platform::device::LoggingAddressOpener> opener =
+        std::make_shared<zs::platform::device::LoggingAddressOpener>();
+};
+
+TEST_P(RatingAnswerTest, OnlyFiveStarsOpenTheRatingPageAndEndTheAsking)
+{
+    const int stars = GetParam();
+    GameData::Instance().rateData.SuccessTime = 2;
+    Win(SudoDifficulty::Normal, 100.0F, 1400);
+    Advance(1.0F);
+    ASSERT_EQ(TopClass(), "RateScene");
+    Run("key " + std::to_string(stars) + "\n");
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Shown("StarArea/Star_" + std::to_string(k) + "/light"), k <= stars);
+        EXPECT_EQ(Shown("StarArea/Star_" + std::to_string(k) + "/close"), k > stars);
+    }
+    Run("key Enter\nwait 0.6\n");
+    const bool five = stars == 5;
+    EXPECT_EQ(GameData::Instance().rateData.HasRate, five);
+    const std::vector<std::string> page = {
+        "https://play.zelto.example/store/apps/details?id=com.zelto.sudoku&action=rate"};
+    EXPECT_EQ(opener->Opened(), five ? page : std::vector<std::string>{});
+    EXPECT_EQ(TopClass(), "SuccessScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, RatingAnswerTest, ::testing::Range(1, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Stars"; });
 
 TEST_F(SuccessSceneTest, TheScreenSlidesInOverTheGameWithoutADarkBand)
 {

@@ -44,7 +44,7 @@ TEST_F(RulesTest, AShortPressIsAClickAndALongPressLocksTheNumber) {
 
     // The next press on any key ends the lock and selects the last tapped cell again.
     rules->SelectCell({1, 0});
-    EXPECT_NE(Shown({1, 0}), 0);
+    EXPECT_EQ(Shown({1, 0}), other + 1);
     rules->PressNumberKey(0, 30.0);
     EXPECT_EQ(rules->locked_number(), 0);
     EXPECT_EQ(rules->selected(), (CellPos{1, 0}));

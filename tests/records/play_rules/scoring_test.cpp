@@ -82,14 +82,15 @@ TEST_F(RulesTest, TheWinAddsAThousandAndTheTimeBonus) {
     }
 }
 
-TEST_F(RulesTest, TheClockCountsOnlyWhilePlayingAndAtMostAQuarterSecondAFrame) {
+// How long a frame may count is the frame loop's to say: an idle frame holds up to a second.
+TEST_F(RulesTest, TheClockCountsWholeFramesOnlyWhilePlaying) {
     Deal({{0, 0}});
     struct Case {
         GameState state;
         float frame;
         float added;
     };
-    for (const Case& c : {Case{GameState::Playing, 0.016f, 0.016f}, Case{GameState::Playing, 300.0f, 0.25f},
+    for (const Case& c : {Case{GameState::Playing, 0.016f, 0.016f}, Case{GameState::Playing, 1.0f, 1.0f},
                           Case{GameState::Playing, -1.0f, 0.0f}, Case{GameState::Pause, 0.016f, 0.0f},
                           Case{GameState::Failed, 0.016f, 0.0f}, Case{GameState::Success, 0.016f, 0.0f}}) {
         rules->ChangeGameState(c.state);

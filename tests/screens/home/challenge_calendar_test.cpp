@@ -172,14 +172,15 @@ TEST_F(CalendarTest, EarlierMonthsOfTheFirstStartMonthArePlayable)
     ASSERT_NE(march, nullptr);
     ASSERT_EQ(march->days.size(), 31U);
     for (const Day& day : march->days) {
-        EXPECT_NE(day.state, DayState::None) << day.date.day;
+        // Open, and the page's own choice is its last day.
+        EXPECT_EQ(day.state, day.date.day == 31 ? DayState::Current : DayState::Show) << day.date.day;
     }
     EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "May 2026");
     EXPECT_EQ(TextAt("Challenge/Week/0"), "Sun");
     EXPECT_EQ(TextAt("Challenge/Week/6"), "Sat");
 }
 
-TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceWhilePlayKeepsTheTappedDay)
+TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceAndPlaysIt)
 {
     Open(Date(2026, 3, 20), Date(2026, 5, 5));
     Win(Date(2026, 5, 2));
@@ -217,14 +218,119 @@ TEST_F(CalendarTest, AWonDayReadsCompletedAndPagingShowsEachPagesChoiceWhilePlay
     ASSERT_EQ(View().PageIndex, 0);
     EXPECT_FALSE(run->IsActive("Challenge/TopArea/left_button"));
     EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Play");  // March's choice, 31 March, is open
-    EXPECT_EQ(Home().currentChoice, Date(2026, 4, 10));
+    EXPECT_EQ(Home().currentChoice, Date(2026, 3, 31));
 
-    // A drag to the left turns back to April; the play button plays the day last tapped.
+    // A drag to the left turns back to April, whose choice is still the won 10 April.
     const zp::Vec2 size = run->Harness().GetWorld().ScreenSize();
     run->Harness().DragAt({size.x * 0.8F, size.y * 0.5F}, {size.x * 0.2F, size.y * 0.5F}, 6);
     run->Harness().Advance(0.8F);
     EXPECT_EQ(View().PageIndex, 1);
     EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    EXPECT_EQ(Home().currentChoice, Date(2026, 4, 10));
+    EXPECT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    EXPECT_FALSE(PlayEnabled());
+}
+
+// Tapping a won day, then paging to a month whose choice is open, must play that open day and leave
+// the won day's trophy alone.
+TEST_F(CalendarTest, PlayAfterPagingPlaysTheShownChoiceAndNeverRestartsAWonDay)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    Win(Date(2026, 5, 2));
+    Rebuild(false);
+    ShowTab();
+    TapDay(2);
+    ASSERT_EQ(TextAt("Challenge/PlayButton/Text"), "Completed");
+    ASSERT_TRUE(run->Harness().Tap("Challenge/TopArea/left_button"));
+    run->Harness().Advance(0.8F);
+    ASSERT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    ASSERT_EQ(TextAt("Challenge/PlayButton/Text"), "Play");
+    ASSERT_TRUE(run->Harness().Tap("Challenge/PlayButton/Image"));
+    run->Harness().Advance(2.0F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(ChallengeData::Instance().current_chanllenge_date, Date(2026, 4, 30));
+    for (const DateChallengeData& d : ChallengeData::Instance().challenge_list) {
+        if (d.challenge_date == Date(2026, 5, 2)) {
+            EXPECT_EQ(d.playData.gameState, GameState::Success);
+        }
+    }
+}
+
+// A first start on a month's last day, won that day: its trophy keeps a page of its own.
+TEST_F(CalendarTest, ADayWonOnAFirstStartAtAMonthsEndKeepsItsPage)
+{
+    Open(Date(2026, 4, 30), Date(2026, 5, 5));
+    Win(Date(2026, 4, 30));
+    Rebuild(false);
+    ShowTab();
+    ASSERT_EQ(View().GetChildCount(), 2);
+    ASSERT_TRUE(run->Harness().Tap("Challenge/TopArea/left_button"));
+    run->Harness().Advance(0.8F);
+    EXPECT_EQ(TextAt("Challenge/TopArea/Date"), "April 2026");
+    EXPECT_EQ(TextAt("Challenge/TopArea/Complete/Text"), "1");
+    EXPECT_EQ(DayOf(Page(), 30)->state, DayState::Complete);
+}
+
+// What a cell of each state shows, written out from the player's side: a faint number for a day
+// not yet there, a plain disc for an open day, a ring for the chosen one, a trophy for a won day
+// and a ringed trophy for a won day that is chosen.
+struct MarkCase {
+    DayState state;
+    bool normalText, notFinish, current, currentText, finish, finishCurrent;
+};
+
+const MarkCase kMarks[] = {
+    {DayState::None, true, false, false, false, false, false},
+    {DayState::Show, false, true, false, true, false, false},
+    {DayState::Current, false, false, true, true, false, false},
+    {DayState::Complete, false, false, false, false, true, false},
+    {DayState::CurrentComplete, false, false, false, false, true, true},
+};
+
+const MarkCase& MarksOf(DayState state)
+{
+    for (const MarkCase& c : kMarks) {
+        if (c.state == state) {
+            return c;
+        }
+    }
+    ADD_FAILURE() << "no marks for state " << static_cast<int>(state);
+    return kMarks[0];
+}
+
+// Every cell of the page shown carries exactly the marks of its state.
+void ExpectMarks(const Month& page)
+{
+    for (const Day& day : page.days) {
+        SCOPED_TRACE("day " + std::to_string(day.date.day) + " state " + std::to_string(static_cast<int>(day.state)));
+        const MarkCase& m = MarksOf(day.state);
+        const zp::Element& cell = *day.dayTF;
+        EXPECT_EQ(cell.Find("NormalText")->ActiveSelf(), m.normalText);
+        EXPECT_EQ(cell.Find("NotFinish")->ActiveSelf(), m.notFinish);
+        EXPECT_EQ(cell.Find("Current")->ActiveSelf(), m.current);
+        EXPECT_EQ(cell.Find("CurrentText")->ActiveSelf(), m.currentText);
+        EXPECT_EQ(cell.Find("Finish")->ActiveSelf(), m.finish);
+        EXPECT_EQ(cell.Find("FinishCurrent")->ActiveSelf(), m.finishCurrent);
+    }
+}
+
+TEST_F(CalendarTest, EachDayShowsTheMarksOfItsStateAndChoosingMovesThem)
+{
+    Open(Date(2026, 3, 20), Date(2026, 5, 5));
+    Win(Date(2026, 5, 2));
+    Rebuild(false);
+    ShowTab();
+    // Won (2), open (1, 3, 4), chosen today (5), not yet there (6 on).
+    ASSERT_EQ(DayOf(Page(), 2)->state, DayState::Complete);
+    ASSERT_EQ(DayOf(Page(), 3)->state, DayState::Show);
+    ASSERT_EQ(DayOf(Page(), 5)->state, DayState::Current);
+    ASSERT_EQ(DayOf(Page(), 6)->state, DayState::None);
+    ExpectMarks(Page());
+
+    TapDay(2);  // the won day chosen, today back to open
+    ASSERT_EQ(DayOf(Page(), 2)->state, DayState::CurrentComplete);
+    ASSERT_EQ(DayOf(Page(), 5)->state, DayState::Show);
+    ExpectMarks(Page());
 }
 
 TEST_F(CalendarTest, ThePlayButtonStartsTheChosenDayAndResumesItsPausedGame)

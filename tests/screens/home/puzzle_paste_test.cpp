@@ -7,7 +7,10 @@
 #include "puzzle/grid.hpp"
 #include "records/play/play_data.hpp"
 #include "screens/home/puzzle_paste.hpp"
+#include "records/root/game_data.hpp"
+#include "services/analytics/analy_helper.hpp"
 #include "services/device/platform_helper.hpp"
+#include "tests/services/recording_analytics.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku {
@@ -87,6 +90,38 @@ TEST_F(PuzzlePasteTest, AFreeGameInProgressIsReplacedOnlyWhenThePlayerSaysSo)
     run->Harness().Advance(0.6F);
     EXPECT_EQ(run->TopScene(), "MainScene");
     EXPECT_EQ(PlayData::PlayInstance().difficulty, SudoDifficulty::Normal);
+}
+
+// A given puzzle is a new game in the new-player funnel: its mode and first start, and the first
+// game it replaces reported as given up.
+TEST_F(PuzzlePasteTest, AGivenPuzzleSendsTheEventsOfANewGame)
+{
+    auto recorder = std::make_shared<GameFrame::Common::testing::RecordingAnalytics>();
+    struct Listening {
+        explicit Listening(std::shared_ptr<GameFrame::Common::AnalyticsService> service)
+        {
+            GameFrame::Common::AnalyHelper::Instance().UseService(std::move(service));
+            GameFrame::Common::AnalyHelper::Instance().InitFireBase();
+        }
+        ~Listening() { GameFrame::Common::AnalyHelper::Instance().UseService(nullptr); }
+    } listening(recorder);
+    GameData::Instance().NewPlayer = true;
+    GameData::Instance().PlayCount = 0;
+    using Events = std::vector<std::string>;
+
+    Paste(kDots);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(recorder->events, (Events{"gamemodle_medium_count", "playerfirststart"}));
+    recorder->events.clear();
+
+    run->Harness().Back();
+    run->Harness().Advance(1.0F);
+    Paste("023456456123231564564231312645645312");
+    ASSERT_EQ(run->TopScene(), "MessageBox");
+    ASSERT_TRUE(run->Harness().Tap("ButtonArea/OK/Image"));
+    run->Harness().Advance(1.5F);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    EXPECT_EQ(recorder->events, (Events{"gamemodle_fast_count", "level_1countfail"}));
 }
 
 TEST_F(PuzzlePasteTest, TheSharedTextNamesTheGameAndItsFiguresOnly)

@@ -8,6 +8,7 @@
 #include "platform/view/text.hpp"
 #include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
+#include "scenes/focus_reach.hpp"
 #include "scenes/ui_page_view.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/home/statics_item_scroll.hpp"
@@ -61,10 +62,21 @@ protected:
     {
         return TextAt(std::string(kPages) + page + "/Viewport/Content/" + row + "/Content");
     }
+    // Whether the part shows when its page is on screen: it and every element above it on the
+    // page are active (the pager may switch off the pages it does not show).
     bool Shown(const char* page, const std::string& part) const
     {
+        const zp::Element* list = run->Find(std::string(kPages) + page);
         const zp::Element* e = run->Find(std::string(kPages) + page + "/Viewport/Content/" + part);
-        return e != nullptr && e->ActiveSelf();
+        if (list == nullptr || e == nullptr) {
+            return false;
+        }
+        for (; e != nullptr && e != list; e = e->Parent()) {
+            if (!e->ActiveSelf()) {
+                return false;
+            }
+        }
+        return e == list;
     }
     // Some finished games of Easy, none of Hard.
     static void PlaySomeEasyGames()
@@ -115,19 +127,28 @@ TEST_F(StatisticsTest, EachPageShowsItsDifficultysRowsAndFigures)
     EXPECT_EQ(Value("Hard", "Time/Content/Average"), "00:00");
     EXPECT_EQ(Value("Hard", "Score/Content/Average"), "0");
 
-    struct Visible {
-        const char* page;
-        bool challenge;
+    // Every row on every page: the challenge page trades the weekly rate, the scores and the reset
+    // for its trophies; all else is on every page.
+    struct Row {
+        const char* path;
+        bool onChallenge;
+        bool onOthers;
     };
-    for (const Visible& v : {Visible{"Infant", false}, Visible{"Easy", false}, Visible{"Normal", false},
-                             Visible{"Hard", false}, Visible{"Special", false}, Visible{"Challenge", true}}) {
-        SCOPED_TRACE(v.page);
-        EXPECT_EQ(Shown(v.page, "Trophy"), v.challenge);
-        EXPECT_EQ(Shown(v.page, "Game/Content/WeekWinRate"), !v.challenge);
-        EXPECT_EQ(Shown(v.page, "Score"), !v.challenge);
-        EXPECT_EQ(Shown(v.page, "ResetButton"), !v.challenge);
-        EXPECT_TRUE(Shown(v.page, "Game/Content/WinRate"));
-        EXPECT_TRUE(Shown(v.page, "Streaking /Content/NoError"));
+    const Row rows[] = {
+        {"Trophy/Content/Trophy", true, false},    {"Game/Content/Start", true, true},
+        {"Game/Content/Win", true, true},          {"Game/Content/WinRate", true, true},
+        {"Game/Content/WeekWinRate", false, true}, {"Time/Content/Best", true, true},
+        {"Time/Content/Average", true, true},      {"Score/Content/Best", false, true},
+        {"Score/Content/Average", false, true},    {"Streaking /Content/Current", true, true},
+        {"Streaking /Content/Best", true, true},   {"Streaking /Content/NoError", true, true},
+        {"ResetButton", false, true},
+    };
+    for (const char* page : {"Infant", "Easy", "Normal", "Hard", "Special", "Challenge"}) {
+        const bool challenge = std::string_view(page) == "Challenge";
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(page) + " " + row.path);
+            EXPECT_EQ(Shown(page, row.path), challenge ? row.onChallenge : row.onOthers);
+        }
     }
     EXPECT_EQ(Value("Challenge", "Trophy/Content/Trophy"), "1");
 }
@@ -151,19 +172,41 @@ TEST_F(StatisticsTest, TheChooserAndThePagerFollowEachOther)
     EXPECT_TRUE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Hard/open"));
     EXPECT_FALSE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Hard/close"));
     EXPECT_FALSE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Infant/open"));
-    const auto* choose =
-        MainScene::Instance()->GetElement().FindComponent<zp::ScrollRect>("Root/Statics/TopArea/ChooseArea");
-    ASSERT_NE(choose, nullptr);
-    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 0.6F, 0.01F);
 
     Tap("Statics/TopArea/ChooseArea/Viewport/Content/Easy");
     EXPECT_EQ(View().PageIndex, 1);
-    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 0.2F, 0.01F);
     View().SetIndex(5, false);  // a swipe that settles on the last page selects its button
     run->Harness().Advance(0.3F);
     EXPECT_EQ(MainScene::Instance()->statis_difficulty, SudoDifficulty::Challenge);
     EXPECT_TRUE(run->IsActive("Statics/TopArea/ChooseArea/Viewport/Content/Challenge/open"));
-    EXPECT_NEAR(choose->HorizontalNormalizedPosition(), 1.0F, 0.01F);
+}
+
+// Whichever difficulty is chosen, its chip and the chips beside it are whole in the chooser: a name
+// cut in half ("eginner") reads as a fault.
+TEST_F(StatisticsTest, TheChosenChipAndItsNeighboursAreWholeInTheChooser)
+{
+    Open();
+    const char* names[] = {"Infant", "Easy", "Normal", "Hard", "Special", "Challenge"};
+    const SudoDifficulty order[] = {SudoDifficulty::Infant, SudoDifficulty::Easy,    SudoDifficulty::Normal,
+                                    SudoDifficulty::Hard,   SudoDifficulty::Special, SudoDifficulty::Challenge};
+    const zp::Element* viewport = run->Find("Statics/TopArea/ChooseArea/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    // Forwards, then back again: the stop depends on where the chooser stands.
+    for (const int i : {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 5, 0}) {
+        SCOPED_TRACE(names[i]);
+        MainScene::Instance()->ShowPlayStatics(order[i]);
+        run->Harness().Advance(0.5F);
+        const zp::RectF view = GameFrame::UIs::ScreenRectOf(*viewport);
+        for (const int k : {i - 1, i, i + 1}) {
+            if (k < 0 || k > 5) {
+                continue;
+            }
+            const zp::RectF chip =
+                GameFrame::UIs::ScreenRectOf(*run->Find(std::string("Statics/TopArea/ChooseArea/Viewport/Content/") + names[k]));
+            EXPECT_GE(chip.x, view.x - 0.5F) << names[k];
+            EXPECT_LE(chip.Right(), view.Right() + 0.5F) << names[k];
+        }
+    }
 }
 
 struct ResetCase {

@@ -90,45 +90,104 @@ struct SwitchCase {
     const char* row;
     bool SetData::*field;
     bool before;  // the value a fresh record holds
-    // What the switch's effect shows on the open game, as text; empty for a row whose only effect
-    // is a redraw that looks the same (notes are removed at the next entry).
+    // What the switch's effect shows on the open game, as text, and what it must read with the
+    // field on and with it off; null for a row whose only effect is a redraw that looks the same
+    // (notes are removed at the next entry).
     std::string (*observe)(SettingSceneTest&, PlayScene&);
+    const char* whenOn;
+    const char* whenOff;
 };
 
 std::string Flag(bool b) { return b ? "on" : "off"; }
 
-// The highlight state of every cell: the board is hidden while the game is paused, so the state
-// the cells will show when it comes back.
-std::string ObserveBoard(SettingSceneTest&, PlayScene& play)
+std::string Level(float volume) { return volume == 1.0F ? "full" : volume == 0.0F ? "silent" : std::to_string(volume); }
+
+std::string StateName(SingleSudoState state)
 {
-    std::string states;
-    for (auto& line : play.sudos) {
-        for (SingleSudo* cell : line) {
-            states += cell != nullptr ? char('0' + static_cast<int>(cell->current_state)) : '-';
+    switch (state) {
+    case SingleSudoState::Normal: return "plain";
+    case SingleSudoState::Repeat: return "same number";
+    case SingleSudoState::Current: return "selected";
+    case SingleSudoState::Hint: return "area";
+    }
+    return "?";
+}
+
+std::string InkName(NumberInk ink)
+{
+    switch (ink) {
+    case NumberInk::Given: return "given";
+    case NumberInk::Player: return "player";
+    case NumberInk::Error: return "red";
+    }
+    return "?";
+}
+
+// The state a cell shows (the board is hidden while the game is paused, so the state it will show
+// when the game comes back) for the first cell that `pick` accepts, given the wrong entry's place
+// and number.
+template <typename Pick>
+std::string StateOfFirst(SettingSceneTest& t, PlayScene& play, Pick pick)
+{
+    const Board& board = play.Rules()->board();
+    const std::int32_t wrongNumber = board.At(t.wrong).number;
+    const auto peers = board.FindCorrelationSudo(t.wrong);
+    for (const CellPos pos : board.LayoutOrder()) {
+        const bool peer = std::find(peers.begin(), peers.end(), pos) != peers.end();
+        if (pos != t.wrong && pick(board.At(pos).number, wrongNumber, peer, pos.row == t.wrong.row)) {
+            return StateName(play.sudos[pos.row][pos.col]->current_state);
         }
     }
-    return states;
+    return "no such cell";
+}
+
+// An empty cell of the selection's row, column or block: lit only by the area highlight.
+std::string ObserveArea(SettingSceneTest& t, PlayScene& play)
+{
+    return StateOfFirst(t, play,
+                        [](std::int32_t number, std::int32_t, bool peer, bool) { return peer && number == 0; });
+}
+
+// The given of the selection's row that the wrong entry repeats: a duplicate, or just part of the area.
+std::string ObserveDuplicate(SettingSceneTest& t, PlayScene& play)
+{
+    return StateOfFirst(t, play, [](std::int32_t number, std::int32_t wrong, bool, bool sameRow) {
+        return sameRow && number == wrong;
+    });
+}
+
+// A cell away from the selection that holds the selected number.
+std::string ObserveSameNumber(SettingSceneTest& t, PlayScene& play)
+{
+    return StateOfFirst(t, play, [](std::int32_t number, std::int32_t wrong, bool peer, bool) {
+        return !peer && number == wrong;
+    });
 }
 
 const SwitchCase kSwitches[] = {
     {"Voice", &SetData::voice, true,
-     [](SettingSceneTest&, PlayScene&) { return std::to_string(GameFrame::Common::AudioHelper::Instance().GameVolume()); }},
+     [](SettingSceneTest&, PlayScene&) { return Level(GameFrame::Common::AudioHelper::Instance().GameVolume()); },
+     "full", "silent"},
+    // On, the screen may go to sleep: it is not kept awake.
     {"ScreenSleep", &SetData::screen_sleep, false,
-     [](SettingSceneTest&, PlayScene&) { return Flag(zp::device::ScreenKeptAwake()); }},
+     [](SettingSceneTest&, PlayScene&) { return Flag(zp::device::ScreenKeptAwake()); }, "off", "on"},
     {"Timer", &SetData::timer, true,
-     [](SettingSceneTest& t, PlayScene&) { return Flag(t.Shown("PlayArea/TopInfo/Time")); }},
+     [](SettingSceneTest& t, PlayScene&) { return Flag(t.Shown("PlayArea/TopInfo/Time")); }, "on", "off"},
     {"Score", &SetData::score, true,
-     [](SettingSceneTest& t, PlayScene&) { return Flag(t.Shown("PlayArea/TopInfo/Score")); }},
-    {"Number", &SetData::number, true, [](SettingSceneTest&, PlayScene& p) { return std::to_string(p.selected_number); }},
-    {"Check", &SetData::check, true, [](SettingSceneTest& t, PlayScene& p) {
-         return std::to_string(static_cast<int>(p.sudos[t.wrong.row][t.wrong.col]->Ink()));
-     }},
+     [](SettingSceneTest& t, PlayScene&) { return Flag(t.Shown("PlayArea/TopInfo/Score")); }, "on", "off"},
+    // Switched off, number-first input lets go of the number it had locked.
+    {"Number", &SetData::number, true,
+     [](SettingSceneTest&, PlayScene& p) { return std::to_string(p.Rules()->locked_number()); }, "4", "0"},
+    {"Check", &SetData::check, true,
+     [](SettingSceneTest& t, PlayScene& p) { return InkName(p.sudos[t.wrong.row][t.wrong.col]->Ink()); }, "red",
+     "player"},
+    // The key 1 is used up: hidden while the switch is on.
     {"HideNumber", &SetData::hide_number, true,
-     [](SettingSceneTest& t, PlayScene&) { return Flag(t.Find("PlayArea/Number/1")->ActiveSelf()); }},
-    {"ShowNumber", &SetData::show_number, true, ObserveBoard},
-    {"ShowBlock", &SetData::show_block, true, ObserveBoard},
-    {"ShowAllNumber", &SetData::show_all_number, true, ObserveBoard},
-    {"RemoveNoteNumber", &SetData::remove_note_number, true, nullptr},
+     [](SettingSceneTest& t, PlayScene&) { return Flag(t.Find("PlayArea/Number/1")->ActiveSelf()); }, "off", "on"},
+    {"ShowNumber", &SetData::show_number, true, ObserveDuplicate, "same number", "area"},
+    {"ShowBlock", &SetData::show_block, true, ObserveArea, "area", "plain"},
+    {"ShowAllNumber", &SetData::show_all_number, true, ObserveSameNumber, "same number", "plain"},
+    {"RemoveNoteNumber", &SetData::remove_note_number, true, nullptr, "", ""},
 };
 
 class SwitchTest : public SettingSceneTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -151,7 +210,9 @@ TEST_P(SwitchTest, FlipsItsFieldAndAppliesItsEffectOnTheOpenGameAtOnce)
     EXPECT_EQ(Mark(c.row, "open"), c.before);
     EXPECT_EQ(Mark(c.row, "close"), !c.before);
     EXPECT_FLOAT_EQ(KnobX(c.row), c.before ? SettingScene::kKnobOn : SettingScene::kKnobOff);
-    const std::string shown = c.observe ? c.observe(*this, play) : "";
+    if (c.observe) {
+        EXPECT_EQ(c.observe(*this, play), c.before ? c.whenOn : c.whenOff) << "before the flip";
+    }
 
     Flip(c.row);
     EXPECT_EQ(SetData::Instance().*c.field, !c.before);
@@ -159,7 +220,8 @@ TEST_P(SwitchTest, FlipsItsFieldAndAppliesItsEffectOnTheOpenGameAtOnce)
     EXPECT_EQ(Mark(c.row, "close"), c.before);
     EXPECT_FLOAT_EQ(KnobX(c.row), c.before ? SettingScene::kKnobOff : SettingScene::kKnobOn);
     if (c.observe) {
-        EXPECT_NE(c.observe(*this, play), shown) << "the effect shows while the screen is still open";
+        EXPECT_EQ(c.observe(*this, play), c.before ? c.whenOff : c.whenOn)
+            << "the effect shows while the screen is still open";
     }
 }
 

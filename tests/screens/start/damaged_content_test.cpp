@@ -52,30 +52,64 @@ struct ReturningPlayerRun {
     GameRun run;
 };
 
-TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfresh)
+// Every row of each answer is 1..9 and every given agrees with it, so the set reader keeps the entry;
+// its columns hold one number nine times.
+std::string SetWithAnswersThatAreNotBoards()
+{
+    std::string rows, givens;
+    for (int i = 0; i < 81; ++i) {
+        rows += (i == 0 ? "" : ",") + std::to_string(i % 9 + 1);
+        givens += (i == 0 ? "" : ",") + std::string(i % 2 == 0 ? std::to_string(i % 9 + 1) : "0");
+    }
+    return R"({"sudoDatas":[{"ResourceTable":[)" + givens + R"(],"RightTable":[)" + rows + "]}]}";
+}
+
+std::string TextAt(const GameRun& run, std::string_view path)
+{
+    const zp::Element* e = run.Find(path);
+    const auto* text = e != nullptr ? e->GetComponent<zp::Text>() : nullptr;
+    return text != nullptr ? text->Content() : std::string();
+}
+
+TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfreshAndThePlayerIsToldOnce)
 {
     const struct {
         const char* name;
         std::optional<std::string> set;
-    } cases[] = {{"not-json", std::string("garbage")}, {"no-entries", std::string(R"({"sudoDatas":[]})")},
-                 {"missing", std::nullopt}};
+    } cases[] = {{"not-json", std::string("garbage")},
+                 {"no-entries", std::string(R"({"sudoDatas":[]})")},
+                 {"missing", std::nullopt},
+                 {"answers-not-boards", SetWithAnswersThatAreNotBoards()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AlteredBundles bundles(std::string("set-") + c.name, "NineSudokuData.json", c.set);
         ReturningPlayerRun started(bundles);
         GameRun& run = started.run;
         CountingStore& store = started.store;
-        testing::StartEasyGame(run);
-        if (HasFatalFailure()) {
-            return;
+        for (int game = 0; game < 2; ++game) {
+            ASSERT_TRUE(run.Harness().Tap("Home/GameState/New/Image"));
+            run.Harness().Advance(0.6F);
+            ASSERT_TRUE(run.Harness().Tap("BackArea/ChooseArea/Easy"));
+            run.Harness().Advance(3.0F);
+            if (game == 0) {
+                ASSERT_EQ(run.TopScene(), "MessageBox");
+                EXPECT_NE(TextAt(run, "Back/Content").find("new puzzles are being made"), std::string::npos);
+                ASSERT_TRUE(run.Harness().Tap("ButtonArea/OK/Image"));
+                run.Harness().Advance(1.0F);
+            }
+            ASSERT_EQ(run.TopScene(), "PlayScene");  // the second game is not interrupted again
+            run.Harness().Signals().Emit(zp::app::LifecycleEvent::FocusLost);
+            const auto stored = ReadRecordText<GameData>(*store.Get(GameData::DataKey()).Value());
+            ASSERT_TRUE(stored);
+            const Grid puzzle = GridOf(stored->currentPlayData.resource_table);
+            const Grid answer = GridOf(stored->currentPlayData.right_table);
+            EXPECT_GE(puzzle.EmptyCount(), 31);
+            EXPECT_TRUE(HasUniqueSolution(puzzle, answer));
+            run.Harness().Signals().Emit(zp::app::LifecycleEvent::FocusGained);
+            run.Harness().Back();
+            run.Harness().Advance(1.0F);
+            ASSERT_EQ(run.TopScene(), "MainScene");
         }
-        run.Harness().Signals().Emit(zp::app::LifecycleEvent::FocusLost);
-        const auto stored = ReadRecordText<GameData>(*store.Get(GameData::DataKey()).Value());
-        ASSERT_TRUE(stored);
-        const Grid puzzle = GridOf(stored->currentPlayData.resource_table);
-        const Grid answer = GridOf(stored->currentPlayData.right_table);
-        EXPECT_GE(puzzle.EmptyCount(), 31);
-        EXPECT_TRUE(HasUniqueSolution(puzzle, answer));
     }
 }
 

@@ -62,7 +62,7 @@ TEST(SavedDataNoticeTest, ADamagedRecordIsToldOnceOverTheFirstScreenInThePlayers
         GameRun again(store);  // the quit saved a sound record
         again.FinishLoading();
         again.Harness().Advance(0.5F);
-        EXPECT_NE(again.TopScene(), "MessageBox");
+        EXPECT_EQ(again.TopScene(), "MainScene") << "no notice again, and the tutorial was already shown";
     }
 }
 

@@ -63,10 +63,13 @@ async function startUp(browser) {
   await page.goto(url, { waitUntil: 'load' });
   // The first paint of the game: the first frame the canvas shows, as the page measures it.
   await page.waitForFunction(() => window.Module && Module.zsRunning, { timeout: 60000, polling: 20 });
-  const firstPaint = await page.evaluate(() => {
+  const running = Date.now() - start;
+  // The browser's first contentful paint (the game's first drawn frame on the canvas); where the
+  // browser gives none, the moment the game's loop started, which draws at its first frame.
+  const firstPaint = await page.waitForFunction(() => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    return paint ? paint.startTime : null;
-  });
+    return paint ? paint.startTime : false;
+  }, { timeout: 5000, polling: 50 }).then((h) => h.jsonValue()).catch(() => running);
   await waitFor(page, 'Sudo/Area_5/Cell_4', 60000);
   const interactive = Date.now() - start;
   return { firstPaint, interactive };

@@ -3,6 +3,9 @@
 
 #include "platform/web/browser_calls.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace zs::platform::device {
 namespace {
 
@@ -13,10 +16,18 @@ public:
         if (!IsOpenableAddress(address)) {
             return Fail(Errc::InvalidArgument, "refused to open '" + std::string(address.substr(0, 200)) + "'");
         }
-        // A blocked pop-up still counts as handled: the browser tells the player itself.
-        zs_open_address(std::string(address).c_str());
+        // A tab the browser refused to open (a blocked pop-up) is told to the player afterwards,
+        // with the address, as on a desktop with no browser.
+        if (zs_open_address(std::string(address).c_str()) == 0) {
+            unopened_.emplace_back(address);
+        }
         return {};
     }
+
+    std::vector<std::string> TakeUnopened() override { return std::exchange(unopened_, {}); }
+
+private:
+    std::vector<std::string> unopened_;
 };
 
 } // namespace

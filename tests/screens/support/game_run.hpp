@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -73,6 +74,7 @@ struct RunSettings {
     bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
     bool storeReadOnly = false;    // the store was opened for reading only
     bool decodeAhead = false;      // the window's start: the loading picture decoded before Start
+    std::optional<std::string> puzzle;  // the command line's --puzzle
 };
 
 class GameRun {
@@ -82,6 +84,7 @@ public:
     {
         SetGameClock(&clock_);
         options_.headless = true;
+        options_.puzzle = settings.puzzle;
         GameSession::Setup setup;
         setup.folders = {std::filesystem::temp_directory_path() / "zs-flow-data", settings.streamingAssets,
                          std::filesystem::path(ZS_BINARY_DIR) / "builtin"};

@@ -2,11 +2,14 @@
 # cmake/layers.txt (its header says how it reads).
 #
 # zs_read_layers(FILE) - reads the list: ZS_LAYER_UNITS (every folder, bottom to top) and
-#                        ZS_LAYER_LIBRARIES (the library of each, at the same place)
-# zs_layer(NAME DEPS t...) - one library of every .cpp whose unit (the longest folder of the list
-#                        its path starts with) belongs to NAME. A layer with no sources yet is an
-#                        interface library, so the tree builds from day one. Every layer carries
-#                        ${NAME}_defs for definitions that its dependants should see too.
+#                        ZS_LAYER_LIBRARIES (the library of each, at the same place); including
+#                        this file reads cmake/layers.txt
+# zs_layer(NAME [EXCLUDE d-or-file...] DEPS t...) - one library of every .cpp whose unit (the
+#                        longest folder of the list its path starts with) belongs to NAME, less the
+#                        folders and files excluded (paths from the source folder: a platform's own
+#                        files). A layer with no sources yet is an interface library, so the tree
+#                        builds from day one. Every layer carries ${NAME}_defs for definitions that
+#                        its dependants should see too.
 function(zs_read_layers file)
   file(STRINGS ${file} lines REGEX "^[a-z]")
   set(units "")
@@ -45,7 +48,7 @@ function(zs_library_of path out)
 endfunction()
 
 function(zs_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   list(LENGTH ZS_LAYER_UNITS count)
   math(EXPR last "${count} - 1")
@@ -63,6 +66,9 @@ function(zs_layer name)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES sources)
+  foreach(excluded ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${excluded}(/|$)")
+  endforeach()
   add_library(${name}_defs INTERFACE)
   target_include_directories(${name}_defs INTERFACE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name}_defs INTERFACE ${L_DEPS})
@@ -74,3 +80,5 @@ function(zs_layer name)
     target_link_libraries(${name} INTERFACE ${name}_defs)
   endif()
 endfunction()
+
+zs_read_layers(${CMAKE_SOURCE_DIR}/cmake/layers.txt)

@@ -1,5 +1,6 @@
 // Parsing headless scripts: whitespace-separated words, double quotes keep spaces in a path.
 #include "platform/app/script.hpp"
+#include "platform/core/float_chars.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -40,8 +41,7 @@ Result<Words> SplitWords(std::string_view line)
 std::optional<float> Number(const std::string& word)
 {
     float value = 0.0F;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    if (!ParseWholeFloat(word, value) || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -166,6 +166,20 @@ Status ParseLine(const Words& w, ScriptCommand& c)
     if (verb == "drag") {
         c.kind = K::Drag;
         return ParseDrag(w, c);
+    }
+    if (verb == "scroll") {
+        c.kind = K::Scroll;
+        if (AllNumbers(w, 1, 4) && w.size() == 5) {
+            c.at = {*Number(w[1]), *Number(w[2])};
+            c.to = {*Number(w[3]), *Number(w[4])};
+            return {};
+        }
+        if (w.size() == 4 && AllNumbers(w, 2, 2)) {
+            c.path = w[1];
+            c.to = {*Number(w[2]), *Number(w[3])};
+            return {};
+        }
+        return Fail(Errc::InvalidArgument, "usage: scroll PATH DX DY or scroll X Y DX DY");
     }
     if (verb == "key") {
         c.kind = K::Key;

@@ -87,6 +87,19 @@ const cases = {
     });
   },
 
+  // A reload with no save moment before it (the page's pagehide is the last one): the unloading
+  // page's write must still be there when the page comes back.
+  async reload_right_after_play_keeps_it() {
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      await backButton(page);
+      await waitFor(page, 'Home/GameState/Continue');
+      await page.reload({ waitUntil: 'load' });
+      await waitFor(page, 'Home/GameState/Continue', 30000);
+      assert.equal((await storedRecord(page)).has_show_rule, true, 'the lesson is not shown again');
+    });
+  },
+
   // The renderer crashes (or the tab is closed) mid-game: a new tab finds everything saved before.
   async crashed_tab_loses_nothing_saved() {
     for (const end of ['crash', 'close']) {

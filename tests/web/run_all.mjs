@@ -131,8 +131,12 @@ const cases = {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       await page.setOfflineMode(true);
       await page.reload({ waitUntil: 'load' });
-      await sleep(1000);
-      await throughTutorial(page);
+      // Back as a returning player: the home screen, then a new Normal game, all with no network.
+      await tap(page, 'Home/GameState/New/Image', 30000);
+      await sleep(600);
+      await tap(page, 'BackArea/ChooseArea/Normal');
+      await waitFor(page, 'PlayArea/Sudo/0/0');
+      await sleep(1500);
       await shot(page, 'offline_game_small');
     });
   },

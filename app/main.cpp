@@ -1,11 +1,13 @@
 // Entry point of zelto-sudoku: parses the command line and runs the game.
 #include <cstdio>
+#include <string>
 
 #include "platform/app/app_runner.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/start_failure.hpp"
 #include "platform/core/large_blocks.hpp"
 #include "platform/fs/locations.hpp"
+#include "puzzle/puzzle_import.hpp"
 #include "services/desktop_services.hpp"
 #include "screens/start/game_session.hpp"
 
@@ -16,6 +18,15 @@ int main(int argc, char** argv)
     if (!options) {
         std::fprintf(stderr, "zelto-sudoku: %s\n", options.GetError().message.c_str());
         return 2;
+    }
+    if (const auto& puzzle = options.Value().puzzle) {
+        // Refused before a window opens: the player sees why where the command was typed.
+        const auto fault = Zelto::Sudoku::ImportPuzzle(*puzzle).fault;
+        if (fault != Zelto::Sudoku::ImportFault::None) {
+            std::fprintf(stderr, "zelto-sudoku: --puzzle: %s\n",
+                         std::string(Zelto::Sudoku::ImportFaultReason(fault)).c_str());
+            return 2;
+        }
     }
     if (options.Value().help) {
         std::fputs(zs::platform::app::OptionsHelp("zelto-sudoku").c_str(), stdout);

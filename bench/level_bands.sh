@@ -4,11 +4,14 @@
 # qqwing's `--solve --stats` can see (Easy: no hidden single; Normal: a hidden single; Hard: a
 # pointing, box-line or pair step and no guess; Special: qqwing's techniques alone do not finish it,
 # so it guesses). Run from the source tree after a build:
-#   bench/level_bands.sh [build] [deals] [seed]
+# With "reduced" as the fourth argument, the easier variant (two empty cells fewer) is dealt.
+#   bench/level_bands.sh [build] [deals] [seed] [reduced]
 set -eu
 build=${1:-build}
 deals=${2:-1000}
 seed=${3:-1}
+variant=${4:-}
+[ "$variant" = reduced ] && variant=--reduced
 builder="$build/zelto-sudoku-builder"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +21,7 @@ command -v qqwing >/dev/null || { have_qqwing=no; echo "qqwing is not installed 
 echo "| Level | Deals | In its band (our grader) | Bands seen | Empty cells | Short of the table | qqwing agrees |"
 echo "|---|---|---|---|---|---|---|"
 for level in Easy Normal Hard Special Challenge; do
-  "$builder" deal --difficulty "$level" --count "$deals" --seed "$seed" >"$work/boards" 2>"$work/short"
+  "$builder" deal --difficulty "$level" --count "$deals" --seed "$seed" $variant >"$work/boards" 2>"$work/short"
   "$builder" rate - <"$work/boards" >"$work/rates"
   if [ "$have_qqwing" = yes ]; then
     qqwing --solve --stats --csv <"$work/boards" >"$work/qqwing"

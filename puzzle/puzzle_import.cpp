@@ -25,6 +25,22 @@ SudoDifficulty DifficultyForEmptyCells(int side, int empty)
     return SudoDifficulty::Easy;
 }
 
+std::string_view ImportFaultReason(ImportFault fault)
+{
+    switch (fault) {
+    case ImportFault::BadLength:
+        return "the text is not a puzzle: it needs 81 cells (36 for a 6x6 board), with 1-9 for numbers and 0 or . "
+               "for empty cells";
+    case ImportFault::BadCharacter:
+        return "the puzzle holds a character that is not a cell: use 1-9 for numbers and 0 or . for empty cells";
+    case ImportFault::NoSolution: return "the puzzle has no solution";
+    case ImportFault::SeveralSolutions: return "the puzzle has more than one solution";
+    case ImportFault::NothingToFill: return "the puzzle is already complete: there is nothing to fill in";
+    case ImportFault::None: break;
+    }
+    return {};
+}
+
 ImportedPuzzle ImportPuzzle(std::string_view text)
 {
     ImportedPuzzle result;

@@ -6,6 +6,7 @@
 //                       '.' an empty cell; whitespace anywhere is ignored. A board is accepted only
 //                       with exactly one solution (the exact solver decides) and a cell left to fill.
 //   DifficultyForEmptyCells - the free-game difficulty a board of `side` with `empty` cells plays as
+//   ImportFaultReason - why a text was refused, in English, for a terminal
 //
 // The difficulties are named after the number of cells their deals leave empty; an imported
 // board takes the hardest one whose count it reaches (9 x 9: Easy below 51, Normal from 51, Hard
@@ -40,5 +41,7 @@ struct ImportedPuzzle {
 ImportedPuzzle ImportPuzzle(std::string_view text);
 
 SudoDifficulty DifficultyForEmptyCells(int side, int empty);
+
+std::string_view ImportFaultReason(ImportFault fault);
 
 }  // namespace Zelto::Sudoku

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "platform/log.hpp"
 
@@ -153,6 +154,19 @@ bool IsOpenableAddress(std::string_view address)
     return false;
 }
 
+struct SystemAddressOpener::Unopened {
+    std::mutex lock;
+    std::vector<std::string> addresses;
+};
+
+SystemAddressOpener::SystemAddressOpener() : unopened_(std::make_shared<Unopened>()) {}
+
+std::vector<std::string> SystemAddressOpener::TakeUnopened()
+{
+    std::lock_guard<std::mutex> hold(unopened_->lock);
+    return std::exchange(unopened_->addresses, {});
+}
+
 Status SystemAddressOpener::Open(std::string_view address)
 {
     if (!IsOpenableAddress(address)) {
@@ -166,8 +180,18 @@ Status SystemAddressOpener::Open(std::string_view address)
     if (error != 0) {
         return Fail(Errc::Unavailable, "cannot start xdg-open: " + std::string(std::strerror(error)));
     }
-    // xdg-open returns quickly; the waiting thread only keeps it from lingering as a zombie.
-    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    // xdg-open ends once it has handed the address on, or when it finds nothing that opens it
+    // (no browser, or none that will run for this user): the player is told of that afterwards.
+    // The wait also keeps it from lingering as a zombie.
+    std::thread([child, address = std::string(address), unopened = unopened_] {
+        int status = 0;
+        const bool waited = ::waitpid(child, &status, 0) == child;
+        if (waited && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            log::Warning("xdg-open could not open " + address);
+            std::lock_guard<std::mutex> hold(unopened->lock);
+            unopened->addresses.push_back(address);
+        }
+    }).detach();
     return {};
 }
 

@@ -2,12 +2,14 @@
 //
 //   IsOpenableAddress   - true only for a well-formed http, https or mailto address
 //   AddressOpener       - the interface the framework calls
-//   SystemAddressOpener - starts xdg-open with the address as its one argument (never through a shell)
+//   SystemAddressOpener - starts xdg-open with the address as its one argument (never through a shell);
+//                         an xdg-open that gives up (no browser, or none that will run) is told later
 //   LoggingAddressOpener - writes the address to the log and remembers it (headless runs)
 //   MakeAddressOpener   - the logging opener when headless, else the system one
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +30,21 @@ public:
     virtual ~AddressOpener() = default;
     // InvalidArgument for an address IsOpenableAddress refuses; Unavailable when nothing could be started.
     virtual Status Open(std::string_view address) = 0;
+    // The addresses that Open handed on but that were then not opened after all, oldest first,
+    // each told once. Open may finish on another thread; call this from one thread only.
+    virtual std::vector<std::string> TakeUnopened() { return {}; }
 };
 
 class SystemAddressOpener final : public AddressOpener {
 public:
+    SystemAddressOpener();
     Status Open(std::string_view address) override;
+    std::vector<std::string> TakeUnopened() override;
+
+private:
+    struct Unopened;
+    // Shared with the threads that wait for xdg-open, which may outlive the opener.
+    std::shared_ptr<Unopened> unopened_;
 };
 
 class LoggingAddressOpener final : public AddressOpener {

@@ -141,7 +141,7 @@ MoveResult PlayRules::Erase() {
     if (board_.At(pos).number != 0) return WriteNumberToSudo(0, true, true);
     if (!board_.HasNotes(pos)) return result;
     // Erasing notes only: no highlight refresh and no end-of-game tests follow.
-    play_.AddStep(SudoStep(board_.At(pos)));
+    RecordStep(SudoStep(board_.At(pos)));
     board_.ClearNotes(pos);
     WriteRecordNotes(pos);
     result.acted = true;
@@ -178,43 +178,14 @@ MoveResult PlayRules::RewardHint() {
     return result;
 }
 
-void PlayRules::PlaceSnapshot(const Sudo& snapshot) {
-    const CellPos pos{snapshot.row, snapshot.col};
-    board_.SetNotes(pos, snapshot.note_numbers);
-    WriteRecordNotes(pos);
-}
-
-MoveResult PlayRules::Undo() {
-    MoveResult result;
-    if (!Playing()) return result;
-    const std::optional<SudoStep> step = play_.Undo();
-    if (!step || step->effect_sudos.empty()) return result;
-    const Sudo& first = step->effect_sudos.front();
-    if (!board_.Contains(first.row, first.col)) return result;
-    Select(CellPos{first.row, first.col}, result);
-    PlaceSnapshot(first);
-    std::vector<CellPos> peers;
-    for (auto snapshot = step->effect_sudos.begin() + 1; snapshot != step->effect_sudos.end(); ++snapshot) {
-        if (!board_.Contains(snapshot->row, snapshot->col)) continue;
-        const CellPos pos{snapshot->row, snapshot->col};
-        if (snapshot->number >= 0 && snapshot->number <= board_.Side()) board_.At(pos).number = snapshot->number;
-        PlaceSnapshot(*snapshot);
-        peers.push_back(pos);
-    }
-    play_.current_sudo = Snapshot(board_.At(*selected_));
-    MoveResult write = WriteNumberToSudo(first.number, false, false);
-    write.selection_changed = result.selection_changed;
-    write.acted = true;
-    write.changed_cells.insert(write.changed_cells.end(), peers.begin(), peers.end());
-    return write;
-}
-
 MoveResult PlayRules::SecondChance() {
     MoveResult result;
     if (play_.gameState != GameState::Failed) return result;
     play_.ad_save_error_number = SaturatingAdd(play_.ad_save_error_number, 1);
     ChangeGameState(GameState::Playing);
     result = Undo();
+    // The revived move is gone for good: redoing it would show the wrong number again.
+    redo_.clear();
     result.acted = true;
     result.mistake_forgiven = true;
     return result;

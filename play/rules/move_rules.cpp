@@ -65,7 +65,7 @@ MoveResult PlayRules::WriteNumberToSudo(std::int32_t number, bool addStep, bool 
 void PlayRules::WriteNote(std::int32_t number, MoveResult& result) {
     const CellPos pos = *selected_;
     Sudo& cell = board_.At(pos);
-    play_.AddStep(SudoStep(cell));
+    RecordStep(SudoStep(cell));
     if (cell.number != 0) {
         play_.RemoveError(cell);
         if (play_.IsRight(pos.row, pos.col, cell.number)) result.score_change += JudgeScore(play_, board_, pos, false);
@@ -91,7 +91,7 @@ std::int32_t PlayRules::WriteEntry(std::int32_t number, MoveResult& result) {
         WriteRecordNotes(peer);
         result.changed_cells.push_back(peer);
     }
-    play_.AddStep(SudoStep(std::move(snapshots)));
+    RecordStep(SudoStep(std::move(snapshots)));
     if (board_.HasNotes(pos)) {
         board_.ClearNotes(pos);
         WriteRecordNotes(pos);

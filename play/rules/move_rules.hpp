@@ -12,14 +12,18 @@
 //   Keys:       ClickNumberKey(i) for key i (number i+1); PressNumberKey / HoldNumberKey (each
 //               frame while held) / ReleaseNumberKey with the real time in seconds for the long
 //               press that locks a number; KeyShownAgain(i) when a hidden key reappears.
-//   Tools:      ToggleNoteMode(), Erase(), Hint(), Undo(); FillNotes() writes every empty
-//               cell's candidates as its notes, one undo step.
+//   Tools:      ToggleNoteMode(), Erase(), Hint(), Undo(), Redo(); FillNotes() writes every
+//               empty cell's candidates as its notes, one undo step.
+//   Redo:       Redo() brings back, newest first, what Undo() took back: the same cells, the
+//               same points, the undo step again, but never a mistake counted twice. Any new
+//               move, a hint and a second chance end what can be redone (CanRedo()). What can
+//               be redone lives with these rules only: a reopened game has nothing to redo.
 //   Videos:     a Hint() result with wants_video asks for a rewarded video: when one is ready,
 //               ChangeGameState(Pause), show it, and RewardHint() when it pays out.
 //   Failed:     a result with `failed` pops up the failed dialog; SecondChance() revives.
 //   Settings:   read from the record at the moment of use; call EndLock() when "number" changes.
 //
-// Moves (cells, keys, Erase, Hint, Undo) act only while the game is Playing and do nothing in
+// Moves (cells, keys, Erase, Hint, Undo, Redo) act only while the game is Playing and do nothing in
 // any other state; ToggleNoteMode and EndLock act always, RewardHint from Pause, SecondChance
 // only on a Failed game. A result with acted false changed nothing.
 #pragma once
@@ -31,6 +35,7 @@
 #include "play/rules/board.hpp"
 #include "puzzle/grid.hpp"
 #include "records/play/game_state.hpp"
+#include "records/play/sudo_step.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -97,6 +102,7 @@ public:
     bool NumberKeyShown(std::int32_t number) const;
     bool IsGiven(CellPos pos) const;
     bool IsWrong(CellPos pos) const;
+    bool CanRedo() const { return !redo_.empty(); }
     // The settings of the root record, read at the moment of use.
     const SetData& Settings() const;
 
@@ -117,6 +123,7 @@ public:
     MoveResult Hint();
     MoveResult RewardHint();
     MoveResult Undo();
+    MoveResult Redo();
     MoveResult FillNotes();
     MoveResult SecondChance();
     // Ends a locked number and selects the remembered cell again when none is selected.
@@ -138,6 +145,11 @@ private:
     void SetLock(bool selected, MoveResult& result);
     void Select(std::optional<CellPos> pos, MoveResult& result);
     void WriteRecordNotes(CellPos pos);
+    // Every move of the player records its undo step here: a new move ends what can be redone.
+    void RecordStep(SudoStep step);
+    // Puts the snapshots onto the board: the first cell is selected and judged again with its
+    // snapshot's number, the others show theirs directly.
+    MoveResult Restore(const std::vector<Sudo>& snapshots);
     void PlaceSnapshot(const Sudo& snapshot);
     bool Playing() const;
     bool UsedUp(std::int32_t number) const;
@@ -153,6 +165,12 @@ private:
     int pressed_key_ = 0;
     double press_time_ = 0;
     std::vector<bool> need_click_delete_select_;
+    // What an undo took back: the step it consumed and the same cells as the move had left them.
+    struct UndoneMove {
+        SudoStep step;
+        std::vector<Sudo> after;
+    };
+    std::vector<UndoneMove> redo_;  // newest last
 };
 
 }  // namespace Zelto::Sudoku

@@ -36,7 +36,7 @@ MoveResult PlayRules::FillNotes() {
         WriteRecordNotes(pos);
     }
     if (changed.empty()) return result;
-    play_.AddStep(SudoStep(std::move(snapshots)));
+    RecordStep(SudoStep(std::move(snapshots)));
     result.acted = true;
     result.changed_cells = std::move(changed);
     result.refresh = true;

@@ -22,4 +22,11 @@ void ReportDealtGame(const StartReport& started)
     }
 }
 
+void StartReportedGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer)
+{
+    const StartReport started = BeginReportedGame(difficulty);
+    DealNewGame(difficulty, puzzle, answer);
+    ReportDealtGame(started);
+}
+
 }  // namespace Zelto::Sudoku

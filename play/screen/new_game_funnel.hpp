@@ -5,6 +5,7 @@
 //                       the mode is reported before the start counts as a play
 //   ReportDealtGame   - after the deal: the first start, and the first game left unfinished
 //                       (counted as lost by this start)
+//   StartReportedGame - both around the deal of a puzzle made beforehand (a given one)
 #pragma once
 
 #include "play/rules/game_start.hpp"
@@ -13,5 +14,6 @@ namespace Zelto::Sudoku {
 
 StartReport BeginReportedGame(SudoDifficulty difficulty);
 void ReportDealtGame(const StartReport& started);
+void StartReportedGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer);
 
 }  // namespace Zelto::Sudoku

@@ -93,6 +93,7 @@ void PlayScene::SetPlayAreaButtons()
     SetLabel(tools, "Pencil/Text", text("Notes"));
     SetLabel(tools, "Hint/Text", text("Hint"));
     BindTool("PlayArea/Functions/Undo", [this] { Undo(); });
+    BindTool("PlayArea/Functions/Undo/Redo", [this] { Redo(); });
     BindTool("PlayArea/Functions/Wipe", [this] {
         if (rules_ != nullptr) {
             Apply(rules_->Erase());
@@ -116,6 +117,13 @@ void PlayScene::SetPlayAreaButtons()
     BindTool("PlayArea/StepPanel", [this] { AdvanceStepGuide(); });
     ShowNoteFaces();
     ShowHintNumber();
+    ShowRedoMark();
+}
+
+void PlayScene::ShowRedoMark()
+{
+    // The mark sits on the Undo tool only while there is something to bring back.
+    SetShown(FindPart("PlayArea/Functions/Undo"), "Redo", rules_ != nullptr && rules_->CanRedo());
 }
 
 void PlayScene::ShowNoteFaces()

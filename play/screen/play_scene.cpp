@@ -248,6 +248,7 @@ void PlayScene::Apply(const MoveResult& result)
         SyncCell(pos);
     }
     SyncState();
+    ShowRedoMark();
     if (result.lock_changed) {
         pad_.ShowLock(selected_number);
     }
@@ -299,6 +300,13 @@ void PlayScene::Undo()
 {
     if (rules_ != nullptr) {
         Apply(rules_->Undo());
+    }
+}
+
+void PlayScene::Redo()
+{
+    if (rules_ != nullptr) {
+        Apply(rules_->Redo());
     }
 }
 

@@ -18,7 +18,8 @@
 //     SetScoreShow / ShowScore / ShowTimer / SetTimerShow / SetErrorShow / ShowErrors - top info
 //     Revive                        - the second chance the failed dialog grants
 //     AskHint (private)             - a hint, or with none left a rewarded video that pays one (paused meanwhile)
-//     WriteNumberToSudo / Undo      - the write operation and undo, for the tutorial and tests
+//     WriteNumberToSudo / Undo / Redo - the write operation, undo and redo (the round mark on
+//                                     the Undo tool, shown while a move can be brought back)
 //     Rules                         - the move rules of the game on screen (null before a game)
 //     SetDealSeed                   - fixes the puzzle draws (tests and screenshots)
 //     DebugTable                    - a grid as the diagnostic log shows it
@@ -94,6 +95,7 @@ public:
     void Revive(bool revive);
     void WriteNumberToSudo(std::int32_t number, bool addStep, bool force, bool ani);
     void Undo();
+    void Redo();
 
     void OpenStepGuide();
     void AdvanceStepGuide();
@@ -123,7 +125,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class PlayInput;
+    friend struct PlayKeyActions;
 
     zs::platform::Element* FindPart(std::string_view path) const;
     void Apply(const MoveResult& result);
@@ -134,6 +136,7 @@ private:
     void BindTool(std::string_view path, std::function<void()> action);
     void ShowNoteFaces();
     void ShowHintNumber();
+    void ShowRedoMark();
     void AskHint();
     void OfferHintVideo();
     void HintVideoClosed(bool rewarded);

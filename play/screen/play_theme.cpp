@@ -73,6 +73,8 @@ void PaintTools(zp::Element* tools)
     Paint(tools, "Hint/Number", PartPoint::SmallButtonColor);
     Paint(tools, "Hint/Number/HintNumber", PartPoint::BackColor);
     Paint(tools, "Hint/Number/AD", PartPoint::BackColor);
+    Paint(tools, "Undo/Redo", PartPoint::SmallButtonColor);
+    Paint(tools, "Undo/Redo/Icon", PartPoint::BackColor);
 }
 
 void PaintTopInfo(zp::Element* info)

@@ -175,13 +175,17 @@ std::optional<SudoStep> PlayData::Undo() {
     if (steps.empty()) return std::nullopt;
     SudoStep step = std::move(steps.back());
     steps.pop_back();
-    for (const Sudo& snapshot : step.effect_sudos) {
+    HandErrorsTheirSnapshots(step.effect_sudos);
+    return step;
+}
+
+void PlayData::HandErrorsTheirSnapshots(const std::vector<Sudo>& snapshots) {
+    for (const Sudo& snapshot : snapshots) {
         const auto error = FindCell(error_sudos, snapshot.row, snapshot.col);
         if (error == error_sudos.end()) continue;
         error->number = snapshot.number;
         error->note_numbers = snapshot.note_numbers;
     }
-    return step;
 }
 
 void PlayData::ClearStep() { std::vector<SudoStep>().swap(steps); }

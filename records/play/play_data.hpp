@@ -102,6 +102,8 @@ struct PlayData {
     // Removes and returns the last step; none on an empty history. A snapshot of a cell that has
     // an error record first hands that record its number and notes.
     std::optional<SudoStep> Undo();
+    // Each snapshot of a cell that has an error record hands that record its number and notes.
+    void HandErrorsTheirSnapshots(const std::vector<Sudo>& snapshots);
     // Empties the history and gives its memory back.
     void ClearStep();
     // A won game can never be undone, and a year of won days' histories would make every save

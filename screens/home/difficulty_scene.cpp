@@ -32,6 +32,11 @@ constexpr PaintSlot kDecor[] = {
     {"ChooseArea/Content/Icon", PartPoint::SettingContentColor},
 };
 
+// The line under a level's name shrinks in languages whose words run long, never below a size
+// that still reads on a phone.
+constexpr float kAsksFullSize = 32.0F;
+constexpr float kAsksSmallestSize = 24.0F;
+
 }  // namespace
 
 DifficultyScene* DifficultyScene::Show()
@@ -70,7 +75,18 @@ DifficultyScene& DifficultyScene::OnStart(std::function<void()> callback)
     }
     WireRestart(*choose, label_color);
     WireHome(*choose, label_color);
+    FitAsksLines(*back);
     return *this;
+}
+
+void DifficultyScene::FitAsksLines(zp::Element& back)
+{
+    // The lines' boxes have their size only once the panel is laid out.
+    GetWorld().RebuildLayout(&back);
+    for (const Offered& offered : kDifficulties) {
+        WithChild<zp::Text>(back, "ChooseArea/" + std::string(offered.button) + "/Asks",
+                            [](zp::Text& t) { zp::FitFontSize(t, kAsksFullSize, kAsksSmallestSize); });
+    }
 }
 
 void DifficultyScene::SetButton(REButton& re_button, zp::Color label_color, SudoDifficulty difficulty)
@@ -79,6 +95,11 @@ void DifficultyScene::SetButton(REButton& re_button, zp::Color label_color, Sudo
     WithChild<zp::Text>(button, "Text", [difficulty, label_color](zp::Text& t) {
         t.SetText(DifficultyName(difficulty));
         t.SetColor(label_color);
+    });
+    // What the level asks of the player, under its name; the key follows the button's name.
+    WithChild<zp::Text>(button, "Asks", [&button](zp::Text& t) {
+        t.SetText(Localized("LevelAsks_" + button.Name()));
+        t.SetColor(GetColor(PartPoint::SettingContentColor));
     });
     WithChild<zp::Image>(button, "Line", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::ButtonBack)); });
     WithChild<zp::Image>(button, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });

@@ -4,7 +4,9 @@
 //     kTemplate       - "Scenes/DifficultyScene.prefab", popped up with DownFadeInEffect
 //     kDifficulties   - the offered difficulties in button order, each a button of that name under "ChooseArea"
 //     OnStart(callback) - wires the screen; `callback` runs whenever this popup starts or restarts a game
-//     SetButton       - wires one difficulty button: name, colours, the marks in its grid, the click
+//     SetButton       - wires one difficulty button: name, what it asks for ("Asks"), colours, the
+//                       marks in its grid, the click
+//     FitAsksLines    - shrinks each level's "Asks" line, where its language runs long, to fit
 //     ShowPlayScene   - closes the popup and pops up a new game of a difficulty
 //     WireHome        - over a game, the row that leads home without a new game
 //     action          - the opener's callback, or empty
@@ -59,6 +61,7 @@ public:
 
 private:
     void WireRestart(zs::platform::Element& choose, zs::platform::Color label_color);
+    void FitAsksLines(zs::platform::Element& back);
     void WireHome(zs::platform::Element& choose, zs::platform::Color label_color);
     void Restart();
     void CloseSelf();

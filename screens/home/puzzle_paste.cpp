@@ -5,6 +5,7 @@
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
 #include "play/rules/game_start.hpp"
+#include "play/rules/given_puzzle.hpp"
 #include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
@@ -36,9 +37,7 @@ std::string_view FaultKey(ImportFault fault)
 
 void Start(const ImportedPuzzle& imported)
 {
-    const StartReport started = BeginReportedGame(imported.difficulty);
-    DealNewGame(imported.difficulty, imported.puzzle, imported.answer);
-    ReportDealtGame(started);
+    StartReportedGame(imported.difficulty, imported.puzzle, imported.answer);
     zp::log::Info("playing an imported puzzle as difficulty " + std::to_string(static_cast<int>(imported.difficulty)));
     if (PlayScene* play = PopupPlayScene()) {
         play->OnStart(false);
@@ -61,6 +60,23 @@ bool HomeIsSettledTop()
            (top->currentState == SceneState::Opened || top->currentState == SceneState::Showed);
 }
 
+// Starts at once, or after `question` when a free game in progress would count as lost.
+void StartOrAsk(const ImportedPuzzle& imported, std::string_view question)
+{
+    if (!FreeGameInProgress()) {
+        Start(imported);
+        return;
+    }
+    if (auto* box = MessageBox::Show()) {
+        box->OnStart("", GameFrame::Common::LocalizationHelper::Text(question), "OK_button", "Cancle_Button",
+                     [imported](bool start) {
+                         if (start) {
+                             Start(imported);
+                         }
+                     });
+    }
+}
+
 }  // namespace
 
 ImportFault PlayImportedPuzzle(std::string_view text)
@@ -73,26 +89,11 @@ ImportFault PlayImportedPuzzle(std::string_view text)
         }
         return imported.fault;
     }
-    if (!FreeGameInProgress()) {
-        Start(imported);
-        return ImportFault::None;
-    }
-    if (auto* box = MessageBox::Show()) {
-        box->OnStart("", GameFrame::Common::LocalizationHelper::Text("Import_Replace"), "OK_button", "Cancle_Button",
-                     [imported](bool start) {
-                         if (start) {
-                             Start(imported);
-                         }
-                     });
-    }
+    StartOrAsk(imported, "Import_Replace");
     return ImportFault::None;
 }
 
-std::optional<std::string>& PuzzlePaste::Pending()
-{
-    static std::optional<std::string> text;
-    return text;
-}
+void PlayGivenPuzzle(const ImportedPuzzle& puzzle) { StartOrAsk(puzzle, "Import_ReplaceGiven"); }
 
 void PuzzlePaste::Update(float deltaTime)
 {
@@ -100,10 +101,8 @@ void PuzzlePaste::Update(float deltaTime)
     if (!HomeIsSettledTop()) {
         return;
     }
-    if (Pending()) {
-        const std::string text = std::move(*Pending());
-        Pending().reset();
-        PlayImportedPuzzle(text);
+    if (auto given = TakeGivenPuzzle()) {
+        PlayGivenPuzzle(*given);
         return;
     }
     for (const zp::KeyEvent& key : GetWorld().KeyEvents()) {

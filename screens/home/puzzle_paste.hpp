@@ -6,13 +6,13 @@
 //                               question when a free game is in progress (that one would count as
 //                               lost). The records keep their usual form: the imported board is
 //                               dealt as any other, so it saves, resumes and counts alike.
+//   PlayGivenPuzzle(puzzle)   - the same for the command line's accepted --puzzle, whose question
+//                               speaks of a given puzzle
 //   PuzzlePaste               - the component that listens for Ctrl+V while the home screen is
-//                               the settled top screen, and plays a start-up puzzle once it is
-//     SetPending(text)        - the start-up puzzle (the command line's --puzzle)
+//                               the settled top screen, and plays the start-up puzzle
+//                               (play/rules/given_puzzle.hpp) the first time it is
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/delay_behaviour.hpp"
@@ -21,19 +21,15 @@
 namespace Zelto::Sudoku {
 
 ImportFault PlayImportedPuzzle(std::string_view text);
+void PlayGivenPuzzle(const ImportedPuzzle& puzzle);
 
 class PuzzlePaste : public GameFrame::Base::DelayBehaviour {
 public:
     PuzzlePaste() = default;
     PuzzlePaste(const PuzzlePaste& other) = default;
 
-    static void SetPending(std::optional<std::string> text) { Pending() = std::move(text); }
-
 protected:
     void Update(float deltaTime) override;
-
-private:
-    static std::optional<std::string>& Pending();
 };
 
 }  // namespace Zelto::Sudoku

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "records/tip_data.hpp"
+
 namespace Zelto::Sudoku {
 
 namespace {
@@ -82,11 +84,14 @@ const std::vector<TipLesson>& TipLessons()
 
 const TipLesson& NextTipLesson()
 {
-    static std::size_t next = 0;
+    TipData& tips = TipData::Instance();
     const std::vector<TipLesson>& lessons = TipLessons();
-    const TipLesson& lesson = lessons[next % lessons.size()];
-    ++next;
-    return lesson;
+    const auto count = static_cast<std::int32_t>(lessons.size());
+    const std::int32_t at = ((tips.next_lesson % count) + count) % count;  // any stored number
+    tips.next_lesson = (at + 1) % count;
+    // Written at once: a break is rare, and the next run must go on from here.
+    tips.SaveData();
+    return lessons[static_cast<std::size_t>(at)];
 }
 
 }  // namespace Zelto::Sudoku

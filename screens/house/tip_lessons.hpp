@@ -3,7 +3,8 @@
 //   TipLesson        - the title and text keys, the givens, the cell it solves with its answer, and the
 //                      givens that decide it (drawn emphasised) beside the unit it reads (drawn tinted)
 //   TipLessons       - every lesson, in the order the breaks take them
-//   NextTipLesson    - the lesson of the next break (each break the next one, round the list)
+//   NextTipLesson    - the lesson of the next break (each break the next one, round the list, and
+//                      on from where the last run stopped: records/tip_data.hpp)
 #pragma once
 
 #include <array>

@@ -11,6 +11,8 @@
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
+#include "play/rules/given_puzzle.hpp"
+#include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/single_sudo.hpp"
 #include "scenes/my_scene_manager.hpp"
@@ -297,17 +299,21 @@ zp::Element* GuideScene::SetSelected(int number_index, zp::Tweener tweener)
     zp::Tween& right = tweens.Create();
     PlaySide(ripple.left, true, left);
     PlaySide(ripple.right, true, right);
-    zp::Image* target = chosen->FindComponent<zp::Image>("Image");
-    (ripple.right_longer ? right : left).Then(std::move(tweener)).Callback([target] {
-        if (target != nullptr) {
-            target->SetRaycastTarget(true);
-        }
-    });
+    (ripple.right_longer ? right : left).Then(std::move(tweener));
+    offer_ripple_ = {left.Handle(), right.Handle()};
+    // The digit looks offered from this moment (raised and filled), so from this moment it takes
+    // the tap: the ripple around it is decoration.
+    GameFrame::Extension::WithChild<zp::Image>(*chosen, "Image", [](zp::Image& image) { image.SetRaycastTarget(true); });
     return chosen;
 }
 
 void GuideScene::ClearSelected(int number_index, std::function<void()> callback)
 {
+    // An offer still rippling would dim the digits again after they were lit.
+    for (const zp::TweenHandle& tween : offer_ripple_) {
+        tween.Kill();
+    }
+    offer_ripple_.clear();
     zp::Element* pad = Part("Number");
     if (pad == nullptr) {
         if (callback) {
@@ -562,9 +568,19 @@ void GuideScene::Guide_5()
 
 void GuideScene::StartGame()
 {
+    // A puzzle given on the command line is the first game, in place of the usual Easy one.
+    const std::optional<ImportedPuzzle> given = TakeGivenPuzzle();
+    if (given) {
+        StartReportedGame(given->difficulty, given->puzzle, given->answer);
+    }
     auto* play = MySceneManager::Instance().Navigation<PlayScene>(PlayScene::kTemplate, {},
                                                                   &SceneEffects::ColorFadeOutEffect);
-    if (play != nullptr) {
+    if (play == nullptr) {
+        return;
+    }
+    if (given) {
+        play->OnStart(false);
+    } else {
         play->OnStart(SudoDifficulty::Easy);
     }
 }

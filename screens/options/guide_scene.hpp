@@ -87,6 +87,9 @@ private:
     void OfferDigit(int step, std::string_view message, int number_index);
     void PlaySide(const std::vector<int>& side, bool raise, zs::platform::Tween& tween);
     void StartGame();
+
+    // The ripple that offers a digit; a tap that takes the digit before it ends stops it.
+    std::vector<zs::platform::TweenHandle> offer_ripple_;
 };
 
 }  // namespace Zelto::Sudoku

@@ -13,8 +13,10 @@
 #include "platform/log.hpp"
 #include "platform/render/pictures_ahead.hpp"
 #include "platform/view/world.hpp"
+#include "play/rules/given_puzzle.hpp"
 #include "records/format/record_lookup.hpp"
 #include "records/root/game_data.hpp"
+#include "records/tip_data.hpp"
 #include "scenes/reduced_motion.hpp"
 #include "screens/home/puzzle_paste.hpp"
 #include "screens/house/house_ads.hpp"
@@ -22,6 +24,7 @@
 #include "screens/start/loading_look.hpp"
 #include "screens/start/moregame_card_look.hpp"
 #include "screens/start/sudoku_app.hpp"
+#include "screens/start/unopened_page_notice.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {
@@ -74,6 +77,7 @@ void GameSession::UseRecords()
 {
     if (!recordsInUse_) {
         GameData::UseStore(records_.get());
+        TipData::UseStore(records_.get());
         recordsInUse_ = true;
     }
 }
@@ -121,11 +125,15 @@ void GameSession::Start(app::AppContext& context)
     GameFrame::Scenes::SetReducedMotion(context.options.reducedMotion ||
                                         (!headless && zp::device::DesktopPrefersReducedMotion()));
     GameFrame::Common::PlatformHelper::SetClipboard(zp::device::MakeClipboard(headless));
-    PuzzlePaste::SetPending(context.options.puzzle);
+    if (context.options.puzzle) {
+        // The command line refused a bad puzzle before the game started; this one plays.
+        GiveStartUpPuzzle(ImportPuzzle(*context.options.puzzle));
+    }
 
     zp::Element& appElement = world.CreateElement("SudokuApp");
     SudokuApp& sudoku = appElement.AddComponent<SudokuApp>();
     appElement.AddComponent<PuzzlePaste>();
+    appElement.AddComponent<UnopenedPageNotice>();
     app_ = sudoku.Id();
     app::FrameClock& clock = context.clock;
     sudoku.SetWiring({

@@ -2,6 +2,7 @@
 #include "services/device/platform_helper.hpp"
 
 #include <cctype>
+#include <utility>
 
 #include "content/configs/config_manager.hpp"
 #include "content/configs/platform_local_config.hpp"
@@ -24,6 +25,7 @@ struct State {
         std::make_shared<zs::platform::device::MemoryClipboard>();
     std::function<void()> quit;
     SystemLanguage language = SystemLanguage::English;
+    std::vector<std::string> unopened;  // web pages refused before they reached the opener
 };
 
 State& Current()
@@ -71,10 +73,13 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 // The store and privacy pages are web pages: a configured mail or other address is not one of them.
 Status OpenWebPage(const std::string& address, std::string_view what)
 {
-    if (!address.empty() && !StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")) {
-        return Fail(Errc::InvalidArgument, "the " + std::string(what) + " is not a web address");
+    Status opened = !address.empty() && !StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")
+                        ? Fail(Errc::InvalidArgument, "the " + std::string(what) + " is not a web address")
+                        : OpenAddress(address, what);
+    if (!opened) {
+        Current().unopened.push_back(address);
     }
-    return OpenAddress(address, what);
+    return opened;
 }
 
 bool IsUnreserved(unsigned char c)
@@ -154,6 +159,21 @@ Status PlatformHelper::OpenPrivacy()
 {
     const auto* settings = Settings();
     return OpenWebPage(settings ? settings->privacyUrl : "", "privacy page");
+}
+
+std::vector<std::string> PlatformHelper::TakeUnopenedPages()
+{
+    State& state = Current();
+    std::vector<std::string> pages = std::exchange(state.unopened, {});
+    if (state.opener) {
+        // The opener also opens mail addresses; a mail program that did not start is no page.
+        for (std::string& later : state.opener->TakeUnopened()) {
+            if (StartsWithNoCase(later, "http://") || StartsWithNoCase(later, "https://")) {
+                pages.push_back(std::move(later));
+            }
+        }
+    }
+    return pages;
 }
 
 std::string PlatformHelper::MailAddress(std::string_view supportEmail, std::string_view subject,

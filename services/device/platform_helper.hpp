@@ -8,6 +8,8 @@
 //   PlatformHelper::SetQuitHook     - what quitting does where there is no background (the frame loop's quit)
 //   PlatformHelper::SetSystemLanguage - the runtime's own language, the fallback of GetLanguage
 //   PlatformHelper::OnRateUs / OnMarketJoin / OpenPrivacy - open storeRateUrl, storeUrl, privacyUrl (http(s) only)
+//   PlatformHelper::TakeUnopenedPages - the web pages of those three that did not open (at once, or
+//                                     when the system's opener gave up later), each told once
 //   PlatformHelper::SendEmail       - open "mailto:<SupportEmail>?subject=..&body=.." (both percent-encoded)
 //   PlatformHelper::MailAddress     - that address, without opening it
 //   PlatformHelper::OpenSetting     - the app-details settings intent of this package
@@ -21,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/system_language.hpp"
 #include "platform/core/result.hpp"
@@ -48,6 +51,7 @@ public:
     static zs::platform::Status OnRateUs();
     static zs::platform::Status OnMarketJoin();
     static zs::platform::Status OpenPrivacy();
+    static std::vector<std::string> TakeUnopenedPages();
     static zs::platform::Status SendEmail(std::string_view subject, std::string_view body);
     static std::string MailAddress(std::string_view supportEmail, std::string_view subject, std::string_view body);
     static zs::platform::Status OpenSetting();

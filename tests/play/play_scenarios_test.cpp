@@ -33,6 +33,7 @@ std::vector<Themed> AllRuns()
         {"play_wrong_entry.script", SudoDifficulty::Normal},
         {"play_keyboard.script", SudoDifficulty::Easy},
         {"play_locked_number.script", SudoDifficulty::Normal},
+        {"play_redo.script", SudoDifficulty::Normal},
     };
     std::vector<Themed> runs;
     for (const Scenario& s : scenarios) {

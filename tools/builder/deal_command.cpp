@@ -65,12 +65,14 @@ int DealCommand(const Arguments& arguments) {
     }
     const std::filesystem::path sets = arguments.Text("sets", "assets/data");
     const std::uint64_t seed = arguments.Number("seed").value_or(1);
+    const bool reduced = arguments.Has("reduced");
     std::uint64_t short_of_table = 0;
     int holes = 0;
     for (std::uint64_t i = 0; i < *count; ++i) {
         // A fresh helper and source per board, as the game makes them for every deal.
         SeededRandom random(seed + i);
-        SudokuDataHelper helper(random, {[&](std::string_view name) { return ReadTextFile(sets / name); }, {}, IsEasierThan});
+        SudokuDataHelper helper(random, {[&](std::string_view name) { return ReadTextFile(sets / name); },
+                                          [reduced](SudoDifficulty) { return reduced; }, IsEasierThan});
         Grid board;
         Grid answer;
         BoardResult result = BoardResult::Ready;

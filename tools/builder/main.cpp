@@ -31,10 +31,11 @@ constexpr const char* kUsage =
     "                             exits 1 when a puzzle has no or more than one solution\n"
     "  grade    FILE... [--seed S]  per set and difficulty, how many puzzles need each hardest technique\n"
     "                             and how many fall in each band\n"
-    "  deal     --difficulty D --count N [--seed S] [--date YYYY-MM-DD] [--sets DIR]\n"
+    "  deal     --difficulty D --count N [--seed S] [--date YYYY-MM-DD] [--sets DIR] [--reduced]\n"
     "           prints N boards as the game deals them from the sets in DIR (assets/data), one a line,\n"
     "           '.' for empty: board i is the game's deal under --seed S+i (S 1); with --date, the daily\n"
-    "           challenges (D Challenge) of N days from that date\n";
+    "           challenges (D Challenge) of N days from that date; --reduced deals the easier variant\n"
+    "           of a player who keeps leaving games of D unfinished\n";
 
 }  // namespace
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* command = argv[1];
-    const Arguments arguments = ParseArguments(argc, argv, 2, {"verbose", "fix", "help"});
+    const Arguments arguments = ParseArguments(argc, argv, 2, {"verbose", "fix", "help", "reduced"});
     const bool asksForHelp = std::strcmp(command, "help") == 0 || std::strcmp(command, "--help") == 0 ||
                              std::strcmp(command, "-h") == 0;
     if (arguments.Has("help") || asksForHelp) {

@@ -12,3 +12,7 @@ endforeach()
 # Many puzzles on standard input, one answer line each, bad lines reported in place.
 add_test(NAME Builder.AnswersEachLineOfStandardInput
          COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tools/builder_batch_test.sh $<TARGET_FILE:zelto-sudoku-builder>)
+
+# The deal's boards, read back through rate: one solution, the level's empty cells and band.
+add_test(NAME Builder.DealtBoardsReadBackAsTheirLevel
+         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tools/builder_deal_test.sh $<TARGET_FILE:zelto-sudoku-builder> ${CMAKE_SOURCE_DIR}/assets/data)

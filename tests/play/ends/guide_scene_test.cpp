@@ -78,9 +78,9 @@ TEST_P(GuideRippleTimingTest, TheMessageFadesInAfterTheLongerSideHasPulsed)
     auto* group = card->GetComponent<zp::CanvasGroup>();
     group->SetAlpha(0);
     guide->SetSelected(t.digit - 1, zp::FadeTo(*group, 1, GuideScene::kMessageFade));
+    EXPECT_TRUE(DigitTappable(t.digit)) << "it looks offered at once, so it takes the tap at once";
     Advance(t.pulses - 0.04F);
     EXPECT_EQ(group->Alpha(), 0.0F);
-    EXPECT_FALSE(DigitTappable(t.digit));
     Advance(0.04F + GuideScene::kMessageFade + 0.04F);
     EXPECT_EQ(group->Alpha(), 1.0F);
     EXPECT_TRUE(DigitTappable(t.digit));
@@ -88,6 +88,29 @@ TEST_P(GuideRippleTimingTest, TheMessageFadesInAfterTheLongerSideHasPulsed)
 
 INSTANTIATE_TEST_SUITE_P(Digits, GuideRippleTimingTest,
                          ::testing::Values(RippleTiming{8, 0.7F}, RippleTiming{4, 0.5F}, RippleTiming{6, 0.5F}));
+
+// Taps made the moment each digit looks offered (raised and filled), while its ripple still runs.
+TEST_F(GuideSceneTest, EachTapCountsAsSoonAsTheDigitLooksOffered)
+{
+    const auto looksOffered = [this](int number) {
+        auto* face = Find("Number/" + std::to_string(number) + "/Image")->GetComponent<zp::Image>();
+        return face->FillAmount() == 1.0F;
+    };
+    Run("tap Sudo/Area_5/Cell_4\n");
+    for (const GuideCell& answer : kGuideAnswers) {
+        for (int frame = 0; frame < 300 && !looksOffered(answer.number); ++frame) {
+            Advance(1.0F / 60);
+        }
+        ASSERT_TRUE(looksOffered(answer.number)) << answer.number;
+        const int step = guide->guide_index;
+        Run("tap Number/" + std::to_string(answer.number) + "\n");
+        Advance(1.0F);
+        EXPECT_EQ(guide->guide_play_table[answer.row][answer.col], answer.number);
+        EXPECT_EQ(guide->guide_index, step + 1) << "the lesson went on";
+    }
+    Run("wait 3.2\n");
+    EXPECT_TRUE(Shown("PlayArea/StartButton"));
+}
 
 TEST_F(GuideSceneTest, TheWholeLessonEndsInAnEasyGameAndWritesNoRecord)
 {

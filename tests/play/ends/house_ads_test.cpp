@@ -2,11 +2,18 @@
 // hint or a second chance, and the breaks that pay nothing (closed early, left, never loaded).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "records/format/key_value_store.hpp"
 #include "records/play/play_data.hpp"
+#include "records/tip_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/house/house_ads.hpp"
 #include "screens/house/tip_break_scene.hpp"
+#include "screens/house/tip_lessons.hpp"
 #include "services/ads/google_ad_helper.hpp"
 #include "services/ads/interstitial_fallback.hpp"
 #include "services/ads/show_ad_timer.hpp"
@@ -153,6 +160,33 @@ TEST_F(HouseAdsTest, WhenLoadsFailNoBreakIsOfferedAndNoBannerShows)
     Run("tap ButtonArea/AdButton/ButtonImage\nwait 0.5\n");
     EXPECT_EQ(TopClass(), "FailedScene");
     EXPECT_EQ(PlayData::Instance().ad_save_error_number, 0);
+}
+
+TEST_F(HouseAdsTest, EveryLessonComesOnceBeforeAnyRepeatsAlsoAcrossRestarts)
+{
+    const auto watchBreak = [this](KeyValueStore& store) {
+        TipData::UseStore(&store);  // the game started again: the records are read anew
+        PlayData::Instance().hint_number = 0;
+        Run("key H\nwait 0.4\n");
+        EXPECT_EQ(TopClass(), "TipBreakScene");
+        std::string title = TextAt(std::string(kBreak) + "Card/Title");
+        Advance(5.0F);
+        Tap("Countdown/ContinueButton");
+        EXPECT_EQ(PlayData::Instance().gameState, GameState::Playing);
+        return title;
+    };
+    MemoryKeyValueStore player;
+    std::vector<std::string> titles;
+    for (std::size_t shown = 0; shown <= TipLessons().size(); ++shown) {
+        titles.push_back(watchBreak(player));
+    }
+    const std::set<std::string> distinct(titles.begin(), titles.end() - 1);
+    EXPECT_EQ(distinct.size(), TipLessons().size()) << ::testing::PrintToString(titles);
+    EXPECT_EQ(titles.back(), titles.front()) << "round the list again";
+    // Where the round stands is the player's, not the process's: a new player starts at its top.
+    MemoryKeyValueStore newcomer;
+    EXPECT_EQ(watchBreak(newcomer), titles.front());
+    TipData::UseStore(nullptr);
 }
 
 TEST_F(HouseAdsTest, TheHouseNetworkNeverHasAnInterstitialSoTheStandInShows)

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/view/text.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
 #include "screens/home/main_scene.hpp"
+#include "tests/play/support/play_bed.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku {
@@ -72,6 +74,38 @@ TEST_F(HomeFlowTest, TheWarningAndRestartShowWheneverAFreeGameExists)
         run->Harness().Advance(0.6F);
         EXPECT_EQ(run->TopScene(), "MainScene");
     }
+}
+
+// Under each level's name a line says what it asks for, in every shipped language, on one line
+// that fits beside the level's marks.
+TEST_F(HomeFlowTest, EachLevelSaysWhatItAsksForOnALineThatFitsInEveryLanguage)
+{
+    for (const char* language : testing::kShippedLanguages) {
+        SCOPED_TRACE(language);
+        testing::PlayBed::UseLanguage(language);
+        BackHome();
+        Tap("Home/GameState/New/Image");
+        ASSERT_EQ(run->TopScene(), "DifficultyScene");
+        std::set<std::string> lines;
+        for (const char* level : {"Infant", "Easy", "Normal", "Hard", "Special"}) {
+            SCOPED_TRACE(level);
+            const zs::platform::Element* asks = run->Find(std::string("BackArea/ChooseArea/") + level + "/Asks");
+            ASSERT_NE(asks, nullptr);
+            const auto* text = asks->GetComponent<zs::platform::Text>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->Content().empty());
+            EXPECT_EQ(text->Content().find("LevelAsks"), std::string::npos) << "the key shows instead of its text";
+            const auto needed = text->PreferredSize(0.0F);
+            ASSERT_TRUE(needed.has_value());
+            EXPECT_LE(needed->x, asks->Rect().Size().x + 0.5F) << text->Content();
+            EXPECT_LE(needed->y, asks->Rect().Size().y + 0.5F) << text->Content();
+            lines.insert(text->Content());
+        }
+        EXPECT_EQ(lines.size(), 5u) << "each level says something of its own";
+        run->Harness().TapAt({270, 100});
+        run->Harness().Advance(0.6F);
+    }
+    testing::PlayBed::UseLanguage("English");
 }
 
 TEST_F(HomeFlowTest, TheContinueBlockShowsOnlyForAFreeGameInProgress)

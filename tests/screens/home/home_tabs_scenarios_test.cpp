@@ -108,6 +108,8 @@ const Scenario kScenarios[] = {
      }},
     {"tabs_statistics_pages", Date(2026, 12, 1), Date(2026, 12, 22), PlaySomeGames, false, true,
      [] { EXPECT_EQ(Home().statis_difficulty, SudoDifficulty::Special); }},
+    {"tabs_difficulty_sheet", Date(2026, 12, 1), Date(2026, 12, 22), PlaySomeGames, false, true,
+     [] { EXPECT_EQ(MySceneManager::Instance().TopScene()->ClassName(), "DifficultyScene"); }},
     {"tabs_statistics_reset", Date(2026, 12, 1), Date(2026, 12, 22), PlaySomeGames, false, false,
      [] {
          EXPECT_EQ(StatisticsData::Instance().GetStatisc(SudoDifficulty::Easy).start_count, 1);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -74,6 +75,7 @@ struct RunSettings {
     bool storeReadOnly = false;    // the store was opened for reading only
     std::string storeDamagedCopy;  // a damaged store file was set aside there
     bool decodeAhead = false;      // the window's start: the loading picture decoded before Start
+    std::optional<std::string> puzzle;  // the command line's --puzzle
 };
 
 class GameRun {
@@ -83,6 +85,7 @@ public:
     {
         SetGameClock(&clock_);
         options_.headless = true;
+        options_.puzzle = settings.puzzle;
         GameSession::Setup setup;
         setup.folders = {std::filesystem::temp_directory_path() / "zs-flow-data", settings.streamingAssets,
                          std::filesystem::path(ZS_BINARY_DIR) / "builtin"};

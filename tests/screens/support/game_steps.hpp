@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/view/text.hpp"
 #include "records/play/play_data.hpp"
+#include "scenes/my_scene_manager.hpp"
+#include "screens/common/message_box.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku::testing {
@@ -20,6 +25,15 @@ inline void StartEasyGame(GameRun& run)
     ASSERT_EQ(run.TopScene(), "PlayScene");
     ASSERT_EQ(PlayData::Instance().gameState, GameState::Playing);
     run.Harness().Advance(2.0F);  // the start animation, which holds the input
+}
+
+// The text of the message box on top of the stack; empty when none is on top.
+inline std::string MessageBoxText()
+{
+    auto* box = dynamic_cast<MessageBox*>(GameFrame::Scenes::MySceneManager::Instance().TopScene());
+    zs::platform::Element* card = box != nullptr ? box->canvas->Root->Find("Back") : nullptr;
+    const auto* text = card != nullptr ? card->FindComponent<zs::platform::Text>("Content") : nullptr;
+    return text != nullptr ? text->Content() : std::string();
 }
 
 }  // namespace Zelto::Sudoku::testing

@@ -5,6 +5,7 @@
 
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
+#include "core/game_world.hpp"
 #include "scenes/background_scene.hpp"
 #include "scenes/keyboard_focus.hpp"
 
@@ -25,10 +26,29 @@ MySceneManager::BannerHandler& MySceneManager::Banner()
     return handler;
 }
 
+MySceneManager::BannerState& MySceneManager::BannerNow()
+{
+    static BannerState state;
+    return state;
+}
+
 void MySceneManager::NotifyBanner(bool show)
 {
+    BannerNow().wanted = show;
     if (Banner()) {
-        Banner()(show);
+        Banner()(show && !BannerNow().held);
+    }
+}
+
+void MySceneManager::HoldBanner(bool held)
+{
+    if (BannerNow().held == held) {
+        return;
+    }
+    BannerNow().held = held;
+    // At shutdown the screens and the ad service are gone: only the hold is let go.
+    if (Base::GameWorld::IsSet()) {
+        NotifyBanner(BannerNow().wanted);
     }
 }
 

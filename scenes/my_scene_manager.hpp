@@ -9,6 +9,8 @@
 //     ShowNewScene<T>(element, open, callback)   - the shared second half of Navigation and Popup
 //     UpdateScenesLayer             - sorting orders 100, 200, 300 ... from the bottom up
 //     SetBannerHandler              - who shows (true) or hides (false) the banner advertisement
+//     HoldBanner                    - keeps the banner away while a screen shows something where
+//                                     it sits (true), and lets it back as the stack wants it (false)
 //     SetTemplateFailureHandler     - who hears of a screen template that cannot be read (its file
 //                                     and why), before Navigation or Popup returns null
 //     Forget                        - drops a destroyed screen from the stack (BaseScene calls it)
@@ -60,6 +62,7 @@ public:
     void Forget(const BaseScene& scene);
 
     static void SetBannerHandler(BannerHandler handler) { Banner() = std::move(handler); }
+    static void HoldBanner(bool held);
     void SetTemplateFailureHandler(TemplateFailureHandler handler) { templateFailed_ = std::move(handler); }
 
     std::vector<BaseScene*> scenes;
@@ -82,6 +85,11 @@ private:
     static void DestroyWhenDone(BaseScene& scene, const SceneEffect& effect, SceneState onState,
                                 SceneState afterState);
     static void NotifyBanner(bool show);
+    struct BannerState {
+        bool wanted = false;  // what the stack asked for last
+        bool held = false;
+    };
+    static BannerState& BannerNow();
     static BannerHandler& Banner();
 
     TemplateFailureHandler templateFailed_;

@@ -13,6 +13,7 @@
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/esc_input_manager.hpp"
+#include "scenes/my_scene_manager.hpp"
 #include "scenes/ui_handler.hpp"
 #include "screens/common/theme_palette.hpp"
 
@@ -98,6 +99,8 @@ void PlayScene::OpenStepGuide()
     guide_ = std::make_unique<StepGuide>(ShownBoard(rules_->board()), play.GetRightTable());
     GameFrame::ESC::EscInputManager::Instance().RemoveEscAction(kEscName);
     GameFrame::ESC::EscInputManager::Instance().AddEscAction(kEscName, [this] { CloseStepGuide(); });
+    // The panel fills the bottom of the screen, where the banner sits: the banner waits.
+    GameFrame::Scenes::MySceneManager::HoldBanner(true);
     ShowStepGuide();
 }
 
@@ -124,6 +127,7 @@ void PlayScene::DropStepGuide()
     if (GameFrame::Base::GameWorld::IsSet()) {
         GameFrame::ESC::EscInputManager::Instance().RemoveEscAction(kEscName);
     }
+    GameFrame::Scenes::MySceneManager::HoldBanner(false);
 }
 
 void PlayScene::CloseStepGuide()

@@ -90,6 +90,27 @@ TEST_F(HouseAdsTest, TheBannerInvitesToTodaysChallengeUnderAGameAloneAndLeadsThe
     EXPECT_EQ(PlayData::PlayInstance().difficulty, SudoDifficulty::Normal) << "the free game is kept";
 }
 
+TEST_F(HouseAdsTest, TheBannerWaitsWhileTheNextStepPanelIsShown)
+{
+    ASSERT_TRUE(Shown("Banner"));
+    const auto neverBoth = [this](const char* when) {
+        EXPECT_FALSE(Shown("PlayArea/StepPanel") && Shown("Banner")) << when;
+    };
+    Run("key question\nwait 0.3\n");
+    ASSERT_TRUE(Shown("PlayArea/StepPanel"));
+    neverBoth("the reasons");
+    Run("key Enter\nwait 0.3\n");
+    ASSERT_TRUE(Shown("PlayArea/StepPanel"));
+    neverBoth("the result");
+    Run("back\nwait 0.3\n");
+    EXPECT_FALSE(Shown("PlayArea/StepPanel"));
+    EXPECT_TRUE(Shown("Banner")) << "back once the panel is closed";
+    // A dialog over the game closes the panel; the banner comes back with the game alone again.
+    Run("key question\nwait 0.3\ntap TopArea/PauseButton\nwait 0.5\ntap ContinueButton/Image\nwait 0.5\n");
+    neverBoth("after a dialog over the game");
+    EXPECT_TRUE(Shown("Banner"));
+}
+
 TEST_F(HouseAdsTest, AHintIsEarnedByATipBreakWatchedToItsEnd)
 {
     RunOutOfHintsAndAskAgain();

@@ -1,4 +1,4 @@
-# zs_layer(NAME DIRS d... [EXCLUDE d...] DEPS t...)
+# zs_layer(NAME DIRS d... [EXCLUDE d-or-file...] DEPS t...)
 # One library per architectural layer, made of every .cpp under its folders.
 # A layer with no sources yet is an interface library, so the tree builds from day one.
 # Every layer carries ${NAME}_defs for definitions that its dependants should see too.
@@ -10,7 +10,7 @@ function(zs_layer name)
     list(APPEND sources ${found})
   endforeach()
   foreach(dir ${L_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}(/|$)")
   endforeach()
   add_library(${name}_defs INTERFACE)
   target_include_directories(${name}_defs INTERFACE ${CMAKE_SOURCE_DIR})

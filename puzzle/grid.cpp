@@ -11,7 +11,9 @@ int Grid::EmptyCount() const {
 }
 
 bool operator==(const Grid& a, const Grid& b) {
-    return a.side == b.side && std::ranges::equal(a.Flat(), b.Flat());
+    const auto left = a.Flat();
+    const auto right = b.Flat();
+    return a.side == b.side && std::equal(left.begin(), left.end(), right.begin(), right.end());
 }
 
 std::vector<std::int32_t> ChangeToArray(const Grid& grid) {

@@ -1,6 +1,7 @@
 // The headless harness: fixed steps, inputs through the same path as the window's, offscreen pixels.
 #include "platform/app/headless_harness.hpp"
 
+#include "platform/app/element_lookup.hpp"
 #include "platform/app/hangup_signal.hpp"
 #include "platform/log.hpp"
 
@@ -9,22 +10,6 @@
 #include <thread>
 
 namespace zs::platform::app {
-namespace {
-
-Element* FindBelow(const Element& base, std::string_view path)
-{
-    if (Element* hit = base.Find(path)) {
-        return hit;
-    }
-    for (std::size_t i = 0; i < base.ChildCount(); ++i) {
-        if (Element* hit = FindBelow(*base.Child(i), path)) {
-            return hit;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 Result<std::unique_ptr<HeadlessHarness>> HeadlessHarness::Create(const HeadlessConfig& config)
 {
@@ -95,7 +80,7 @@ void HeadlessHarness::Advance(float seconds)
     }
 }
 
-Element* HeadlessHarness::Find(std::string_view path) const { return FindBelow(world_->Root(), path); }
+Element* HeadlessHarness::Find(std::string_view path) const { return FindElement(world_->Root(), path); }
 
 Result<Vec2> HeadlessHarness::PointOf(std::string_view path) const
 {

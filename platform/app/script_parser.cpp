@@ -1,5 +1,6 @@
 // Parsing headless scripts: whitespace-separated words, double quotes keep spaces in a path.
 #include "platform/app/script.hpp"
+#include "platform/core/float_chars.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -40,8 +41,7 @@ Result<Words> SplitWords(std::string_view line)
 std::optional<float> Number(const std::string& word)
 {
     float value = 0.0F;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    if (!ParseWholeFloat(word, value) || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

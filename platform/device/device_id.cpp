@@ -2,6 +2,7 @@
 #include "platform/device/device_id.hpp"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -15,15 +16,8 @@ namespace {
 std::array<std::uint8_t, 16> RandomBytes()
 {
     std::array<std::uint8_t, 16> bytes{};
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        ssize_t got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (got <= 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    if (filled < bytes.size()) {
+    // getentropy: the kernel's source on Linux, the browser's crypto.getRandomValues in a page.
+    if (::getentropy(bytes.data(), bytes.size()) != 0) {
         std::random_device fallback;
         for (auto& byte : bytes) {
             byte = static_cast<std::uint8_t>(fallback());

@@ -64,25 +64,6 @@ HttpFailure FailureOf(CURLcode code)
     }
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
-}
-
-bool IsTokenChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-}
-
-bool HasControl(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -109,10 +90,10 @@ bool MayFollow(const HttpRequest& request, const std::string& from, const std::s
     if (request.mayFollow) {
         return request.mayFollow(to);
     }
-    if (StartsWithNoCase(from, "https://")) {
-        return StartsWithNoCase(to, "https://");
+    if (IsHttpsAddress(from)) {
+        return IsHttpsAddress(to);
     }
-    return StartsWithNoCase(to, "http://") || StartsWithNoCase(to, "https://");
+    return IsWebAddress(to);
 }
 
 void Configure(CURL* easy, Transfer& transfer, curl_slist* headers, const std::string& url,
@@ -140,56 +121,12 @@ void Configure(CURL* easy, Transfer& transfer, curl_slist* headers, const std::s
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
-HttpResponse Failed(HttpFailure failure, std::string message)
-{
-    HttpResponse response;
-    response.failure = failure;
-    response.message = std::move(message);
-    return response;
-}
-
 }  // namespace
-
-const char* HttpFailureName(HttpFailure failure)
-{
-    switch (failure) {
-    case HttpFailure::None: return "None";
-    case HttpFailure::InvalidRequest: return "InvalidRequest";
-    case HttpFailure::HostNotFound: return "HostNotFound";
-    case HttpFailure::ConnectFailed: return "ConnectFailed";
-    case HttpFailure::Timeout: return "Timeout";
-    case HttpFailure::Tls: return "Tls";
-    case HttpFailure::BodyTooLarge: return "BodyTooLarge";
-    case HttpFailure::Cancelled: return "Cancelled";
-    case HttpFailure::Network: return "Network";
-    }
-    return "Unknown";
-}
-
-std::string ValidateRequest(const HttpRequest& request)
-{
-    if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {
-        return "only http and https addresses are fetched";
-    }
-    if (HasControl(request.url) || request.url.find(' ') != std::string::npos) {
-        return "the address holds spaces or control characters";
-    }
-    for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !std::all_of(name.begin(), name.end(), IsTokenChar)) {
-            return "bad header name '" + name + "'";
-        }
-        // A CR or LF in a value would smuggle extra header lines into the request.
-        if (std::any_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; })) {
-            return "the value of header '" + name + "' holds a line break";
-        }
-    }
-    return {};
-}
 
 HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
 {
     if (std::string problem = ValidateRequest(request); !problem.empty()) {
-        return Failed(HttpFailure::InvalidRequest, problem);
+        return FailedResponse(HttpFailure::InvalidRequest, problem);
     }
     GlobalInit();
     HeaderList headers = BuildHeaders(request);
@@ -197,18 +134,18 @@ HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
     std::string url = request.url;
     for (int hop = 0;; ++hop) {
         if (cancel != nullptr && cancel->load()) {
-            return Failed(HttpFailure::Cancelled, "cancelled before it started");
+            return FailedResponse(HttpFailure::Cancelled, "cancelled before it started");
         }
         Easy easy(curl_easy_init(), &curl_easy_cleanup);
         if (!easy) {
-            return Failed(HttpFailure::Network, "cannot start a transfer");
+            return FailedResponse(HttpFailure::Network, "cannot start a transfer");
         }
         Transfer transfer{&request, cancel, {}};
         char detail[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            return Failed(HttpFailure::Timeout, "the time limit ran out between redirects");
+            return FailedResponse(HttpFailure::Timeout, "the time limit ran out between redirects");
         }
         Configure(easy.get(), transfer, headers.get(), url, left);
         const CURLcode code = curl_easy_perform(easy.get());
@@ -227,13 +164,13 @@ HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
         }
         const std::string target = next;
         if (hop >= request.maxRedirects) {
-            return Failed(HttpFailure::InvalidRequest, "more than " + std::to_string(request.maxRedirects) + " redirects");
+            return FailedResponse(HttpFailure::InvalidRequest, "more than " + std::to_string(request.maxRedirects) + " redirects");
         }
-        if (HasControl(target)) {
-            return Failed(HttpFailure::InvalidRequest, "redirected to an address with control characters");
+        if (HasControlCharacter(target)) {
+            return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address with control characters");
         }
         if (!MayFollow(request, url, target)) {
-            return Failed(HttpFailure::InvalidRequest, "redirected to an address that is not allowed: " + target);
+            return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address that is not allowed: " + target);
         }
         url = target;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/float_chars.hpp"
 #include "platform/view/color_text.hpp"
 #include "platform/view/text.hpp"
 
@@ -31,11 +32,7 @@ IconTable& Icons()
 
 bool ParseNumber(std::string_view text, float& out)
 {
-    if (text.empty()) {
-        return false;
-    }
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
+    return ParseWholeFloat(text, out);
 }
 
 // The styles in force while parsing.

@@ -1,5 +1,6 @@
 // Walking and checking a JSON text in place.
 #include "records/format/json_cursor.hpp"
+#include "records/format/float_chars.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -14,7 +15,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A number no double holds (1e400): refused wherever it stands, also in a member nobody reads, as
 // the tree reader refuses the whole text for it. Too small is a zero of its sign, as there.
 bool IsTooLargeForADouble(std::string_view token, double& value) {
-    const auto parsed = std::from_chars(token.data(), token.data() + token.size(), value);
+    const DoubleParse parsed = ParseDouble(token);
+    if (parsed.ec == std::errc{}) value = parsed.value;
     if (parsed.ec != std::errc::result_out_of_range) return false;
     const bool tiny = token.find("e-") != std::string_view::npos || token.find("E-") != std::string_view::npos;
     if (!tiny) return true;

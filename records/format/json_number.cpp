@@ -1,5 +1,6 @@
 // The stored number forms of the records.
 #include "records/format/json_number.hpp"
+#include "records/format/float_chars.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -11,11 +12,8 @@ namespace Zelto::Sudoku {
 
 nlohmann::ordered_json FloatToJson(float value) {
     if (!std::isfinite(value)) return 0.0;  // JSON has no infinity; the writer never emits null
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text) - 1, value);
-    *written.ptr = '\0';
     // The shortest float digits, read as a double, print back as the same digits.
-    return std::strtod(text, nullptr);
+    return std::strtod(ShortestFloatText(value).c_str(), nullptr);
 }
 
 std::optional<float> FloatFromJson(const nlohmann::ordered_json& value) {

@@ -1,12 +1,12 @@
 // The house network's views: the banner bar and the tip break screen, over the game's screen stack.
 #include "screens/house/house_ads.hpp"
 
-#include <charconv>
 #include <memory>
 #include <utility>
 
 #include "content/configs/config_manager.hpp"
 #include "content/configs/platform_local_config.hpp"
+#include "platform/core/float_chars.hpp"
 #include "platform/log.hpp"
 #include "screens/house/house_banner.hpp"
 #include "screens/house/tip_break_scene.hpp"
@@ -68,8 +68,7 @@ float LoadSeconds(const std::string& text)
 {
     constexpr float kDefault = 0.5F;
     float seconds = kDefault;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= 10)) {
+    if (!zs::platform::ParseWholeFloat(text, seconds) || !(seconds >= 0 && seconds <= 10)) {
         return kDefault;
     }
     return seconds;

@@ -1,4 +1,4 @@
-// DesktopReminders: the schedule file, posting what is due, and the watcher that sleeps until then.
+// DesktopReminders: the schedule file and posting what is due (the watcher: reminder_watcher.cpp).
 #include "services/notifications/desktop_reminders.hpp"
 
 #include <ctime>
@@ -14,8 +14,6 @@ namespace zp = zs::platform;
 
 namespace {
 
-// The watcher looks again at least this often, so a clock or time-zone change is noticed.
-constexpr chr::minutes kLongestSleep{30};
 constexpr std::size_t kLargestFile = 256u * 1024;
 
 ReminderSchedule Load(const std::filesystem::path& file)
@@ -45,18 +43,6 @@ DesktopReminders::DesktopReminders(std::filesystem::path file,
                                    std::shared_ptr<zp::notify::DesktopNotifier> notifier, Clock now)
     : file_(std::move(file)), notifier_(std::move(notifier)), now_(std::move(now)), schedule_(Load(file_))
 {
-}
-
-DesktopReminders::~DesktopReminders()
-{
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    if (watcher_.joinable()) {
-        watcher_.join();
-    }
 }
 
 void DesktopReminders::RegisterChannel(const NotificationChannel& channel)
@@ -114,35 +100,6 @@ ReminderSchedule DesktopReminders::Schedule() const
 {
     std::lock_guard lock(mutex_);
     return schedule_;
-}
-
-void DesktopReminders::StartWatching()
-{
-    if (!watcher_.joinable()) {
-        watcher_ = std::thread([this] { Watch(); });
-    }
-}
-
-void DesktopReminders::Watch()
-{
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        chr::seconds wait = kLongestSleep;
-        if (auto next = schedule_.NextFireTime()) {
-            wait = std::clamp<chr::seconds>(*next - now_(), chr::seconds{0}, kLongestSleep);
-        }
-        if (wait > chr::seconds{0}) {
-            changed_.wait_for(lock, wait);
-            if (stopping_) {
-                break;
-            }
-        }
-        if (auto next = schedule_.NextFireTime(); next && *next <= now_()) {
-            lock.unlock();
-            PostDue();
-            lock.lock();
-        }
-    }
 }
 
 }  // namespace GameFrame::Common

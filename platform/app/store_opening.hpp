@@ -1,0 +1,38 @@
+// The player's store as the platform keeps it, opened for OpenPlatformServices.
+//
+//   OpenedStore - the store, whether it survives the run, whether it is read but never written,
+//                 whether a store file is there that cannot be opened, where a damaged one was set aside
+//   OpenStore   - the store of the data folder; Locked when another copy of the game holds it;
+//                 what was worked around (read-only, damaged, unusable) goes to `notices`
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/result.hpp"
+#include "platform/fs/folder.hpp"
+#include "platform/store/key_value_store.hpp"
+
+namespace zs::platform::app {
+
+struct OpenedStore {
+    std::unique_ptr<store::KeyValueStore> store;
+    bool persistent = false;
+    bool readOnly = false;
+    bool unusable = false;
+    std::filesystem::path damagedCopy;
+
+    static OpenedStore Writable(std::unique_ptr<store::KeyValueStore> store)
+    {
+        OpenedStore opened;
+        opened.store = std::move(store);
+        opened.persistent = true;
+        return opened;
+    }
+};
+
+Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices);
+
+}  // namespace zs::platform::app

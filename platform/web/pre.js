@@ -1,0 +1,49 @@
+// Before main: the store's lock and its contents. The game reads its records synchronously at
+// start, so every value of the IndexedDB store is read into memory first (a few kilobytes); writes
+// go to both (browser.js). A second tab of the game does not get the lock and is told, as a second
+// copy of the game is on a desktop.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  var store = { held: false, db: null, values: new Map(), pending: 0, failure: null, why: '' };
+  Module.zsStore = store;
+  addRunDependency('zs-store');
+  var finish = function () { removeRunDependency('zs-store'); };
+  var open = function () {
+    if (typeof indexedDB === 'undefined') { store.why = 'this browser has no IndexedDB'; finish(); return; }
+    var request = indexedDB.open('zelto-sudoku', 1);
+    request.onupgradeneeded = function () { request.result.createObjectStore('kv'); };
+    request.onerror = function () {
+      store.why = 'the browser refused its storage (' + (request.error && request.error.name) + ')';
+      finish();
+    };
+    request.onsuccess = function () {
+      var db = request.result;
+      var cursor = db.transaction('kv', 'readonly').objectStore('kv').openCursor();
+      cursor.onsuccess = function () {
+        var c = cursor.result;
+        if (c) { store.values.set(String(c.key), String(c.value)); c.continue(); return; }
+        store.db = db;
+        finish();
+      };
+      cursor.onerror = function () { store.why = 'the saved data cannot be read'; finish(); };
+    };
+  };
+  if (navigator.locks && navigator.locks.request) {
+    // A reloaded page waits for its previous self to let go; another tab never does.
+    var waiting = new AbortController();
+    setTimeout(function () { waiting.abort(); }, 4000);
+    navigator.locks.request('zelto-sudoku-store', { signal: waiting.signal }, function () {
+      store.held = true;
+      open();
+      // Held until the tab closes.
+      return new Promise(function () {});
+    }).catch(function () {
+      if (store.held) return;
+      store.why = 'the game is already open in another tab of this browser; play on there, or close it and reload this page';
+      finish();
+    });
+  } else {
+    store.held = true;
+    open();
+  }
+});

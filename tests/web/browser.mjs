@@ -1,0 +1,51 @@
+// The browser of the tests: Debian's chromium from PATH (never a downloaded one), headless, with a
+// fresh profile each time, and pages at phone sizes with touch.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const PHONES = {
+  small: { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  large: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+};
+
+function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // next name
+    }
+  }
+  throw new Error('no chromium on PATH (the set-up installs Debian\'s chromium)');
+}
+
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zs-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    '--disable-renderer-backgrounding', '--disable-background-timer-throttling'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+    userDataDir: profile });
+  browser.profile = profile;
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A page at a phone's size whose console lines are kept (for failures) and whose game has started.
+export async function openGame(browser, url, phone) {
+  const page = await browser.newPage();
+  page.logs = [];
+  page.on('console', (m) => page.logs.push(m.text()));
+  page.on('pageerror', (e) => page.logs.push('page error: ' + e.message));
+  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}

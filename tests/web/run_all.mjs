@@ -1,0 +1,184 @@
+// The browser version's tests: node run_all.mjs URL OUT_FOLDER [NAME...]. Each case opens the
+// game in a fresh chromium profile at a phone's size and plays it as a player would, with touch.
+// Screenshots go to OUT_FOLDER. Exit code 0 when every chosen case passed.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { launch, openGame, PHONES } from './browser.mjs';
+import { saveNow, savedRecord, sleep, storedRecord, tap, waitFor } from './harness.mjs';
+import { backButton, board, emptyCells, enter, throughTutorial } from './game_steps.mjs';
+
+const [url, out, ...only] = process.argv.slice(2);
+const shot = (page, name) => page.screenshot({ path: path.join(out, `web_${name}.png`) });
+
+async function withGame(phone, body) {
+  const browser = await launch();
+  try {
+    const page = await openGame(browser, url, phone);
+    await body(page, browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+const cases = {
+  // A newcomer at each phone size: the lesson, its Easy game, then the back button to the home
+  // screen, where the game waits to be continued.
+  async first_start_to_home() {
+    for (const [name, phone] of Object.entries(PHONES)) {
+      await withGame(phone, async (page) => {
+        await throughTutorial(page);
+        await backButton(page);
+        await waitFor(page, 'Home/GameState/Continue');
+        await shot(page, `home_${name}`);
+        await saveNow(page);
+        const record = await savedRecord(page);
+        assert.equal(record.has_show_rule, true, 'the lesson is remembered as done');
+      });
+    }
+  },
+
+  // Every empty cell tapped and its number tapped: the game is won and the success screen shows.
+  async whole_game_won_by_taps() {
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      const b = await board(page);
+      const cells = emptyCells(b);
+      assert.ok(cells.length > 20, `an Easy game has many gaps (${cells.length})`);
+      for (const [r, c] of cells) await enter(page, r, c, b.answer(r, c));
+      await sleep(3000);
+      await shot(page, 'won_small_wave');
+      await waitFor(page, 'NewGameButton', 20000);
+      await sleep(1500);
+      await shot(page, 'won_small');
+    });
+  },
+
+  // A reload mid-game comes back to the same game: entries, notes, undo history and clock.
+  async reload_resumes_the_game() {
+    await withGame(PHONES.large, async (page) => {
+      await throughTutorial(page);
+      const b = await board(page);
+      const [first, second, third] = emptyCells(b, 3);
+      await enter(page, first[0], first[1], b.answer(first[0], first[1]));
+      await tap(page, 'PlayArea/Functions/Pencil');
+      await enter(page, second[0], second[1], 1);
+      await enter(page, second[0], second[1], 2);
+      await tap(page, 'PlayArea/Functions/Pencil');
+      await enter(page, third[0], third[1], b.answer(third[0], third[1]));
+      await sleep(2500);
+      await saveNow(page);
+      const before = (await savedRecord(page)).currentPlayData;
+      await page.reload({ waitUntil: 'load' });
+      // Started again, the game opens on the home screen with the game waiting to be continued.
+      await tap(page, 'Home/GameState/Continue', 30000);
+      await waitFor(page, 'PlayArea/Sudo/0/0', 30000);
+      await sleep(1000);
+      const after = (await board(page)).game;
+      assert.deepEqual(after.play_table, before.play_table, 'the entries and notes');
+      assert.deepEqual(after.steps, before.steps, 'the undo history');
+      assert.ok(after.trick >= before.trick && after.trick < before.trick + 30,
+        `the clock goes on from ${before.trick} s (now ${after.trick} s)`);
+      // Undo still takes back the last entry, as before the reload.
+      await tap(page, 'PlayArea/Functions/Undo');
+      await sleep(500);
+      const undone = (await board(page)).game;
+      assert.equal(undone.steps.length, before.steps.length - 1, 'one step undone');
+      assert.equal(undone.play_table.find((s) => s.row === third[0] && s.col === third[1]).number, 0);
+    });
+  },
+
+  // The renderer crashes (or the tab is closed) mid-game: a new tab finds everything saved before.
+  async crashed_tab_loses_nothing_saved() {
+    for (const end of ['crash', 'close']) {
+      await withGame(PHONES.small, async (page, browser) => {
+        await throughTutorial(page);
+        const b = await board(page);
+        const [cell] = emptyCells(b, 1);
+        await enter(page, cell[0], cell[1], b.answer(cell[0], cell[1]));
+        await saveNow(page);
+        const saved = (await storedRecord(page)).currentPlayData;
+        if (end === 'crash') {
+          await page.goto('chrome://crash').catch(() => {});
+        } else {
+          await page.close({ runBeforeUnload: false });
+        }
+        const again = await openGame(browser, url, PHONES.small);
+        await waitFor(again, 'Home/GameState/Continue', 30000);
+        const kept = (await storedRecord(again)).currentPlayData;
+        assert.deepEqual(kept.play_table, saved.play_table, `after a ${end}: the saved entries`);
+      });
+    }
+  },
+
+  // With the network gone, a reload is served by the service worker and the game plays.
+  async offline_reload() {
+    await withGame(PHONES.small, async (page) => {
+      await waitFor(page, 'Sudo/Area_5/Cell_4', 30000);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await page.setOfflineMode(true);
+      await page.reload({ waitUntil: 'load' });
+      await sleep(1000);
+      await throughTutorial(page);
+      await shot(page, 'offline_game_small');
+    });
+  },
+
+  // A second tab of the game is told the game is open elsewhere, and the first plays on.
+  async second_tab_is_refused() {
+    await withGame(PHONES.small, async (page, browser) => {
+      await throughTutorial(page);
+      const second = await openGame(browser, url, PHONES.small);
+      await second.waitForFunction(() => document.getElementById('notice').style.display === 'block');
+      const notice = await second.$eval('#notice', (n) => n.textContent);
+      assert.match(notice, /already open in another tab/);
+      await shot(second, 'second_tab_small');
+      await page.bringToFront();
+      const b = await board(page);
+      const [cell] = emptyCells(b, 1);
+      await enter(page, cell[0], cell[1], b.answer(cell[0], cell[1]));
+      const after = await board(page);
+      assert.equal(after.entered(cell[0], cell[1]).number, b.answer(cell[0], cell[1]), 'the first tab still saves');
+    });
+  },
+
+  // The daily challenge from its tab, then the theme screen: each theme at both sizes.
+  async daily_challenge_and_themes() {
+    for (const [name, phone] of Object.entries(PHONES)) {
+      await withGame(phone, async (page) => {
+        await throughTutorial(page);
+        await backButton(page);
+        await tap(page, 'BottomArea/Challenge');
+        await sleep(800);
+        await shot(page, `challenge_${name}`);
+        await tap(page, 'Challenge/PlayButton/Image');
+        await waitFor(page, 'PlayArea/Sudo/0/0');
+        await sleep(1500);
+        for (const [index, theme] of ['Normal', 'Yellow', 'Night'].entries()) {
+          await tap(page, 'TopArea/ThemeButton');
+          await sleep(900);
+          await tap(page, `ThemeArea/${theme}`);
+          await sleep(500);
+          assert.equal((await board(page).then(() => savedRecord(page))).theme, index, `${theme} is kept`);
+          await backButton(page);
+          await sleep(700);
+          await shot(page, `daily_${theme.toLowerCase()}_${name}`);
+        }
+      });
+    }
+  },
+};
+
+let failed = 0;
+for (const [name, run] of Object.entries(cases)) {
+  if (only.length > 0 && !only.includes(name)) continue;
+  const start = Date.now();
+  try {
+    await run();
+    console.log(`ok ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL ${name}: ${error.stack || error}`);
+  }
+}
+process.exit(failed === 0 ? 0 : 1);

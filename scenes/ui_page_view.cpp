@@ -116,6 +116,29 @@ void UIPageView::OnBeginDrag(const zp::PointerEvent& event)
     ScrollRect::OnBeginDrag(event);
 }
 
+bool UIPageView::OnScroll(const zp::PointerEvent& event)
+{
+    // About a third of a phone's width of sideways scrolling turns a page: one notch of a tilting
+    // wheel, or a short two-finger swipe on a touchpad (which sends many small scrolls).
+    constexpr float kTurnPixels = 120.0F;
+    if (!IsActiveAndEnabled() || std::fabs(event.scroll.x) <= std::fabs(event.scroll.y)) {
+        return false;
+    }
+    sideways_ += event.scroll.x;
+    if (std::fabs(sideways_) < kTurnPixels && std::fabs(event.scroll.x) < kTurnPixels) {
+        return true;
+    }
+    // The content moving left shows the page to the right.
+    const bool next = sideways_ < 0;
+    sideways_ = 0;
+    if (next) {
+        NextPage();
+    } else {
+        PreviousPage();
+    }
+    return true;
+}
+
 void UIPageView::OnEndDrag(const zp::PointerEvent& event)
 {
     _dragEndTime = GetWorld().Time().unscaledTime;

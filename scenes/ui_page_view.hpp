@@ -44,6 +44,8 @@ public:
 
     void OnBeginDrag(const zs::platform::PointerEvent& event) override;
     void OnEndDrag(const zs::platform::PointerEvent& event) override;
+    // A sideways scroll turns one page once it has gone far enough; an upright one is not its own.
+    bool OnScroll(const zs::platform::PointerEvent& event) override;
 
     float StopDeltaX = 200;
     float RefDistance = 140;
@@ -63,6 +65,7 @@ private:
     std::vector<UIPageItem*> _childs;
     double _dragEndTime = 0;
     bool clamping_ = false;
+    float sideways_ = 0;  // sideways scroll gathered towards the next page turn
 };
 
 }  // namespace GameFrame::UIs

@@ -54,6 +54,7 @@ std::vector<AppInput> EventTranslator::Translate(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: return Mouse(event);
+    case SDL_MOUSEWHEEL: return Wheel(event.wheel);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return Finger(event);
@@ -88,6 +89,28 @@ std::vector<AppInput> EventTranslator::Mouse(const SDL_Event& event)
     mouseDown_ = down;
     return {PointerInput{down ? PointerPhase::Down : PointerPhase::Up, 0,
                          box_.FromWindowPoint(static_cast<float>(b.x), static_cast<float>(b.y))}};
+}
+
+std::vector<AppInput> EventTranslator::Wheel(const SDL_MouseWheelEvent& event)
+{
+    // One notch moves the content by about a row of a list; a touchpad sends fractions of notches.
+    constexpr float kNotchPoints = 48.0F;
+    if (event.which == SDL_TOUCH_MOUSEID) {
+        return {};
+    }
+    const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+    const float across = static_cast<float>(event.mouseX);
+    const float down = static_cast<float>(event.mouseY);
+    const Vec2 at = box_.FromWindowPoint(across, down);
+    // Turned away from the player (y > 0) the view goes up, so the content comes down; to the
+    // right (x > 0) the view goes right, so the content goes left.
+    const Vec2 moved = box_.FromWindowPoint(across - flip * event.preciseX * kNotchPoints,
+                                            down + flip * event.preciseY * kNotchPoints);
+    const Vec2 scroll{moved.x - at.x, moved.y - at.y};
+    if (scroll.x == 0 && scroll.y == 0) {
+        return {};
+    }
+    return {ScrollInput{at, scroll}};
 }
 
 std::vector<AppInput> EventTranslator::Finger(const SDL_Event& event)

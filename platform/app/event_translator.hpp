@@ -5,6 +5,7 @@
 //   PointerPhase / PointerInput   a pointer going down, moving, up, or cancelled, in drawing-area pixels
 //   BackInput                      the back key (Escape, the phone's back button) went down
 //   WindowInput                    the window changed size or must be drawn again
+//   ScrollInput                    the wheel turned, or two fingers slid on a touchpad
 //   AppInput                       one of the above, a KeyEvent or a LifecycleEvent
 //   EventTranslator::Translate     the inputs of one SDL event (often none)
 //   MapKey                         an SDL key code -> the view's Key
@@ -33,13 +34,20 @@ struct PointerInput {
     Vec2 position{};
 };
 
+// A wheel or touchpad scroll at a point: the content there moves by `scroll` drawing-area pixels
+// (y down).
+struct ScrollInput {
+    Vec2 position{};
+    Vec2 scroll{};
+};
+
 struct BackInput {};
 
 struct WindowInput {
     bool resized = false; // false: only exposed (draw again)
 };
 
-using AppInput = std::variant<PointerInput, KeyEvent, BackInput, LifecycleEvent, WindowInput>;
+using AppInput = std::variant<PointerInput, KeyEvent, BackInput, LifecycleEvent, WindowInput, ScrollInput>;
 
 class EventTranslator {
 public:
@@ -50,6 +58,7 @@ public:
 private:
     std::vector<AppInput> Mouse(const SDL_Event& event);
     std::vector<AppInput> Finger(const SDL_Event& event);
+    std::vector<AppInput> Wheel(const SDL_MouseWheelEvent& event);
     std::vector<AppInput> Keyboard(const SDL_KeyboardEvent& event);
     std::vector<AppInput> Window(const SDL_WindowEvent& event);
 

@@ -41,6 +41,8 @@ void FrameRunner::Apply(const AppInput& input)
                 world_.HandleKey(in);
             } else if constexpr (std::is_same_v<T, BackInput>) {
                 world_.HandleBack();
+            } else if constexpr (std::is_same_v<T, ScrollInput>) {
+                world_.HandleScroll(in.position, in.scroll);
             } else if constexpr (std::is_same_v<T, LifecycleEvent>) {
                 signals_.Emit(in);
             } else {

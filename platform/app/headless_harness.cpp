@@ -120,6 +120,22 @@ Status HeadlessHarness::Press(std::string_view path, float seconds)
     return {};
 }
 
+void HeadlessHarness::ScrollAt(Vec2 point, Vec2 scroll)
+{
+    Send(ScrollInput{point, scroll});
+    OneFrame();
+}
+
+Status HeadlessHarness::Scroll(std::string_view path, Vec2 scroll)
+{
+    const Result<Vec2> at = PointOf(path);
+    if (!at) {
+        return at.GetError();
+    }
+    ScrollAt(at.Value(), scroll);
+    return {};
+}
+
 void HeadlessHarness::DragAt(Vec2 from, Vec2 to, int steps)
 {
     steps = std::max(steps, 1);

@@ -10,6 +10,7 @@
 //                               first element (depth first) that has that path
 //   PointOf(path)               the centre of an element in drawing-area pixels
 //   Tap / Press / Drag          by path or at a point; each ends with one frame after release
+//   Scroll / ScrollAt           the wheel or the touchpad over an element or a point
 //   KeyPress / Back             keys and the back key, each followed by one frame
 //   UseAssetFolders(folders)    pictures and templates from these folders, in order, for the
 //                               World (kept by the harness, replacing an earlier set)
@@ -79,6 +80,10 @@ public:
     void PressAt(Vec2 point, float seconds);
     Status Drag(std::string_view from, std::string_view to, int steps = 10);
     void DragAt(Vec2 from, Vec2 to, int steps = 10);
+    // A wheel or touchpad scroll over the element or point: the content there is asked to move by
+    // `scroll` drawing-area pixels (y down), then one frame runs.
+    Status Scroll(std::string_view path, Vec2 scroll);
+    void ScrollAt(Vec2 point, Vec2 scroll);
     void KeyPress(KeyEvent key);
     void Back();
     Status Screenshot(const std::filesystem::path& file);

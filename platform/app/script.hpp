@@ -23,7 +23,7 @@ inline constexpr float kReferenceWidth = 1080.0F;
 inline constexpr float kReferenceHeight = 1920.0F;
 
 struct ScriptCommand {
-    enum class Kind : std::uint8_t { Wait, Tap, Press, Drag, Key, Back, Shot, Quit, Expect };
+    enum class Kind : std::uint8_t { Wait, Tap, Press, Drag, Scroll, Key, Back, Shot, Quit, Expect };
     // What an Expect checks: the element at `path` (active, inactive, missing, its text `file`), or
     // the stored record's value at `path` equal to `file`.
     enum class Check : std::uint8_t { Active, Inactive, Missing, Text, Record };
@@ -33,7 +33,7 @@ struct ScriptCommand {
     std::string path;
     std::string toPath;
     Vec2 at{};
-    Vec2 to{};
+    Vec2 to{};             // Drag's end; Scroll's motion of the content (reference units)
     float seconds = 0.0F;  // Wait, Press
     int steps = 10;        // Drag
     KeyEvent key{};        // Key

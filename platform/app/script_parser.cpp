@@ -167,6 +167,20 @@ Status ParseLine(const Words& w, ScriptCommand& c)
         c.kind = K::Drag;
         return ParseDrag(w, c);
     }
+    if (verb == "scroll") {
+        c.kind = K::Scroll;
+        if (AllNumbers(w, 1, 4) && w.size() == 5) {
+            c.at = {*Number(w[1]), *Number(w[2])};
+            c.to = {*Number(w[3]), *Number(w[4])};
+            return {};
+        }
+        if (w.size() == 4 && AllNumbers(w, 2, 2)) {
+            c.path = w[1];
+            c.to = {*Number(w[2]), *Number(w[3])};
+            return {};
+        }
+        return Fail(Errc::InvalidArgument, "usage: scroll PATH DX DY or scroll X Y DX DY");
+    }
     if (verb == "key") {
         c.kind = K::Key;
         if (Status s = ExpectCount(w, 2, "key NAME"); !s) {

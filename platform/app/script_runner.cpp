@@ -82,6 +82,12 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
             return {};
         }
         return h.Drag(c.path, c.toPath, c.steps);
+    case K::Scroll:
+        if (c.path.empty()) {
+            h.ScrollAt(FromReference(h, c.at), FromReference(h, c.to));
+            return {};
+        }
+        return h.Scroll(c.path, FromReference(h, c.to));
     case K::Key:
         if (c.key.key == Key::Back) {
             h.Back();

@@ -42,6 +42,8 @@ struct PointerEvent {
     bool dragging = false;      // a drag has begun
     Element* pressed = nullptr; // the element that received the press (may be null)
     Element* hovered = nullptr; // the hit element now (may be null)
+    Vec2 scroll{};              // a wheel or touchpad scroll: how far the content under the
+                                // pointer is asked to move, in window pixels (y down)
 };
 
 class PointerEnterHandler {
@@ -78,6 +80,13 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEvent& event) = 0;
+};
+// A wheel or touchpad scroll goes to the nearest handler above the element under the pointer, and
+// on up to the next while a handler answers false (it does not scroll along that way).
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual bool OnScroll(const PointerEvent& event) = 0;
 };
 class EndDragHandler {
 public:

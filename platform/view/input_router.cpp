@@ -64,9 +64,25 @@ bool HasRaycaster(const Canvas& canvas)
 }
 }  // namespace
 
+void InputRouter::Scroll(Vec2 position, Vec2 scroll)
+{
+    PointerEvent event;
+    event.position = position;
+    event.hovered = Raycast(position);
+    event.scroll = scroll;
+    for (Element* at = NearestHandler<ScrollHandler>(event.hovered); at != nullptr;
+         at = NearestHandler<ScrollHandler>(at->Parent())) {
+        bool taken = false;
+        Send<ScrollHandler>(world_, at->Id(), [&](ScrollHandler& h) { taken = h.OnScroll(event) || taken; });
+        if (taken) {
+            return;
+        }
+    }
+}
+
 void InputRouter::QueueKey(const KeyEvent& key)
 {
-    Queued q{Kind::Key, 0, {}, key};
+    Queued q{Kind::Key, 0, {}, key, {}};
     queue_.push_back(q);
 }
 
@@ -148,6 +164,11 @@ void InputRouter::Dispatch()
                 if (!multiTouch) {
                     ownerSet_ = false;
                 }
+            }
+            break;
+        case Kind::Scroll:
+            if (enabled) {
+                Scroll(q.position, q.scroll);
             }
             break;
         }

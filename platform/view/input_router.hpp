@@ -22,6 +22,7 @@ public:
     void QueueMove(int id, Vec2 position) { Queue(Kind::Move, id, position); }
     void QueueUp(int id, Vec2 position) { Queue(Kind::Up, id, position); }
     void QueueCancel(int id) { Queue(Kind::Cancel, id, {}); }
+    void QueueScroll(Vec2 position, Vec2 scroll) { queue_.push_back({Kind::Scroll, 0, position, {}, scroll}); }
     void QueueKey(const KeyEvent& key);
     // Routes everything queued, in order.
     void Dispatch();
@@ -37,12 +38,13 @@ public:
     std::size_t PressedCount() const;
 
 private:
-    enum class Kind { Down, Move, Up, Cancel, Key };
+    enum class Kind { Down, Move, Up, Cancel, Key, Scroll };
     struct Queued {
         Kind kind;
         int id;
         Vec2 position;
         KeyEvent key;
+        Vec2 scroll{};
     };
     struct Pointer {
         bool down = false;
@@ -61,6 +63,7 @@ private:
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Up(int id, Vec2 position, bool cancelled);
+    void Scroll(Vec2 position, Vec2 scroll);
     void UpdateHover(Pointer& p, Element* hit, const PointerEvent& base);
     PointerEvent EventFor(int id, const Pointer& p, Vec2 position, Vec2 delta) const;
     bool Accepts(int id, bool isDown);

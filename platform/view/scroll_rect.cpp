@@ -199,6 +199,26 @@ void ScrollRect::OnDrag(const PointerEvent& event)
 
 void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
+bool ScrollRect::OnScroll(const PointerEvent& event)
+{
+    if (!IsActiveAndEnabled() || Content() == nullptr || dragging_) {
+        return false;
+    }
+    // The same window-to-viewport conversion a drag uses, so a notch moves as far as a drag would.
+    const RectTransform& view = Viewport()->Rect();
+    const Vec2 step = view.ScreenToLocal(event.position + event.scroll) - view.ScreenToLocal(event.position);
+    const bool along = (horizontal_ && step.x != 0) || (vertical_ && step.y != 0);
+    if (!along) {
+        return false;
+    }
+    velocity_ = {};
+    Vec2 p = ContentPosition() + step;
+    p -= Overshoot(p);
+    MoveContent(p);
+    lastContent_ = ContentPosition();
+    return true;
+}
+
 void ScrollRect::OnDisable()
 {
     dragging_ = false;

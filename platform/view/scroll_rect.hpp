@@ -17,6 +17,7 @@
 //     NormalizedPositionShowing  the nearest position at which a rectangle of the content is in view
 //     OnValueChanged      event with the normalized position, after every change
 //     OnBeginDrag / OnDrag / OnEndDrag    overridable by subclasses (call the base)
+//     OnScroll            the wheel and touchpad scrolling
 #pragma once
 
 #include <string>
@@ -29,7 +30,11 @@ namespace zs::platform {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
-class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollRect : public Component,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     bool Horizontal() const { return horizontal_; }
     bool Vertical() const { return vertical_; }
@@ -81,6 +86,9 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    // The wheel and the touchpad move the content at once, stopping at the ends; false along a
+    // way it does not scroll (so a scroll area around it may take the scroll).
+    bool OnScroll(const PointerEvent& event) override;
 
 protected:
     void Update(float deltaTime) override;

@@ -16,7 +16,7 @@
 //     Step / Draw / NeedsRedraw / MarkRedraw / RebuildLayout / MarkLayoutDirty
 //     Time / SetScreenSize / ScreenSize / SetClearColor
 //     HandlePointerDown / HandlePointerMove / HandlePointerUp / HandlePointerCancel /
-//     HandleKey / HandleBack        the backend's input
+//     HandleKey / HandleBack / HandleScroll   the backend's input
 //     SetDragThreshold / DragThreshold / SetMultiTouch / MultiTouch / SetHoverWithoutPress /
 //     SetInputEnabled / BackPressed / KeyPressed / KeyEvents / PointerCount / PointerActivity
 //     NotifyPause / NotifyFocus / NotifyQuit  application signals to components
@@ -120,6 +120,9 @@ public:
     // Ends a press without a click (the pointer left the window, the app was paused).
     void HandlePointerCancel(int pointerId);
     void HandleKey(const KeyEvent& event);
+    // A wheel or touchpad scroll at `position`: the content there is asked to move by `scroll`
+    // window pixels (y down; a wheel turned away from the player moves it down).
+    void HandleScroll(Vec2 position, Vec2 scroll);
     // The back key (Escape, the phone's back button) went down.
     void HandleBack();
     // Pixels a press must move before a drag begins (10 by default).

@@ -26,6 +26,12 @@ void World::HandlePointerCancel(int pointerId) { input_->QueueCancel(pointerId);
 
 void World::HandleKey(const KeyEvent& event) { input_->QueueKey(event); }
 
+void World::HandleScroll(Vec2 position, Vec2 scroll)
+{
+    ++pointerActivity_;
+    input_->QueueScroll(position, scroll);
+}
+
 void World::HandleBack()
 {
     KeyEvent back;

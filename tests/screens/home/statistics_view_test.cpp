@@ -289,5 +289,50 @@ const DragCase kDrags[] = {
 INSTANTIATE_TEST_SUITE_P(Drags, HandOverTest, ::testing::ValuesIn(kDrags),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct WheelCase {
+    const char* name;
+    zp::Vec2 scroll;  // window pixels the content is asked to move, per event
+    int events;       // a wheel sends a few notches, a touchpad many small steps
+    bool down_the_list;
+    int page;
+};
+
+class WheelTest : public StatisticsTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelTest, TheWheelAndTheTouchpadScrollTheListAndTurnThePages)
+{
+    const WheelCase& c = GetParam();
+    Open();
+    Tap("BottomArea/Statistics");
+    auto* list = run->Find(std::string(kPages) + "Infant")->GetComponent<StaticsItemScroll>();
+    ASSERT_NE(list, nullptr);
+    const float top = list->VerticalNormalizedPosition();
+    for (int i = 0; i < c.events; ++i) {
+        run->Harness().ScrollAt({270, 600}, c.scroll);
+    }
+    run->Harness().Advance(0.6F);
+    EXPECT_EQ(View().PageIndex, c.page);
+    if (c.down_the_list) {
+        EXPECT_LT(list->VerticalNormalizedPosition(), top - 0.05F) << "the list shows rows further down";
+        // Far past the end it stops there, as a drag would let it settle.
+        for (int i = 0; i < 200; ++i) {
+            run->Harness().ScrollAt({270, 600}, c.scroll);
+        }
+        EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.0F, 0.001F);
+    } else {
+        EXPECT_NEAR(list->VerticalNormalizedPosition(), top, 0.001F);
+    }
+}
+
+const WheelCase kWheels[] = {
+    {"WheelTowardsThePlayer", {0, -48}, 3, true, 0},
+    {"TouchpadTwoFingersUp", {0, -4}, 40, true, 0},
+    {"TiltedWheelToTheRight", {-130, 0}, 1, false, 1},
+    {"TouchpadSwipeToTheRight", {-10, 0}, 14, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wheels, WheelTest, ::testing::ValuesIn(kWheels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Zelto::Sudoku

@@ -84,7 +84,9 @@ void BM_LoadYearOfChallenges(benchmark::State& state) {
     for (auto _ : state) {
         auto read = ReadRecordText<GameData>(text);
         if (!read) state.SkipWithError("the record did not read back");
-        benchmark::DoNotOptimize(read->RepairAfterRead());
+        std::vector<std::string> reset;
+        read->RepairAfterRead(reset);
+        benchmark::DoNotOptimize(reset.data());
     }
     state.counters["record_bytes"] = static_cast<double>(text.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -129,7 +129,9 @@ try {
   console.log(`animation frames asked for in 3 s on the still home screen: ${asked} (budget 0)`);
   const transition = await frameGaps(page, () => tap(page, 'BottomArea/Challenge'), 1200);
   console.log(`frames of the home -> daily challenge transition, 4x CPU: p95 ${p95(transition).toFixed(1)} ms over ${transition.length} frames (budget 16.7 ms)`);
-  await tap(page, 'Challenge/PlayButton/Image');
+  // The win wave on the newcomer's Easy game, waiting on the home tab.
+  await tap(page, 'BottomArea/Home');
+  await tap(page, 'Home/GameState/Continue');
   await waitFor(page, 'PlayArea/Sudo/0/0');
   await sleep(1500);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });

@@ -114,7 +114,9 @@ void BM_ReadAfterDaysOfPlay(benchmark::State& state) {
     for (auto _ : state) {
         auto read = ReadRecordText<GameData>(text);
         if (!read) state.SkipWithError("the record did not read back");
-        benchmark::DoNotOptimize(read->RepairAfterRead());
+        std::vector<std::string> reset;
+        read->RepairAfterRead(reset);
+        benchmark::DoNotOptimize(reset.data());
     }
     Label(state, text.size());
 }

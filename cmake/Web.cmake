@@ -16,8 +16,9 @@ if(NOT EXISTS "${ZS_WEB_CONTENT}/builtin")
   message(FATAL_ERROR "ZS_WEB_CONTENT must name a desktop build folder whose content is built")
 endif()
 
-# The desktop's compiler gates the warnings; emscripten's older clang only reports its own.
-add_compile_options(-Wno-error -fexceptions)
+# The desktop's compiler gates the warnings; emscripten's older clang would only add its own
+# (unused lambda captures and private fields of the desktop-only members) to the build's output.
+add_compile_options(-Wno-error -w -fexceptions)
 # Exceptions are caught where the desktop catches them (record parsing, guarded jobs).
 add_link_options(-fexceptions)
 

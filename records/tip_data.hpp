@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "records/format/base_data.hpp"
 
@@ -16,7 +18,8 @@ struct TipData : BaseData<TipData> {
 
     std::int32_t next_lesson = 0;  // counts the breaks shown; the lesson is this modulo their number
 
-    int RepairAfterRead() { return 0; }
+    // Any stored count is a lesson: nothing to set right.
+    void RepairAfterRead(std::vector<std::string>& /*reset*/) {}
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {

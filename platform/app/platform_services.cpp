@@ -62,6 +62,8 @@ Result<PlatformServices> OpenPlatformServices(const Options& options, const Serv
                             std::move(store.Value().store),
                             store.Value().persistent,
                             store.Value().readOnly,
+                            store.Value().unusable,
+                            std::move(store.Value().damagedCopy),
                             language.Value(),
                             deviceId ? deviceId.Value() : device::NewDeviceId(),
                             device::MakeAddressOpener(options.headless),

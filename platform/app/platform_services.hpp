@@ -7,8 +7,10 @@
 //   kStoreFile             - the store's file name inside the data folder
 //
 // Worked around, with a notice: a store file or data folder that cannot be written (the saved store
-// is then read but not written; without one, the store lives in memory);
-// a damaged store file (moved aside as "store.db.damaged-<time>", a fresh store made in its place).
+// is then read but not written; without one, nothing is kept: a read-only run of a first start);
+// a store file that cannot be opened at all (a folder, a pipe, a device: nothing is read of it and
+// nothing is kept); a damaged store file (moved aside as "store.db.damaged-<time>", a fresh store
+// made in its place).
 #pragma once
 
 #include <memory>
@@ -39,7 +41,9 @@ struct PlatformServices {
     fs::Folder assetsFolder;
     std::unique_ptr<store::KeyValueStore> store;
     bool storeIsPersistent = false;  // false: nothing saved survives this run
-    bool storeIsReadOnly = false;    // the saved data is read, but cannot be written
+    bool storeIsReadOnly = false;    // the saved data (if any) is read, but nothing can be written
+    bool storeIsUnusable = false;    // a store file is there but cannot be opened: every read fails
+    std::filesystem::path storeDamagedCopy;  // a damaged store file moved aside: where it is kept
     device::SystemLanguage language = device::SystemLanguage::English;
     std::string deviceId;
     std::shared_ptr<device::AddressOpener> opener;

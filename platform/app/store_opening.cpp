@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "platform/app/platform_services.hpp"
-#include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/unusable_store.hpp"
 
 namespace zs::platform::app {
 namespace {
@@ -39,10 +39,19 @@ Status MoveAside(const std::filesystem::path& path, const std::string& suffix)
     return {};
 }
 
-OpenedStore InMemory(std::vector<std::string>& notices, const std::string& why)
+// Nothing can be kept. Where no store file is there yet the run is a first start that cannot be
+// saved, as in a read-only folder; a file that is there but cannot be opened may hold the
+// player's progress, so it is never taken for an empty store.
+OpenedStore Unusable(const std::filesystem::path& path, std::vector<std::string>& notices, const std::string& why)
 {
     notices.push_back("Progress will not be saved in this run: " + why);
-    return {std::make_unique<store::MemoryStore>(), false};
+    std::error_code error;
+    const bool there = std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+    OpenedStore opened;
+    opened.store = std::make_unique<store::UnusableStore>(why, there);
+    opened.readOnly = !there;
+    opened.unusable = there;
+    return opened;
 }
 
 Error HeldByAnotherCopy(const std::filesystem::path& path)
@@ -51,8 +60,8 @@ Error HeldByAnotherCopy(const std::filesystem::path& path)
 }
 
 // The saved progress of a store that cannot be written is still the player's: it is read, and
-// the game plays on without saving. Without a readable store, an empty one lives in memory.
-Result<OpenedStore> ReadOnlyOrInMemory(const std::filesystem::path& path, std::vector<std::string>& notices,
+// the game plays on without saving. Without a readable store, nothing is kept.
+Result<OpenedStore> ReadOnlyOrUnusable(const std::filesystem::path& path, std::vector<std::string>& notices,
                                        const std::string& why)
 {
     auto opened = store::SqliteStore::OpenReadOnly(path);
@@ -63,10 +72,13 @@ Result<OpenedStore> ReadOnlyOrInMemory(const std::filesystem::path& path, std::v
         if (opened.Code() != Errc::NotFound) {
             notices.push_back(opened.GetError().message);
         }
-        return InMemory(notices, why);
+        return Unusable(path, notices, why);
     }
     notices.push_back("The saved data is read from " + path.string() + ", but progress will not be saved: " + why);
-    return OpenedStore{std::move(opened).Value(), false, true};
+    OpenedStore readOnly;
+    readOnly.store = std::move(opened).Value();
+    readOnly.readOnly = true;
+    return readOnly;
 }
 
 }  // namespace
@@ -75,28 +87,33 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
 {
     const std::filesystem::path path = data.Root() / kStoreFile;
     if (!data.IsWritable()) {
-        return ReadOnlyOrInMemory(path, notices, "the data folder " + data.Root().string() + " cannot be written");
+        return ReadOnlyOrUnusable(path, notices, "the data folder " + data.Root().string() + " cannot be written");
     }
     auto opened = store::SqliteStore::Open(path);
     if (!opened && opened.Code() == Errc::Locked) {
         return HeldByAnotherCopy(path);
     }
     if (!opened && (opened.Code() == Errc::AccessDenied || opened.Code() == Errc::Io)) {
-        return ReadOnlyOrInMemory(path, notices, opened.GetError().message);
+        return ReadOnlyOrUnusable(path, notices, opened.GetError().message);
     }
     if (!opened && opened.Code() == Errc::Corrupt) {
         const std::string suffix = ".damaged-" + Timestamp();
         if (Status moved = MoveAside(path, suffix); !moved) {
-            return InMemory(notices, moved.GetError().message);
+            return Unusable(path, notices, moved.GetError().message);
         }
-        notices.push_back("The saved data was damaged; it is kept as " + path.string() + suffix +
-                          " and a fresh store was started");
+        const std::filesystem::path copy = path.string() + suffix;
+        notices.push_back("The saved data was damaged; it is kept as " + copy.string() + " and a fresh store was started");
         opened = store::SqliteStore::Open(path);
+        if (opened) {
+            OpenedStore fresh = OpenedStore::Writable(std::move(opened).Value());
+            fresh.damagedCopy = copy;
+            return fresh;
+        }
     }
     if (!opened) {
-        return InMemory(notices, opened.GetError().message);
+        return Unusable(path, notices, opened.GetError().message);
     }
-    return OpenedStore{std::move(opened).Value(), true};
+    return OpenedStore::Writable(std::move(opened).Value());
 }
 
 }  // namespace zs::platform::app

@@ -1,10 +1,12 @@
 // The player's store as the platform keeps it, opened for OpenPlatformServices.
 //
-//   OpenedStore - the store, whether it survives the run, whether it is read but never written
+//   OpenedStore - the store, whether it survives the run, whether it is read but never written,
+//                 whether a store file is there that cannot be opened, where a damaged one was set aside
 //   OpenStore   - the store of the data folder; Locked when another copy of the game holds it;
-//                 what was worked around (read-only, damaged, in memory) goes to `notices`
+//                 what was worked around (read-only, damaged, unusable) goes to `notices`
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,16 @@ struct OpenedStore {
     std::unique_ptr<store::KeyValueStore> store;
     bool persistent = false;
     bool readOnly = false;
+    bool unusable = false;
+    std::filesystem::path damagedCopy;
+
+    static OpenedStore Writable(std::unique_ptr<store::KeyValueStore> store)
+    {
+        OpenedStore opened;
+        opened.store = std::move(store);
+        opened.persistent = true;
+        return opened;
+    }
 };
 
 Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices);

@@ -32,7 +32,10 @@ mergeInto(LibraryManager.library, {
     return zsText(JSON.stringify(Array.from(Module.zsStore.values.keys()).sort()));
   },
   // Each write is one IndexedDB transaction: after a crash the old value or the new one is there.
-  // A write that failed (storage full, refused) is reported by the next one.
+  // A page that unloads (a reload, a closed tab) may lose a transaction not yet committed, so each
+  // write is also kept in localStorage, which is written at once, until its transaction commits;
+  // pre.js applies what it finds there at the next start. A write the browser refused (storage
+  // full, denied) is reported by the next one.
   zs_store_write__deps: ['$zsText'],
   zs_store_write: function (key, value, remove) {
     var s = Module.zsStore;
@@ -43,17 +46,32 @@ mergeInto(LibraryManager.library, {
     }
     var k = UTF8ToString(key);
     var v = remove ? undefined : UTF8ToString(value);
+    var journal = 'zelto-sudoku-unsaved:' + k;
+    var entry = JSON.stringify(remove ? { removed: true } : { value: v });
+    try {
+      localStorage.setItem(journal, entry);
+    } catch (e) {
+      // Without the journal the transaction alone keeps the value.
+    }
     try {
       var tx = s.db.transaction('kv', 'readwrite', { durability: 'strict' });
       if (remove) tx.objectStore('kv').delete(k); else tx.objectStore('kv').put(v, k);
       s.pending++;
-      tx.oncomplete = function () { s.pending--; };
+      tx.oncomplete = function () {
+        s.pending--;
+        try {
+          if (localStorage.getItem(journal) === entry) localStorage.removeItem(journal);
+        } catch (e) {
+          // kept: applied again at the next start, which changes nothing
+        }
+      };
       tx.onabort = tx.onerror = function () {
         s.pending--;
         s.failure = (tx.error && tx.error.name === 'QuotaExceededError')
           ? 'the browser\'s storage is full' : 'the browser refused to save (' + (tx.error && tx.error.name) + ')';
         if (Module.onStoreFailure) Module.onStoreFailure(s.failure);
       };
+      if (tx.commit) tx.commit();
     } catch (e) {
       return zsText('the browser refused to save (' + e.name + ')');
     }

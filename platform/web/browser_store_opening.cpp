@@ -11,12 +11,14 @@ Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notic
 {
     const std::string why = web::TakeText(zs_store_why()).value_or("");
     switch (zs_store_state()) {
-    case 0: return OpenedStore{std::make_unique<store::BrowserStore>(), true};
+    case 0: return OpenedStore::Writable(std::make_unique<store::BrowserStore>());
     case 1: return Fail(Errc::Locked, why);
     default: break;
     }
     notices.push_back("Progress will not be saved in this run: " + why);
-    return OpenedStore{std::make_unique<store::MemoryStore>(), false};
+    OpenedStore inMemory;
+    inMemory.store = std::make_unique<store::MemoryStore>();
+    return inMemory;
 }
 
 } // namespace zs::platform::app

@@ -8,6 +8,31 @@ Module.preRun.push(function () {
   Module.zsStore = store;
   addRunDependency('zs-store');
   var finish = function () { removeRunDependency('zs-store'); };
+  // Writes whose transaction had not committed when the page went away (browser.js keeps them in
+  // localStorage until it does): newer than what IndexedDB holds, so they win and are written again.
+  var applyUnsaved = function (db) {
+    var prefix = 'zelto-sudoku-unsaved:';
+    var found = [];
+    try {
+      for (var i = 0; i < localStorage.length; i++) {
+        var name = localStorage.key(i);
+        if (name && name.indexOf(prefix) === 0) found.push(name);
+      }
+    } catch (e) {
+      return;
+    }
+    found.forEach(function (name) {
+      var key = name.substring(prefix.length);
+      var entry;
+      try { entry = JSON.parse(localStorage.getItem(name)); } catch (e) { entry = null; }
+      if (!entry) { localStorage.removeItem(name); return; }
+      var tx = db.transaction('kv', 'readwrite', { durability: 'strict' });
+      if (entry.removed) { store.values.delete(key); tx.objectStore('kv').delete(key); }
+      else { store.values.set(key, String(entry.value)); tx.objectStore('kv').put(String(entry.value), key); }
+      var text = localStorage.getItem(name);
+      tx.oncomplete = function () { if (localStorage.getItem(name) === text) localStorage.removeItem(name); };
+    });
+  };
   var open = function () {
     if (typeof indexedDB === 'undefined') { store.why = 'this browser has no IndexedDB'; finish(); return; }
     var request = indexedDB.open('zelto-sudoku', 1);
@@ -23,6 +48,7 @@ Module.preRun.push(function () {
         var c = cursor.result;
         if (c) { store.values.set(String(c.key), String(c.value)); c.continue(); return; }
         store.db = db;
+        applyUnsaved(db);
         finish();
       };
       cursor.onerror = function () { store.why = 'the saved data cannot be read'; finish(); };

@@ -29,6 +29,7 @@ void MarkClashes(const PlayRules& rules, std::vector<CellLook>& looks) {
                 CellLook& look = looks[static_cast<std::size_t>(peer.row * board.Side() + peer.col)];
                 if (board.At(peer).number == number && look.state != SingleSudoState::Current) {
                     look.state = SingleSudoState::Repeat;
+                    look.clash = true;
                 }
             }
         }

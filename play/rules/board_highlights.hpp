@@ -24,6 +24,9 @@ struct CellLook {
     // The note slot to emphasise, -1 for none; none means the cell keeps its present emphasis
     // (the selected cell's notes are not re-emphasised by a refresh).
     std::optional<int> bold_note;
+    // A number that a wrong entry clashes with: drawn apart from a mere equal number, so the
+    // player sees which cell the entry collides with.
+    bool clash = false;
 };
 
 // The refresh after every move, with the settings read now: the selected cell is Current; its
@@ -31,7 +34,7 @@ struct CellLook {
 // (show_number), unless a number is locked; any other cell is Repeat when it shows the
 // highlighted number (the locked one, else the selected cell's; show_all_number). Wrong entries
 // are red only while "check" is on. With show_number, every number that a wrong entry clashes with
-// in its row, column or block is Repeat too (the selected cell stays Current).
+// in its row, column or block is Repeat too and marked as a clash (the selected cell stays Current).
 std::vector<CellLook> BoardHighlights(const PlayRules& rules);
 
 }  // namespace Zelto::Sudoku

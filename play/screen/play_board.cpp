@@ -139,6 +139,7 @@ void PlayScene::SudoButtonShowFunc()
                 cell->SetNoteBlodSlot(*look.bold_note);
             }
             cell->SetInk(look.ink);
+            cell->SetClash(look.clash);
             if (cell->Hidden()) {
                 cell->current_state = look.state;  // shown when the board comes back
             } else {

@@ -30,6 +30,17 @@ zp::Color ErrorColor()
     }
 }
 
+zp::Color ClashColor()
+{
+    // Pale (dark on the night theme) enough that the number on it keeps its own ink at 7:1 or
+    // better, and red enough to be told from the equal-number and selection tints beside it.
+    switch (PaletteTheme(GameData::Instance().theme)) {
+    case Theme::Night: return {0.373F, 0.165F, 0.165F, 1};   // #5F2A2A
+    case Theme::Yellow: return {0.937F, 0.69F, 0.643F, 1};   // #EFB0A4
+    default: return {0.98F, 0.816F, 0.816F, 1};              // #FAD0D0
+    }
+}
+
 zp::Color InkColor(NumberInk ink)
 {
     switch (ink) {

@@ -4,6 +4,7 @@
 //   StateColor        - the background slot of a SingleSudoState
 //   InkColor          - a given's, an entry's or a wrong entry's number colour
 //   ErrorColor        - the wrong-entry red of the present theme
+//   ClashColor        - the background of a number a wrong entry clashes with: a pale wash of that red
 //   NoteEmphasisColor - the colour of the note equal to the highlighted number
 #pragma once
 
@@ -15,6 +16,7 @@ namespace Zelto::Sudoku {
 zs::platform::Color StateColor(SingleSudoState state);
 zs::platform::Color InkColor(NumberInk ink);
 zs::platform::Color ErrorColor();
+zs::platform::Color ClashColor();
 zs::platform::Color NoteEmphasisColor();
 
 }  // namespace Zelto::Sudoku

@@ -173,7 +173,7 @@ zp::Image& SingleSudo::Background()
 
 void SingleSudo::SetState(SingleSudoState state)
 {
-    Background().SetColor(StateColor(state));
+    Background().SetColor(clash_ && state != SingleSudoState::Current ? ClashColor() : StateColor(state));
 }
 
 void SingleSudo::SetCurrentState(SingleSudoState state)

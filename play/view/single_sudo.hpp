@@ -54,6 +54,8 @@ public:
     void SetNoteBlodSlot(int slot);
     void SetState(SingleSudoState state);
     void SetCurrentState(SingleSudoState state);
+    // A number a wrong entry clashes with takes the clash wash instead of its state's colour.
+    void SetClash(bool clash) { clash_ = clash; }
     void UpdateState();
     void SetInk(NumberInk ink);
     void SetTextColor(zs::platform::Color color);
@@ -77,6 +79,7 @@ public:
     zs::platform::GridLayoutGroup* grid = nullptr;
     zs::platform::Color default_color{1, 1, 1, 1};
     SingleSudoState current_state = SingleSudoState::Normal;
+    bool Clash() const { return clash_; }
 
     // The ink the number shows, and whether the board is hidden (paused).
     NumberInk Ink() const { return ink_; }
@@ -90,6 +93,7 @@ private:
 
     zs::platform::Element* mark_ = nullptr;
     NumberInk ink_ = NumberInk::Player;
+    bool clash_ = false;
     bool hidden_ = false;
     bool faded_ = false;
     int bold_slot_ = -1;

@@ -26,8 +26,9 @@ enum class LoadOutcome {
     NotLoaded,      // the record has not been used since the store was chosen
     Fresh,          // no stored text (a first start) or no store: constructor defaults
     Loaded,         // the stored text was read
-    KeptAside,      // the stored text was unreadable; it is kept under `kept_under`, and the record
-                    // is what could still be read of it (`salvaged`) or fresh
+    KeptAside,      // the stored text was unreadable, or read but holding values no version
+                    // writes; it is kept under `kept_under`, and the record is what could still
+                    // be read of it (`salvaged`) or fresh
     NotKeptAside,   // unreadable and the copy could not be written: saving is refused, so the
                     // stored text is never replaced (the record is salvaged or fresh as above)
     ReadFailed,     // the store could not be read: not a first start; the record is fresh and
@@ -42,9 +43,10 @@ constexpr bool SavingRefused(LoadOutcome outcome) {
 struct LoadReport {
     LoadOutcome outcome = LoadOutcome::NotLoaded;
     std::string kept_under;   // the key of the kept copy (KeptAside)
-    int repaired_games = 0;   // games that could not be continued and were set back to be dealt anew
-    // An unreadable text (KeptAside, NotKeptAside) that was JSON: read member by member, and
-    // the members that kept their defaults (their paths; empty when only the form was wrong).
+    // A text kept aside (KeptAside, NotKeptAside) that was JSON: read member by member, and the
+    // members that took their defaults (their paths; empty when only the form was wrong): of the
+    // wrong kind, or of a value the record's RepairAfterRead sets right (a game that cannot be
+    // continued, a count below zero, ...).
     bool salvaged = false;
     std::vector<std::string> reset_members;
 };
@@ -117,19 +119,29 @@ private:
         // Read into a temporary and check it; only a complete record replaces the fresh one.
         std::optional<T> read = ReadRecordText<T>(stored.text);
         if (!read) {
-            const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), stored.text);
-            held.report.outcome = kept ? LoadOutcome::KeptAside : LoadOutcome::NotKeptAside;
-            held.report.kept_under = kept.value_or("");
+            KeepAside(held, stored.text);
             // One damaged member must not cost the player everything else in the record.
             read = SalvageRecordText<T>(stored.text, held.report.reset_members);
             if (!read) return std::make_unique<T>();
-            held.report.salvaged = true;
-            held.report.repaired_games = read->RepairAfterRead();
-            return std::make_unique<T>(std::move(*read));
         }
-        held.report.outcome = LoadOutcome::Loaded;
-        held.report.repaired_games = read->RepairAfterRead();
+        std::vector<std::string> repaired;
+        read->RepairAfterRead(repaired);
+        // A value set right is the player's data changed: the original is kept like any
+        // unreadable text, and the player hears which part was reset.
+        if (!repaired.empty() && !FoundDamage(held.report.outcome)) KeepAside(held, stored.text);
+        if (FoundDamage(held.report.outcome)) {
+            held.report.salvaged = true;
+            held.report.reset_members.insert(held.report.reset_members.end(), repaired.begin(), repaired.end());
+        } else {
+            held.report.outcome = LoadOutcome::Loaded;
+        }
         return std::make_unique<T>(std::move(*read));
+    }
+
+    static void KeepAside(Holder& held, const std::string& text) {
+        const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), text);
+        held.report.outcome = kept ? LoadOutcome::KeptAside : LoadOutcome::NotKeptAside;
+        held.report.kept_under = kept.value_or("");
     }
 };
 

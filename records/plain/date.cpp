@@ -25,6 +25,12 @@ std::int64_t DaysToMonth(std::int64_t year, std::int64_t month) {
 
 }  // namespace
 
+bool Date::IsCalendarDay() const {
+    constexpr std::int32_t kLastYear = 9999;
+    if (year < 1 || year > kLastYear || month < 1 || month > 12 || day < 1 || day > 31) return false;
+    return DateOfDayNumber(DayNumber(*this)) == *this;
+}
+
 std::int64_t DayNumber(const Date& date) { return DaysToMonth(date.year, date.month) + date.day - 1; }
 
 Date DateOfDayNumber(std::int64_t day_number) {

@@ -19,6 +19,8 @@ struct Date {
 
     // Whether this is 0-0-0, the "not set" value.
     constexpr bool IsUnset() const { return year == 0 && month == 0 && day == 0; }
+    // Whether this is a day of the calendar in the years 1 to 9999 (no month 13, no 30 February).
+    bool IsCalendarDay() const;
 
     // Compared by year, then month, then day.
     friend constexpr bool operator==(const Date&, const Date&) = default;

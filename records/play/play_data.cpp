@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "puzzle/board_units.hpp"
 #include "puzzle/sudoku_helper.hpp"
 #include "records/format/saturating.hpp"
 #include "records/plain/set_data.hpp"
@@ -199,6 +200,7 @@ bool PlayData::HasCompleteBoard() const {
     const int side = Side();
     if (!CoversBoard(resource_table, side, 0) || !CoversBoard(right_table, side, 1)) return false;
     const Grid answer = GetRightTable();
+    if (!IsSolvedGrid(answer)) return false;
     for (const Sudo& given : resource_table) {
         if (given.number > 0 && given.number != answer.At(given.row, given.col)) return false;
     }
@@ -207,11 +209,38 @@ bool PlayData::HasCompleteBoard() const {
                        [side](const SudoStep& step) { return AllOnBoard(step.effect_sudos, side); });
 }
 
-bool PlayData::RepairIfBroken() {
-    if (gameState != GameState::Playing && gameState != GameState::Pause) return false;
-    if (HasCompleteBoard()) return false;
-    gameState = GameState::Showing;
-    return true;
+namespace {
+
+bool KnownState(GameState state) {
+    return state >= GameState::Showing && state <= GameState::Success;
+}
+
+// A counter the game only ever raises from 0: a negative stored value takes the default.
+template <class Number>
+void NotBelowZero(Number& value, const std::string& path, const char* name, std::vector<std::string>& reset) {
+    if (value < Number{0}) {
+        value = Number{0};
+        reset.push_back(path + "." + name);
+    }
+}
+
+}  // namespace
+
+void PlayData::RepairAfterRead(const std::string& path, std::vector<std::string>& reset) {
+    const bool continued = gameState == GameState::Playing || gameState == GameState::Pause;
+    if (!KnownState(gameState) || (continued && !HasCompleteBoard())) {
+        gameState = GameState::Showing;
+        reset.push_back(path);
+    }
+    NotBelowZero(trick, path, "trick", reset);
+    NotBelowZero(real_error_number, path, "real_error_number", reset);
+    NotBelowZero(ad_save_error_number, path, "ad_save_error_number", reset);
+    NotBelowZero(score, path, "score", reset);
+    NotBelowZero(hint_number, path, "hint_number", reset);
+    if (current_sudo && !OnBoard(*current_sudo, Side())) {
+        current_sudo.reset();
+        reset.push_back(path + ".current_sudo");
+    }
 }
 
 }  // namespace Zelto::Sudoku

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "puzzle/grid.hpp"
@@ -111,12 +112,16 @@ struct PlayData {
     bool DropHistoryOfWonGame();
 
     // --- checks on a stored record ---
-    // Whether the puzzle and the answer cover every cell of the board once, agree on every
-    // given, and every other cell record lies on the board with a number of 0 to the side.
+    // Whether the puzzle and the answer cover every cell of the board once, the answer is a
+    // finished board, the puzzle agrees with it on every given, and every other cell record lies
+    // on the board with a number of 0 to the side.
     bool HasCompleteBoard() const;
-    // A game that would be continued (Playing or Pause) on a board that is not complete is set
-    // back to Showing, so it is dealt anew instead of shown broken. True when it was.
-    bool RepairIfBroken();
+    // Sets right what a stored game can never hold, each listed in `reset` under `path` (the
+    // game's own path in the root record): a game in no known state, or one that would be
+    // continued (Playing or Pause) on a board that is not complete, is set back to Showing, to be
+    // dealt anew (listed as `path`); a negative time, mistake count, score or hint count, or a
+    // selected cell off the board, takes its default (listed as `path`.member).
+    void RepairAfterRead(const std::string& path, std::vector<std::string>& reset);
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {

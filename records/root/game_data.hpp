@@ -3,10 +3,12 @@
 //   GameData            the root record (settings, free game, statistics, challenges, rating)
 //   GameData::Init      completes the record at start-up (first start: date, tutorial, new player)
 //   GameData::AddPlayCount  counts a game started or restarted by a new player
-//   GameData::RepairAfterRead  sets back stored games that cannot be continued, trims won ones
+//   GameData::RepairAfterRead  sets right what a stored record can never hold, trims won games
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "records/challenge_data.hpp"
 #include "records/format/base_data.hpp"
@@ -31,8 +33,8 @@ struct GameData : BaseData<GameData> {
     PlayData currentPlayData;             // the free game
     StatisticsData statisticsData;
     SetData setData;
-    Theme theme = Theme::Normal;          // any stored value is kept; PaletteTheme() paints it
-    FontType font = FontType::Normal;     // any stored value is kept; SizeRow() sizes it
+    Theme theme = Theme::Normal;
+    FontType font = FontType::Normal;
     ChallengeData challengeData;
     SudoDifficulty last_difficulty{};     // difficulty of the game opened last; 0 before any
     RateData rateData;
@@ -44,10 +46,11 @@ struct GameData : BaseData<GameData> {
     // the new player.
     void Init(const Clock& clock);
     void AddPlayCount();
-    // Games that would be continued on a board that is not complete are set back to be dealt
-    // anew (the free game and each day's challenge); the number of games set back. Won games
-    // stored with their undo history by earlier versions drop it (not counted: nothing is lost).
-    int RepairAfterRead();
+    // What no version of the game writes takes its default, and its path is listed in `reset`:
+    // a theme or font size the game does not have, a challenge date that is no calendar day, and
+    // what PlayData::RepairAfterRead finds in the free game and in each day's game. Won games
+    // stored with their undo history by earlier versions drop it (not listed: nothing is lost).
+    void RepairAfterRead(std::vector<std::string>& reset);
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {

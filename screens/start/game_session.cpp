@@ -61,6 +61,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     zp::log::Info("content from " + setup.folders.streamingAssets.string() + " and " + setup.folders.builtin.string());
     setup.store = services->store.get();
     setup.storeReadOnly = services->storeIsReadOnly;
+    setup.storeDamagedCopy = services->storeDamagedCopy.string();
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
@@ -152,6 +153,7 @@ void GameSession::Start(app::AppContext& context)
             std::fputs("zelto-sudoku: the progress of this run could not be saved\n", stderr);
             exitCode_ = 1;
         },
+        setup_.storeDamagedCopy,
     });
 }
 

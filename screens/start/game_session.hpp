@@ -39,6 +39,7 @@ public:
         GameFrame::Common::ContentFolders folders;
         zs::platform::store::KeyValueStore* store = nullptr;
         bool storeReadOnly = false;  // the store is read, every write fails: the player is told
+        std::string storeDamagedCopy;  // a damaged store file set aside there: the player is told
         GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;

@@ -167,9 +167,13 @@ void SudokuApp::OpenFirstScreen()
         zp::log::Error("the saved data can be read but not written: this run saves nothing");
         Tell(GameFrame::Common::LocalizationHelper::Text("SavedData_ReadOnly"));
     }
+    if (!wiring_.storeDamagedCopy.empty()) {
+        Tell(GameFrame::Common::LocalizationHelper::FormatText("SavedData_StoreDamaged", wiring_.storeDamagedCopy));
+    }
     // A store that could not be read is not a first start: the player goes home, and nothing is saved.
     if (GameData::LastLoad().outcome == LoadOutcome::ReadFailed) {
         zp::log::Error("the saved data could not be read; this run starts from defaults and saves nothing");
+        Tell(GameFrame::Common::LocalizationHelper::Text("SavedData_Unreadable"));
         data.has_show_rule = true;
     }
     if (data.has_show_rule) {
@@ -318,6 +322,9 @@ void SudokuApp::SaveRoot(SaveMoment moment)
         if (SavingRefused(GameData::LastLoad().outcome)) {
             zp::log::Error(std::string("the saved data was not written at ") + MomentName(moment) +
                            ": the stored data could not be read and is left as it was");
+            if (moment == SaveMoment::Quit && wiring_.quitSaveFailed) {
+                wiring_.quitSaveFailed();  // the player was told at the start; the run still failed
+            }
             return;
         }
         SaveFailed(moment);

@@ -17,9 +17,11 @@
 // A bundle or a screen template that cannot be read ends the run: the loading screen (built in,
 // opened again when it is gone) names the file, and the run exits with a failure.
 //
-// Damaged saved data is logged and told to the player once, over the first screen, and so is a
-// store that can be read but not written. A save that the store refuses while the game runs is
-// told once (again after a later save succeeds); one refused at quit ends the run with a failure.
+// Damaged saved data is logged and told to the player once, over the first screen, and so are a
+// store that can be read but not written, one that cannot be read at all, and a damaged store
+// file set aside (with where it is kept). A save that the store refuses while the game runs is
+// told once (again after a later save succeeds); one refused at quit ends the run with a failure,
+// and so does a quit whose save is withheld because the stored data could not be read.
 //
 // Saves: on pause and on quit, always (a pause reported twice saves once). A desktop session also
 // ends without either (a crash, a power cut, the terminal or the display going away), so the record
@@ -58,6 +60,8 @@ public:
         bool storeReadOnly = false;
         // The save at quit did not reach the store: the run ends with a failure.
         std::function<void()> quitSaveFailed;
+        // A damaged store file was set aside here and a fresh store started: the player is told once.
+        std::string storeDamagedCopy;
     };
 
     // At most this much play is lost when the process dies without any other save.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/localization_helper.hpp"
 #include "platform/app/headless_harness.hpp"
@@ -430,6 +431,58 @@ TEST_F(PlayScreenTest, ContinuingASavedGameShowsItAtOnceWithItsScoreMistakesAndS
     EXPECT_NE(harness->Find("PlayArea/TopInfo/Score")->GetComponent<zp::Text>()->Content().find(std::to_string(score)),
               std::string::npos);
 }
+
+// WCAG contrast of two opaque colours.
+float Contrast(zp::Color a, zp::Color b)
+{
+    const auto lin = [](float c) { return c <= 0.03928F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F); };
+    const auto lum = [&](zp::Color c) { return 0.2126F * lin(c.r) + 0.7152F * lin(c.g) + 0.0722F * lin(c.b); };
+    const float la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05F) / (std::min(la, lb) + 0.05F);
+}
+
+class ClashTest : public PlayScreenTest, public ::testing::WithParamInterface<Theme> {};
+
+TEST_P(ClashTest, TheGivenAWrongEntryClashesWithStandsApartAndStaysReadable)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal, {GetParam(), FontType::Normal}));
+    const CellPos first = FirstEmpty();
+    // A given in the same row: entering its number is a clash.
+    CellPos given{-1, -1};
+    for (int col = 0; col < 9 && given.row < 0; ++col) {
+        if (scene->Rules()->IsGiven({first.row, col})) {
+            given = {first.row, col};
+        }
+    }
+    ASSERT_GE(given.row, 0);
+    const int number = scene->Rules()->board().At(given).number;
+    Enter(number);
+    harness->Advance(0.3F);
+    // The selection moves on to a cell of another row, column and block.
+    const CellPos away{(first.row + 4) % 9, (first.col + 4) % 9};
+    ASSERT_TRUE(harness->Tap("PlayArea/Sudo/" + std::to_string(away.row / 3 * 3 + away.col / 3) + "/" +
+                             std::to_string(away.row % 3 * 3 + away.col % 3)));
+    harness->Advance(0.3F);
+    SingleSudo& clash = Cell(given.row, given.col);
+    const zp::Color wash = clash.image->GetColor();
+    EXPECT_EQ(wash, ClashColor());
+    for (PartPoint other : {PartPoint::SudoBack, PartPoint::SudoRepeat, PartPoint::SudoHint, PartPoint::SudoCurrent}) {
+        const zp::Color c = GetColor(other);
+        const float apart = std::hypot(wash.r - c.r, wash.g - c.g, wash.b - c.b);
+        EXPECT_GT(apart, 0.12F) << "told apart from palette slot " << static_cast<int>(other);
+    }
+    EXPECT_GE(Contrast(clash.label->GetColor(), wash), 4.5F) << "the given's number stays readable";
+    EXPECT_GE(Contrast(ErrorColor(), GetColor(PartPoint::SudoBack)), 3.0F);
+    EXPECT_TRUE(harness->Screenshot(std::string("screens/play_clash_") + std::to_string(static_cast<int>(GetParam())) + ".png"));
+    // Putting the entry right takes the wash away.
+    ASSERT_TRUE(harness->Tap("PlayArea/Sudo/" + std::to_string(first.row / 3 * 3 + first.col / 3) + "/" +
+                             std::to_string(first.row % 3 * 3 + first.col % 3)));
+    Enter(Play().GetRightSudoNumber(first.row, first.col));
+    harness->Advance(0.3F);
+    EXPECT_NE(clash.image->GetColor(), ClashColor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ClashTest, ::testing::Values(Theme::Normal, Theme::Yellow, Theme::Night));
 
 TEST_F(PlayScreenTest, TheEmphasisedNoteStandsOutFromTheOtherNotesInEveryTheme)
 {

@@ -15,7 +15,8 @@ namespace {
 
 using Testing::RecordStoreTest;
 
-// A returning player with a free game in progress, statistics and one played challenge day.
+// A returning player with a failed free game (its two cells need make no board: it is never
+// continued), statistics and one played challenge day.
 GameData Played() {
     GameData data;
     data.first_open_time = Date(2026, 11, 2);
@@ -23,7 +24,7 @@ GameData Played() {
     data.theme = Theme::Night;
     data.PlayCount = 12;
     data.currentPlayData.difficulty = SudoDifficulty::Hard;
-    data.currentPlayData.gameState = GameState::Pause;
+    data.currentPlayData.gameState = GameState::Failed;
     data.currentPlayData.trick = 75.5F;
     data.currentPlayData.score = 340;
     data.currentPlayData.resource_table = {Sudo{0, 0, 5, {}}, Sudo{0, 1, 0, {}}};

@@ -163,7 +163,10 @@ TEST_F(RecordStoreTest, GamesLackingCellsAreDealtAnewAndTheRestOfTheRecordStays)
         const GameData& data = GameData::Instance();
         EXPECT_EQ(data.currentPlayData.gameState, c.expected) << c.resource_cells << "/" << c.right_cells;
         EXPECT_EQ(data.challengeData.challenge_list.at(0).playData.gameState, c.expected);
-        EXPECT_EQ(GameData::LastLoad().repaired_games, c.state == c.expected ? 0 : 2);
+        const std::vector<std::string> reset =
+            c.state == c.expected ? std::vector<std::string>{}
+                                  : std::vector<std::string>{"currentPlayData", "challengeData.challenge_list.0.playData"};
+        EXPECT_EQ(GameData::LastLoad().reset_members, reset);
         EXPECT_EQ(data.currentPlayData.score, 120);
         EXPECT_EQ(data.PlayCount, 4);
     }
@@ -184,7 +187,7 @@ TEST_F(RecordStoreTest, WonGamesStoredWithTheirUndoStepsDropThemOnLoad) {
         EXPECT_EQ(data.currentPlayData.steps.size(), kept);
         EXPECT_EQ(data.challengeData.challenge_list.at(0).playData.steps.size(), kept);
         EXPECT_EQ(data.challengeData.challenge_list.at(0).playData.gameState, state);
-        EXPECT_EQ(GameData::LastLoad().repaired_games, 0) << "nothing a player had is lost";
+        EXPECT_EQ(GameData::LastLoad().outcome, LoadOutcome::Loaded) << "nothing a player had is lost";
         ASSERT_TRUE(data.SaveData());
         const std::string saved = store.Read(GameData::DataKey()).text;
         EXPECT_EQ(saved.find("effect_sudos") == std::string::npos, state == GameState::Success);

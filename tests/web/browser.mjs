@@ -46,6 +46,8 @@ export async function openGame(browser, url, phone) {
   page.on('console', (m) => page.logs.push(m.text()));
   page.on('pageerror', (e) => page.logs.push('page error: ' + e.message));
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  // A loaded two-core machine may take a while for the first load of the game's files.
+  page.setDefaultNavigationTimeout(120000);
   await page.goto(url, { waitUntil: 'load' });
   return page;
 }

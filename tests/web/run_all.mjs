@@ -87,6 +87,19 @@ const cases = {
     });
   },
 
+  // A reload with no save moment before it (the page's pagehide is the last one): the unloading
+  // page's write must still be there when the page comes back.
+  async reload_right_after_play_keeps_it() {
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      await backButton(page);
+      await waitFor(page, 'Home/GameState/Continue');
+      await page.reload({ waitUntil: 'load' });
+      await waitFor(page, 'Home/GameState/Continue', 30000);
+      assert.equal((await storedRecord(page)).has_show_rule, true, 'the lesson is not shown again');
+    });
+  },
+
   // The renderer crashes (or the tab is closed) mid-game: a new tab finds everything saved before.
   async crashed_tab_loses_nothing_saved() {
     for (const end of ['crash', 'close']) {
@@ -118,8 +131,12 @@ const cases = {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       await page.setOfflineMode(true);
       await page.reload({ waitUntil: 'load' });
-      await sleep(1000);
-      await throughTutorial(page);
+      // Back as a returning player: the home screen, then a new Normal game, all with no network.
+      await tap(page, 'Home/GameState/New/Image', 30000);
+      await sleep(600);
+      await tap(page, 'BackArea/ChooseArea/Normal');
+      await waitFor(page, 'PlayArea/Sudo/0/0');
+      await sleep(1500);
       await shot(page, 'offline_game_small');
     });
   },

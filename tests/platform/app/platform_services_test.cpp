@@ -1,7 +1,10 @@
 // Opening the platform services from the command line, and what is worked around on the way.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "platform/app/platform_services.hpp"
 #include "platform/device/device_id.hpp"
@@ -66,6 +69,7 @@ TEST_F(PlatformServicesTest, ADamagedStoreIsKeptAsideAndAFreshOneStarted)
         }
     }
     ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(services.Value().storeDamagedCopy, kept[0]) << "the player is told where it is kept";
     std::ifstream in(kept[0]);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
 }
@@ -80,16 +84,56 @@ TEST_F(PlatformServicesTest, AStoreHeldByAnotherCopyStopsTheRun)
     EXPECT_EQ(services.Code(), Errc::Locked);
 }
 
-TEST_F(PlatformServicesTest, AnUnwritableDataFolderRunsWithoutSaving)
+TEST_F(PlatformServicesTest, AnUnwritableDataFolderRunsAsAFirstStartThatKeepsNothing)
 {
     std::ofstream(temp_ / "file") << "x";
     auto services = OpenPlatformServices(WithDataDir(temp_ / "file" / "data"), env_);
     ASSERT_TRUE(services.Ok()) << services.GetError().message;
-    EXPECT_FALSE(services.Value().storeIsPersistent);
-    EXPECT_FALSE(services.Value().notices.empty());
-    EXPECT_TRUE(services.Value().store->Set("k", "v"));
-    EXPECT_EQ(services.Value().store->Get("k").Value(), "v");
-    EXPECT_TRUE(device::IsDeviceId(services.Value().deviceId));
+    const PlatformServices& s = services.Value();
+    EXPECT_FALSE(s.storeIsPersistent);
+    EXPECT_TRUE(s.storeIsReadOnly) << "told as a read-only store";
+    EXPECT_FALSE(s.storeIsUnusable);
+    EXPECT_FALSE(s.notices.empty());
+    EXPECT_FALSE(s.store->Set("k", "v")) << "a save that keeps nothing must not look like one that worked";
+    ASSERT_TRUE(s.store->Get("k").Ok());
+    EXPECT_EQ(s.store->Get("k").Value(), std::nullopt) << "nothing stored: a first start";
+    EXPECT_TRUE(device::IsDeviceId(s.deviceId));
+}
+
+// A store file that is there but cannot be opened may hold the player's progress somewhere the
+// game cannot reach: it is left as it is, and never read as an empty store.
+TEST_F(PlatformServicesTest, AStoreFileThatCannotBeOpenedIsLeftAloneAndNeverReadAsEmpty)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const std::filesystem::path&)> make;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"a folder", [](const auto& p) { return std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+        {"a pipe", [](const auto& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, std::filesystem::file_type::fifo},
+        {"a link to /dev/zero",
+         [](const auto& p) {
+             std::error_code error;
+             std::filesystem::create_symlink("/dev/zero", p, error);
+             return !error;
+         },
+         std::filesystem::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path data = temp_ / c.what;
+        std::filesystem::create_directories(data);
+        ASSERT_TRUE(c.make(data / kStoreFile));
+        auto services = OpenPlatformServices(WithDataDir(data), env_);
+        ASSERT_TRUE(services.Ok()) << services.GetError().message;
+        const PlatformServices& s = services.Value();
+        EXPECT_TRUE(s.storeIsUnusable);
+        EXPECT_FALSE(s.storeIsPersistent);
+        EXPECT_FALSE(s.store->Get("Zelto_GameData_Key").Ok()) << "not an empty store";
+        EXPECT_FALSE(s.store->Set("Zelto_GameData_Key", "{}"));
+        EXPECT_EQ(std::filesystem::symlink_status(data / kStoreFile).type(), c.type) << "left as it was";
+    }
 }
 
 TEST_F(PlatformServicesTest, AStoreThatCannotBeWrittenIsStillRead)

@@ -18,6 +18,11 @@ namespace zp = zs::platform;
 // A returning player whose sound setting was stored as a number.
 constexpr const char* kDamagedSetting =
     R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true,"setData":{"voice":1}})";
+// Readable, but with values no version writes: a theme the game does not have, a game in no state.
+constexpr const char* kImpossibleTheme =
+    R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true,"theme":-5})";
+constexpr const char* kImpossibleGame =
+    R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true,"currentPlayData":{"gameState":99}})";
 
 std::string NoticeText(const GameRun& run)
 {
@@ -39,6 +44,10 @@ TEST(SavedDataNoticeTest, ADamagedRecordIsToldOnceOverTheFirstScreenInThePlayers
         {"one member reset, in German", kDamagedSetting, SystemLanguage::German, "MainScene",
          "zurückgesetzt: Einstellungen."},
         {"nothing readable", "{truncated", SystemLanguage::English, "GuideScene", "the game starts afresh"},
+        {"a theme the game does not have", kImpossibleTheme, SystemLanguage::English, "MainScene",
+         "these were reset: settings."},
+        {"a game in no state, in German", kImpossibleGame, SystemLanguage::German, "MainScene",
+         "zurückgesetzt: das laufende Spiel."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

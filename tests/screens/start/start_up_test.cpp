@@ -267,10 +267,13 @@ TEST(StartUpTest, AStoreThatCannotBeReadIsNoFirstStartAndIsNeverWrittenOver)
     store.fail_reads = true;
     GameRun run(store);
     run.FinishLoading();
-    EXPECT_EQ(run.TopScene(), "MainScene");
+    const auto& scenes = GameFrame::Scenes::MySceneManager::Instance().scenes;
+    ASSERT_GE(scenes.size(), 2U);
+    EXPECT_EQ(scenes[scenes.size() - 2]->ClassName(), "MainScene") << "under the notice that says so";
     run.World().NotifyPause(true);
     run.Harness().Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
     EXPECT_EQ(store.RootWrites(), 0);
+    EXPECT_EQ(run.Session().ExitCode(), 1) << "nothing of this run was saved";
 }
 
 }  // namespace

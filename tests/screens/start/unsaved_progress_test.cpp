@@ -1,9 +1,18 @@
-// Progress that cannot be saved is said to the player: a store that can only be read, a save the
-// store refuses while the game runs, and a refused save at quit, which fails the run.
+// Progress that cannot be saved is said to the player: a store that can only be read, one that
+// cannot be opened, a damaged store file set aside, a save the store refuses while the game runs,
+// and a refused save at quit, which fails the run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "content/localization_helper.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/unusable_store.hpp"
 #include "platform/view/text.hpp"
 #include "tests/platform/support/temp_folder.hpp"
 #include "tests/screens/support/game_run.hpp"
@@ -110,6 +119,85 @@ TEST(UnsavedProgressTest, OnlyASaveRefusedAtQuitFailsTheRun)
         EXPECT_EQ(store.RootWrites(), 1);
         EXPECT_EQ(run.Session().ExitCode(), refused ? 1 : 0);
     }
+}
+
+// What is shown over the first screen, the screen under it, and the run's exit code at quit.
+struct Told {
+    std::string text;
+    std::string below;
+    int exitCode = -1;
+};
+
+Told StartAndQuit(zp::store::KeyValueStore& store, const RunSettings& settings)
+{
+    GameRun run(store, settings);
+    run.FinishLoading();
+    run.Harness().Advance(0.5F);
+    Told told{Shown(run), "", -1};
+    CloseTheBox(run);
+    told.below = run.TopScene();
+    run.Harness().Advance(0.5F);
+    EXPECT_EQ(Shown(run), "") << "told once";
+    run.Harness().Signals().Emit(LifecycleEvent::QuitRequested);
+    told.exitCode = run.Session().ExitCode();
+    return told;
+}
+
+TEST(UnsavedProgressTest, AStoreThatCannotBeOpenedIsSaidAndItsQuitFailsTheRun)
+{
+    // A store file is there (a folder, a pipe, a device): it may hold progress, so this is no first start.
+    zp::store::UnusableStore there("store.db is a folder", true);
+    const Told unreadable = StartAndQuit(there, {});
+    EXPECT_EQ(unreadable.text, Text("SavedData_Unreadable"));
+    EXPECT_EQ(unreadable.below, "MainScene");
+    EXPECT_EQ(unreadable.exitCode, 1);
+
+    // No store file, and the folder cannot hold one: a first start that cannot be saved.
+    zp::store::UnusableStore none("the data folder cannot be written", false);
+    RunSettings readOnly;
+    readOnly.storeReadOnly = true;
+    const Told firstStart = StartAndQuit(none, readOnly);
+    EXPECT_EQ(firstStart.text, Text("SavedData_ReadOnly"));
+    EXPECT_EQ(firstStart.below, "GuideScene");
+    EXPECT_EQ(firstStart.exitCode, 1);
+}
+
+TEST(UnsavedProgressTest, ADamagedStoreFileSetAsideIsToldWithWhereItIsKeptInThePlayersLanguage)
+{
+    const std::string copy = "/home/player/.local/share/zelto-sudoku/store.db.damaged-20270103-070102";
+    for (const auto language : {GameFrame::Common::SystemLanguage::English, GameFrame::Common::SystemLanguage::German}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        CountingStore fresh;
+        RunSettings settings;
+        settings.language = language;
+        settings.storeDamagedCopy = copy;
+        const Told told = StartAndQuit(fresh, settings);
+        EXPECT_EQ(told.text, GameFrame::Common::LocalizationHelper::FormatText("SavedData_StoreDamaged", copy));
+        EXPECT_NE(told.text.find(copy), std::string::npos);
+        EXPECT_EQ(told.below, "GuideScene") << "the fresh store is a first start";
+        EXPECT_EQ(told.exitCode, 0);
+    }
+}
+
+// The whole way from the command line: a pipe where the store would be.
+TEST(UnsavedProgressTest, TheGameRunOnAPipeForAStoreSaysSoAndExitsWithAFailure)
+{
+    zp::testing::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "store.db").c_str(), 0600), 0);
+    std::ifstream english(std::filesystem::path(ZS_SOURCE_DIR) / "assets/local/Localizations/English.json");
+    const std::string unreadable = nlohmann::json::parse(english).at("SavedData_Unreadable");
+    std::ofstream(folder / "quit.script") << "wait 3\nexpect Back/Content text \"" << unreadable << "\"\nquit\n";
+    const std::string command = std::string(ZS_BINARY_DIR) + "/zelto-sudoku --headless --data-dir " +
+                                folder.Path().string() + " --script " + (folder / "quit.script").string() + " 2>" +
+                                (folder / "stderr.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream err(folder / "stderr.txt");
+    const std::string said(std::istreambuf_iterator<char>(err), {});
+    EXPECT_NE(said.find("the progress of this run could not be saved"), std::string::npos) << said;
+    EXPECT_EQ(said.find("expect"), std::string::npos) << said;
+    EXPECT_EQ(std::filesystem::status(folder / "store.db").type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace

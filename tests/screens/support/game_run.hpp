@@ -73,6 +73,7 @@ struct RunSettings {
     int height = 960;
     bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
     bool storeReadOnly = false;    // the store was opened for reading only
+    std::string storeDamagedCopy;  // a damaged store file was set aside there
     bool decodeAhead = false;      // the window's start: the loading picture decoded before Start
     std::optional<std::string> puzzle;  // the command line's --puzzle
 };
@@ -90,6 +91,7 @@ public:
                          std::filesystem::path(ZS_BINARY_DIR) / "builtin"};
         setup.store = &store;
         setup.storeReadOnly = settings.storeReadOnly;
+        setup.storeDamagedCopy = settings.storeDamagedCopy;
         setup.language = settings.language;
         setup.desktopServices = settings.desktopServices;
         setup.crossPromotion = false;  // a whole run in a test never reaches the network

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/app/app_runner.hpp"
-#include "platform/app/options.hpp"
-#include "platform/app/start_failure.hpp"
+#include "platform/launch/app_runner.hpp"
+#include "platform/options/options.hpp"
+#include "platform/launch/start_failure.hpp"
 #include "platform/core/large_blocks.hpp"
 #include "platform/fs/locations.hpp"
 #include "puzzle/puzzle_import.hpp"

@@ -11,13 +11,13 @@
 
 #include "bench/started_session.hpp"
 #include "content/loader_helper.hpp"
-#include "platform/app/headless_harness.hpp"
+#include "gameui/game_clock.hpp"
+#include "platform/headless/headless_harness.hpp"
 #include "platform/log.hpp"
 #include "platform/store/memory_store.hpp"
 #include "records/plain/clock.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/game_clock.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/start/game_session.hpp"
 

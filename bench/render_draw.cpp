@@ -1,9 +1,9 @@
 // Software drawing costs: a whole frame of the sample template, text lines cached and not, shapes,
 // long texts, the home screen's three ripple discs.
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/template_viewer.hpp"
+#include "platform/headless/headless_harness.hpp"
 #include "platform/render/offscreen_target.hpp"
 #include "platform/render/utf8.hpp"
+#include "platform/viewer/template_viewer.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/headless_harness.hpp"
+#include "platform/headless/headless_harness.hpp"
 #include "platform/store/memory_store.hpp"
 #include "records/plain/clock.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/main_scene.hpp"
-#include "screens/common/game_clock.hpp"
+#include "gameui/game_clock.hpp"
 #include "screens/start/game_session.hpp"
 
 namespace zs::bench {

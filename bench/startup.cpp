@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "content/loader_helper.hpp"
-#include "platform/app/headless_harness.hpp"
+#include "platform/headless/headless_harness.hpp"
 #include "platform/log.hpp"
 #include "platform/store/memory_store.hpp"
 #include "scenes/my_scene_manager.hpp"

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "platform/store/sqlite_store.hpp"
-#include "play/rules/game_start.hpp"
-#include "play/rules/move_rules.hpp"
 #include "puzzle/sudo_data.hpp"
 #include "puzzle/text_file.hpp"
 #include "records/format/key_value_store.hpp"
 #include "records/root/game_data.hpp"
+#include "rules/game_start.hpp"
+#include "rules/move_rules.hpp"
 
 using namespace Zelto::Sudoku;
 

@@ -38,8 +38,8 @@ set(ZS_DESKTOP_ONLY
   platform/http/curl_library.cpp platform/http/http_client.cpp platform/http/fetch.cpp
   platform/notify/desktop_notifier.cpp platform/pool/thread_pool.cpp platform/core/late_library.cpp
   platform/audio/audio.cpp platform/audio/mixer_session.cpp platform/audio/mixer_library.cpp
-  platform/app/app_runner.cpp platform/app/window_loop.cpp platform/app/hangup_signal.cpp
-  platform/app/store_opening.cpp platform/app/start_failure.cpp platform/device/system_address_opener.cpp platform/device/motion_preference.cpp
+  platform/launch/app_runner.cpp platform/window/window_loop.cpp platform/frame/hangup_signal.cpp
+  platform/launch/store_opening.cpp platform/launch/start_failure.cpp platform/device/system_address_opener.cpp platform/device/motion_preference.cpp
   platform/render/pictures_ahead.cpp
   services/notifications/reminder_watcher.cpp)
 

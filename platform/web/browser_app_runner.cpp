@@ -6,15 +6,15 @@
 // wait does; input starts the animation frames again. Pool jobs run between frames with a budget
 // (cooperative_jobs.hpp). The page's hidden and shown events pause and resume the game, which
 // saves on pause; the browser's back button is the back key.
-#include "platform/app/app_runner.hpp"
+#include "platform/launch/app_runner.hpp"
 
-#include "platform/app/element_lookup.hpp"
-#include "platform/app/frame_runner.hpp"
-#include "platform/app/window_backend.hpp"
-#include "platform/app/window_loop.hpp"
+#include "platform/frame/frame_runner.hpp"
+#include "platform/headless/element_lookup.hpp"
 #include "platform/log.hpp"
 #include "platform/web/browser_calls.hpp"
 #include "platform/web/cooperative_jobs.hpp"
+#include "platform/window/window_backend.hpp"
+#include "platform/window/window_loop.hpp"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>

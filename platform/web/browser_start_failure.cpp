@@ -1,5 +1,5 @@
 // Why the game cannot start, told on the page (a browser's message box would stop the page).
-#include "platform/app/start_failure.hpp"
+#include "platform/launch/start_failure.hpp"
 
 #include <emscripten/emscripten.h>
 

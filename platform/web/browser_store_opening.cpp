@@ -1,5 +1,5 @@
 // The store of a browser run: IndexedDB when this tab holds the game's lock, else nothing opens.
-#include "platform/app/store_opening.hpp"
+#include "platform/launch/store_opening.hpp"
 
 #include "platform/store/memory_store.hpp"
 #include "platform/web/browser_calls.hpp"

@@ -2,6 +2,7 @@
 #include "play/ends/failed_scene.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
@@ -12,7 +13,6 @@
 #include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/scene_parts.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {

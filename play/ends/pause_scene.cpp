@@ -3,6 +3,8 @@
 
 #include "content/localization_helper.hpp"
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/random/random.hpp"
 #include "platform/view/image.hpp"
 #include "play/ends/end_figures.hpp"
@@ -11,8 +13,6 @@
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/scene_parts.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

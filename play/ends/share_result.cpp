@@ -3,12 +3,12 @@
 
 #include "content/current_culture.hpp"
 #include "content/localization_helper.hpp"
+#include "gameui/message_box.hpp"
 #include "platform/device/app_info.hpp"
 #include "platform/log.hpp"
 #include "puzzle/sudoku_helper.hpp"
 #include "records/challenge_data.hpp"
 #include "records/play/hint_tally.hpp"
-#include "screens/common/message_box.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {

@@ -2,6 +2,9 @@
 #include "play/ends/success_scene.hpp"
 
 #include "content/audio/audio_helper.hpp"
+#include "gameui/game_clock.hpp"
+#include "gameui/scene_parts.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
@@ -17,9 +20,6 @@
 #include "scenes/re_button.hpp"
 #include "scenes/reduced_motion.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/game_clock.hpp"
-#include "screens/common/scene_parts.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "services/analytics/analy_helper.hpp"
 
 namespace Zelto::Sudoku {

@@ -8,7 +8,7 @@
 //   StartReportedGame - both around the deal of a puzzle made beforehand (a given one)
 #pragma once
 
-#include "play/rules/game_start.hpp"
+#include "rules/game_start.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "gameui/theme_palette.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -1,9 +1,9 @@
 // PlayScene: laying out the board's blocks and cells, the highlight refresh and the number keys.
 #include "platform/view/layout.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/board_highlights.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
+#include "rules/board_highlights.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/re_button_manager.hpp"
 #include "scenes/ui_handler.hpp"

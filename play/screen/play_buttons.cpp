@@ -1,6 +1,7 @@
 // PlayScene: binding the close button, the top bar and the tool row, and the paused look.
 #include "content/audio/audio_helper.hpp"
 #include "content/localization_helper.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
@@ -10,7 +11,6 @@
 #include "scenes/delay_button_func.hpp"
 #include "scenes/key_focus_skip.hpp"
 #include "scenes/re_button.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

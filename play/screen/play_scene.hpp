@@ -38,12 +38,12 @@
 #include <string_view>
 #include <vector>
 
-#include "play/rules/move_rules.hpp"
-#include "play/rules/step_guide.hpp"
 #include "play/view/number_pad.hpp"
 #include "play/view/single_sudo.hpp"
 #include "puzzle/grid.hpp"
 #include "puzzle/sudo.hpp"
+#include "rules/move_rules.hpp"
+#include "rules/step_guide.hpp"
 #include "scenes/base_scene.hpp"
 
 namespace GameFrame::UIs {

@@ -5,17 +5,17 @@
 
 #include "content/localization_helper.hpp"
 #include "core/game_world.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/step_guide.hpp"
-#include "play/rules/step_text.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
+#include "rules/step_guide.hpp"
+#include "rules/step_text.hpp"
 #include "scenes/esc_input_manager.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/ui_handler.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -1,10 +1,10 @@
 // PlayScene: painting the screen from the palette and sizing the board's texts.
+#include "gameui/theme_palette.hpp"
 #include "platform/view/graphic.hpp"
 #include "platform/view/text.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/board_colors.hpp"
 #include "records/root/game_data.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -2,8 +2,8 @@
 // carries it and one fixed red is unreadable on the dark theme's selected cell.
 #include "play/view/board_colors.hpp"
 
+#include "gameui/theme_palette.hpp"
 #include "records/root/game_data.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/render/draw_types.hpp"
-#include "play/rules/board_highlights.hpp"
+#include "rules/board_highlights.hpp"
 
 namespace Zelto::Sudoku {
 

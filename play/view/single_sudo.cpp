@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "gameui/theme_palette.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
 #include "play/view/board_colors.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_handler.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

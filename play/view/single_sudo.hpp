@@ -27,7 +27,7 @@
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween.hpp"
-#include "play/rules/board_highlights.hpp"
+#include "rules/board_highlights.hpp"
 
 namespace GameFrame::UIs {
 class REButton;

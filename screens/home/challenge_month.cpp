@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/child_action.hpp"
+#include "gameui/game_clock.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/graphic.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
@@ -13,8 +15,6 @@
 #include "scenes/base_scene.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/re_button_manager.hpp"
-#include "screens/common/game_clock.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/home/challenge_paint.hpp"
 #include "screens/home/screen_parts.hpp"
 

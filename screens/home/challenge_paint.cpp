@@ -2,8 +2,8 @@
 // from an open one by its shape and not only by its shade.
 #include "screens/home/challenge_paint.hpp"
 
+#include "gameui/theme_palette.hpp"
 #include "platform/view/graphic.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/home/palette_paint.hpp"
 
 namespace Zelto::Sudoku {

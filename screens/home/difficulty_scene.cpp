@@ -2,6 +2,7 @@
 #include "screens/home/difficulty_scene.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
@@ -12,7 +13,6 @@
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/palette_paint.hpp"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/child_action.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
@@ -11,7 +12,6 @@
 #include "scenes/focus_reach.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 #include "screens/home/statics_item_scroll.hpp"
 

@@ -2,8 +2,8 @@
 #include "screens/home/palette_paint.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/graphic.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

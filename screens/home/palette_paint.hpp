@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "gameui/part_point.hpp"
 #include "platform/view/element.hpp"
-#include "screens/common/part_point.hpp"
 
 namespace Zelto::Sudoku {
 

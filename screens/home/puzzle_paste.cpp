@@ -2,15 +2,15 @@
 #include "screens/home/puzzle_paste.hpp"
 
 #include "content/localization_helper.hpp"
+#include "gameui/message_box.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/game_start.hpp"
-#include "play/rules/given_puzzle.hpp"
 #include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
+#include "rules/game_start.hpp"
+#include "rules/given_puzzle.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/message_box.hpp"
 #include "screens/home/screen_parts.hpp"
 #include "services/device/platform_helper.hpp"
 

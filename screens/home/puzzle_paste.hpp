@@ -10,7 +10,7 @@
 //                               speaks of a given puzzle
 //   PuzzlePaste               - the component that listens for Ctrl+V while the home screen is
 //                               the settled top screen, and plays the start-up puzzle
-//                               (play/rules/given_puzzle.hpp) the first time it is
+//                               (rules/given_puzzle.hpp) the first time it is
 #pragma once
 
 #include <string_view>

@@ -5,6 +5,8 @@
 
 #include "content/current_culture.hpp"
 #include "core/child_action.hpp"
+#include "gameui/message_box.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/world.hpp"
@@ -15,8 +17,6 @@
 #include "records/statistics_data.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/ui_page_view.hpp"
-#include "screens/common/message_box.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/home/home_text.hpp"
 
 namespace Zelto::Sudoku {

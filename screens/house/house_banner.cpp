@@ -5,12 +5,12 @@
 
 #include "content/current_culture.hpp"
 #include "core/game_world.hpp"
+#include "gameui/game_clock.hpp"
+#include "gameui/scene_parts.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/challenge_data.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/game_clock.hpp"
-#include "screens/common/scene_parts.hpp"
 #include "screens/home/main_scene.hpp"
 
 namespace Zelto::Sudoku {

@@ -6,6 +6,8 @@
 
 #include "content/localization_helper.hpp"
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/layout.hpp"
 #include "platform/view/text.hpp"
@@ -13,8 +15,6 @@
 #include "play/view/board_colors.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/scene_parts.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -6,20 +6,20 @@
 
 #include "content/localization_helper.hpp"
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "platform/view/world.hpp"
-#include "play/rules/given_puzzle.hpp"
 #include "play/screen/new_game_funnel.hpp"
 #include "play/screen/play_scene.hpp"
 #include "play/view/single_sudo.hpp"
+#include "rules/given_puzzle.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/scene_parts.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -1,10 +1,10 @@
 // RegisterOptionComponents: screen classes carry no template fields of their own; the icons they show.
 #include "screens/options/option_components.hpp"
 
+#include "gameui/message_box.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/text.hpp"
 #include "scenes/keyboard_focus.hpp"
-#include "screens/common/message_box.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/options/guide_scene.hpp"
 #include "screens/options/rate_scene.hpp"
 #include "screens/options/rule_scene.hpp"

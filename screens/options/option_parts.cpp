@@ -2,10 +2,10 @@
 #include "screens/options/option_parts.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/graphic.hpp"
 #include "play/screen/play_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku::Parts {
 

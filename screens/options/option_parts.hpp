@@ -1,4 +1,4 @@
-// Binding steps the option screens share beside those of screens/common/scene_parts.hpp.
+// Binding steps the option screens share beside those of gameui/scene_parts.hpp.
 //
 //   PaintGraphic      - an image's or a label's colour from a palette slot (icons are labels)
 //   PaintKeepingAlpha - the slot's colour with the alpha the template gave (faint lines, shadows)
@@ -8,10 +8,10 @@
 
 #include <string_view>
 
+#include "gameui/part_point.hpp"
 #include "platform/view/element.hpp"
 #include "scenes/base_scene.hpp"
 #include "scenes/scene_effect.hpp"
-#include "screens/common/part_point.hpp"
 
 namespace Zelto::Sudoku::Parts {
 

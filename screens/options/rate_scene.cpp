@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
+#include "gameui/scene_parts.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
 #include "records/rate_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
 #include "scenes/ui_handler.hpp"
-#include "screens/common/scene_parts.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {

@@ -2,14 +2,14 @@
 #include "screens/options/rule_scene.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
 #include "scenes/ui_page_view.hpp"
-#include "screens/common/scene_parts.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/options/option_parts.hpp"
 
 namespace Zelto::Sudoku {

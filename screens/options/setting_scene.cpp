@@ -2,6 +2,8 @@
 #include "screens/options/setting_scene.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/message_box.hpp"
+#include "gameui/scene_parts.hpp"
 #include "platform/view/graphic.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
@@ -12,8 +14,6 @@
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/message_box.hpp"
-#include "screens/common/scene_parts.hpp"
 #include "screens/options/option_parts.hpp"
 #include "screens/options/setting_rows.hpp"
 

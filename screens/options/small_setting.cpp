@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
 #include "platform/log.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
@@ -12,7 +13,6 @@
 #include "scenes/esc_input_manager.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/re_button_manager.hpp"
-#include "screens/common/scene_parts.hpp"
 #include "screens/options/option_parts.hpp"
 #include "screens/options/rule_scene.hpp"
 #include "screens/options/setting_scene.hpp"

@@ -2,11 +2,11 @@
 #include "screens/options/theme_scene.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/scene_parts.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/scene_parts.hpp"
 #include "screens/options/option_parts.hpp"
 
 namespace Zelto::Sudoku {

@@ -23,10 +23,10 @@
 #include "content/content_folders.hpp"
 #include "content/system_language.hpp"
 #include "core/platform_record_store.hpp"
-#include "platform/app/app_runner.hpp"
-#include "platform/app/platform_services.hpp"
 #include "platform/core/result.hpp"
 #include "platform/device/address.hpp"
+#include "platform/launch/app_runner.hpp"
+#include "platform/launch/platform_services.hpp"
 #include "services/desktop_services.hpp"
 
 namespace Zelto::Sudoku {

@@ -2,10 +2,10 @@
 #include "screens/start/load_scene.hpp"
 
 #include "core/child_action.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "records/root/game_data.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/start/loading_look.hpp"
 #include "services/device/platform_helper.hpp"
 

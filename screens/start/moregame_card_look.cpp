@@ -3,9 +3,9 @@
 
 #include "content/localization_helper.hpp"
 #include "core/child_action.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
-#include "screens/common/theme_palette.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "content/localization_helper.hpp"
-#include "screens/common/message_box.hpp"
+#include "gameui/message_box.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

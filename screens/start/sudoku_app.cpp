@@ -12,13 +12,13 @@
 #include "records/statistics_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "screens/common/game_clock.hpp"
+#include "gameui/game_clock.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/options/setting_rows.hpp"
 #include "screens/start/first_screen.hpp"
 #include "screens/start/load_scene.hpp"
-#include "screens/common/message_box.hpp"
-#include "screens/common/player_notices.hpp"
+#include "gameui/message_box.hpp"
+#include "gameui/player_notices.hpp"
 #include "screens/start/saved_data_notice.hpp"
 
 namespace Zelto::Sudoku {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/localization_helper.hpp"
-#include "screens/common/message_box.hpp"
+#include "gameui/message_box.hpp"
 #include "services/device/platform_helper.hpp"
 
 namespace Zelto::Sudoku {

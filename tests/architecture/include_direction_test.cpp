@@ -174,11 +174,13 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
     Write("moregames/card.cpp", "#include \"play/view/cell.hpp\"\n");                  // framework sees game
     Write("play/view/cell.cpp", "#include \"screens/home/main_scene.hpp\"\n");          // game upwards
     Write("screens/home/main_scene.cpp", "#include \"play/view/cell.hpp\"\n");          // fine
+    Write("rules/scoring.cpp", "#include \"gameui/theme_palette.hpp\"\n");              // rules see no screen
+    Write("gameui/message_box.cpp", "#include \"play/screen/play_scene.hpp\"\n");       // shared parts see no play
     Write("elsewhere/thing.cpp", "");
     Write("tests/anything_test.cpp", "#include \"app/main.hpp\"\n");                    // not checked
 
     const std::vector<std::string> wrong = WrongIncludes(root_, layers.units);
-    EXPECT_EQ(wrong.size(), 8u) << Lines(wrong);
+    EXPECT_EQ(wrong.size(), 10u) << Lines(wrong);
     const std::string found = Lines(wrong);
     for (const char* expected : {"records/format/record_json.hpp: includes records/root/game_data.hpp",
                                  "records/plain/date.cpp: includes platform/log.hpp",
@@ -187,6 +189,8 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
                                  "core/program.cpp: includes services/framework_setup.hpp",
                                  "moregames/card.cpp: includes play/view/cell.hpp",
                                  "play/view/cell.cpp: includes screens/home/main_scene.hpp",
+                                 "rules/scoring.cpp: includes gameui/theme_palette.hpp",
+                                 "gameui/message_box.cpp: includes play/screen/play_scene.hpp",
                                  "elsewhere/thing.cpp: its folder has no place in the order"}) {
         SCOPED_TRACE(expected);
         EXPECT_NE(found.find(expected), std::string::npos) << found;

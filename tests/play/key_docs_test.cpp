@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/app/window_memory.hpp"
+#include "platform/window/window_memory.hpp"
 #include "play/screen/play_keys.hpp"
 
 namespace Zelto::Sudoku {

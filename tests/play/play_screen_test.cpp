@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "content/localization_helper.hpp"
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/script.hpp"
+#include "gameui/theme_palette.hpp"
+#include "platform/headless/headless_harness.hpp"
 #include "platform/random/random.hpp"
+#include "platform/script/script.hpp"
 #include "play/ends/failed_scene.hpp"
 #include "play/ends/success_scene.hpp"
 #include "play/view/board_colors.hpp"
@@ -17,7 +18,6 @@
 #include "records/challenge_data.hpp"
 #include "records/plain/date.hpp"
 #include "scenes/re_button_manager.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "tests/play/support/play_bed.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/localization_helper.hpp"
-#include "play/rules/step_text.hpp"
 #include "puzzle/exact_solver.hpp"
+#include "rules/step_text.hpp"
 
 namespace Zelto::Sudoku {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/headless_harness.hpp"
+#include "platform/headless/headless_harness.hpp"
 #include "platform/view/text.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "tests/play/support/play_bed.hpp"

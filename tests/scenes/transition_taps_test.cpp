@@ -2,8 +2,8 @@
 // on a screen in a transition is not reached, and is reached once the screen has settled.
 #include <gtest/gtest.h>
 
-#include "platform/app/headless_harness.hpp"
-#include "tests/platform/app/small_harness.hpp"
+#include "platform/headless/headless_harness.hpp"
+#include "tests/platform/headless/small_harness.hpp"
 #include "scenes/ui_handler.hpp"
 #include "support/scene_fixture.hpp"
 

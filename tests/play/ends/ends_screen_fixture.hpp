@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/game_world.hpp"
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/script.hpp"
+#include "platform/headless/headless_harness.hpp"
+#include "platform/script/script.hpp"
 #include "platform/view/text.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/home_components.hpp"

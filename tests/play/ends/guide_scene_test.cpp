@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "gameui/theme_palette.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
 #include "play/view/single_sudo.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -7,9 +7,9 @@
 #include "platform/device/address.hpp"
 #include "play/ends/confetti.hpp"
 #include "play/ends/success_scene.hpp"
-#include "play/rules/game_start.hpp"
 #include "records/rate_data.hpp"
 #include "records/root/game_data.hpp"
+#include "rules/game_start.hpp"
 #include "services/device/platform_helper.hpp"
 #include "tests/play/ends/ends_screen_fixture.hpp"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/script.hpp"
+#include "platform/headless/headless_harness.hpp"
+#include "platform/script/script.hpp"
 #include "records/format/record_lookup.hpp"
 #include "records/root/game_data.hpp"
 #include "tests/play/support/play_bed.hpp"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "content/localization_helper.hpp"
+#include "gameui/message_box.hpp"
 #include "platform/view/text.hpp"
 #include "puzzle/grid.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/message_box.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/game_steps.hpp"
 

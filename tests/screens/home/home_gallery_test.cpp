@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "gameui/theme_palette.hpp"
 #include "records/play/play_data.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/home/main_scene.hpp"
 #include "tests/screens/support/game_run.hpp"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/app/script.hpp"
+#include "platform/script/script.hpp"
 #include "records/play/play_data.hpp"
 #include "records/statistics_data.hpp"
 #include "scenes/ui_page_view.hpp"

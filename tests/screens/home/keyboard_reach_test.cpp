@@ -2,10 +2,10 @@
 // the play screen's rows and the dialogs, and Enter pressing what the ring is on.
 #include <gtest/gtest.h>
 
+#include "gameui/message_box.hpp"
 #include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/keyboard_focus.hpp"
-#include "screens/common/message_box.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku {

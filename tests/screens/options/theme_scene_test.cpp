@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "content/configs/config_manager.hpp"
+#include "gameui/theme_config.hpp"
+#include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "records/format/record_json.hpp"
 #include "records/root/game_data.hpp"
-#include "screens/common/theme_config.hpp"
-#include "screens/common/theme_palette.hpp"
 #include "screens/options/theme_scene.hpp"
 #include "tests/screens/options/options_fixture.hpp"
 

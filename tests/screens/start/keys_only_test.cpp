@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/app/script.hpp"
+#include "platform/script/script.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/keyboard_focus.hpp"
 #include "services/device/platform_helper.hpp"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/app/script.hpp"
+#include "platform/script/script.hpp"
 #include "play/screen/play_scene.hpp"
 #include "tests/screens/support/game_run.hpp"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content/localization_helper.hpp"
+#include "gameui/message_box.hpp"
 #include "platform/device/address.hpp"
 #include "platform/view/text.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/message_box.hpp"
 #include "services/device/platform_helper.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/game_steps.hpp"

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/app/app_runner.hpp"
-#include "platform/app/frame_clock.hpp"
-#include "platform/app/window_loop.hpp"
+#include "platform/frame/frame_clock.hpp"
+#include "platform/launch/app_runner.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/view/component.hpp"
 #include "platform/view/wait.hpp"
 #include "platform/view/world.hpp"
+#include "platform/window/window_loop.hpp"
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
 #include "screens/start/game_session.hpp"

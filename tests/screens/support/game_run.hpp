@@ -13,14 +13,14 @@
 
 #include "content/loader_helper.hpp"
 #include "core/services_seam.hpp"
-#include "platform/app/headless_harness.hpp"
-#include "platform/app/options.hpp"
+#include "gameui/game_clock.hpp"
+#include "platform/headless/headless_harness.hpp"
+#include "platform/options/options.hpp"
 #include "platform/store/memory_store.hpp"
 #include "records/plain/clock.hpp"
 #include "records/root/game_data.hpp"
 #include "scenes/base_scene.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/game_clock.hpp"
 #include "screens/start/game_session.hpp"
 
 namespace Zelto::Sudoku::testing {

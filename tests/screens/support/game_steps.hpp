@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "gameui/message_box.hpp"
 #include "platform/view/text.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/my_scene_manager.hpp"
-#include "screens/common/message_box.hpp"
 #include "tests/screens/support/game_run.hpp"
 
 namespace Zelto::Sudoku::testing {

@@ -1,0 +1,19 @@
+// The depth-first path lookup of the scripts and the browser tests.
+#include "platform/headless/element_lookup.hpp"
+
+namespace zs::platform::app {
+
+Element* FindElement(const Element& base, std::string_view path)
+{
+    if (Element* hit = base.Find(path)) {
+        return hit;
+    }
+    for (std::size_t i = 0; i < base.ChildCount(); ++i) {
+        if (Element* hit = FindElement(*base.Child(i), path)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace zs::platform::app

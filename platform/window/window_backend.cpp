@@ -1,0 +1,170 @@
+// Opening the window and its renderer, and fitting the 9:16 drawing area into it.
+#include "platform/window/window_backend.hpp"
+
+#include "platform/log.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <cstring>
+
+namespace zs::platform::app {
+namespace {
+
+// With no display SDL falls back to drivers that show nothing; a window nobody can see is an
+// error unless that driver was asked for by name.
+Status CheckVisibleDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    if (invisible && (asked == nullptr || driver == nullptr || std::strcmp(asked, driver) != 0)) {
+        return Fail(Errc::Unavailable, "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY); "
+                                       "run with --headless to play without a window");
+    }
+    return {};
+}
+
+// A render node stands for a graphics device with a driver; without one OpenGL would be emulated on
+// the processor (more memory and threads than our own software drawing, for no gain).
+bool HasRenderNode()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UsesGpu(RendererPath path)
+{
+    switch (path) {
+    case RendererPath::Gpu: return true;
+    case RendererPath::Software: return false;
+    case RendererPath::Auto: break;
+    }
+#if defined(__ANDROID__)
+    return true;
+#else
+    return HasRenderNode();
+#endif
+}
+
+// The usable part (without panels) of the display holding the kept place's centre, else the first.
+PixelArea WorkArea(const std::optional<WindowPlace>& kept)
+{
+    SDL_Rect first{0, 0, kDefaultWindowWidth, kDefaultWindowHeight};
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int d = 0; d < displays; ++d) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(d, &area) != 0) {
+            continue;
+        }
+        if (d == 0) {
+            first = area;
+        }
+        const SDL_Point centre{kept ? kept->x + kept->w / 2 : 0, kept ? kept->y + kept->h / 2 : 0};
+        if (kept && SDL_PointInRect(&centre, &area) == SDL_TRUE) {
+            return {area.x, area.y, area.w, area.h};
+        }
+    }
+    return {first.x, first.y, first.w, first.h};
+}
+
+} // namespace
+
+Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
+{
+    // The phone's back button arrives as a key instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    auto session = SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!session) {
+        return Fail(Errc::Unavailable, "cannot open a window (" + session.GetError().message +
+                                           "); without a display, run with --headless");
+    }
+    std::unique_ptr<WindowBackend> backend(new WindowBackend());
+    backend->session_ = std::move(session).Value();
+    if (const Status shown = CheckVisibleDriver(); !shown) {
+        return shown.GetError();
+    }
+    const bool gpu = UsesGpu(config.renderer);
+    // Created once with the flags its renderer needs: a window made without them is destroyed and
+    // made again by SDL when the renderer is attached (a second window mapped, a flash).
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (gpu) {
+        flags |= SDL_WINDOW_OPENGL;
+    } else {
+        // The software renderer draws into the window's own framebuffer (shared memory with the X
+        // server); without this SDL backs that framebuffer with a GL texture and loads a GL driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    const PixelArea work = WorkArea(config.kept);
+    WindowPlace place = PlaceWindow(work, config.sizeAsked ? std::nullopt : config.kept, config.width, config.height);
+    if (config.sizeAsked) {
+        place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width, config.height};
+    }
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
+    if (backend->window_ == nullptr) {
+        return Fail(Errc::Unavailable, std::string("cannot open a window (") + SDL_GetError() +
+                                           "); without a display, run with --headless");
+    }
+    SDL_SetWindowMinimumSize(backend->window_, kSmallestWindowWidth, kSmallestWindowHeight);
+    if (gpu) {
+        backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (backend->sdl_ == nullptr) {
+        backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (backend->sdl_ == nullptr) {
+        return Fail(Errc::Unavailable, std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(backend->sdl_, &info) == 0) {
+        log::Info(std::string("drawing with the ") + (info.name != nullptr ? info.name : "?") + " renderer");
+    }
+    std::string fontError;
+    backend->renderer_ = render::SdlRenderer::Create(backend->sdl_, config.fonts, fontError);
+    if (!fontError.empty()) {
+        log::Error("text will not be drawn: " + fontError);
+    }
+    for (const std::string& warning : backend->renderer_->FontWarnings()) {
+        log::Warning(warning);
+    }
+    if (std::string_view(info.name != nullptr ? info.name : "") == "software") {
+        // The software renderer draws into the window's own surface, which keeps its pixels.
+        backend->renderer_->SetKeepsPixels(true);
+        backend->renderer_->SetPartialPresent(backend->window_);
+        backend->renderer_->SetPixelSurface([window = backend->window_] { return SDL_GetWindowSurface(window); });
+    }
+    backend->Refit();
+    return backend;
+}
+
+WindowBackend::~WindowBackend()
+{
+    renderer_.reset();
+    if (sdl_ != nullptr) {
+        SDL_DestroyRenderer(sdl_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+Letterbox WindowBackend::Refit()
+{
+    int pw = 0;
+    int ph = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Letterbox box = Letterbox::Fit(pw, ph, ww, wh);
+    renderer_->SetDrawArea({box.area.x, box.area.y, box.area.w, box.area.h});
+    return box;
+}
+
+} // namespace zs::platform::app

@@ -1,0 +1,118 @@
+// Window places: a strict little text format and the fit into the work area.
+#include "platform/window/window_place.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace zs::platform::app {
+namespace {
+
+// Far beyond any screen: a larger number in the file is damage, not a place.
+constexpr int kFarthest = 1 << 16;
+
+// One integer at the front of `text` (an optional sign for positions), consumed.
+std::optional<int> TakeNumber(std::string_view& text, bool signedValue)
+{
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first == last || (!signedValue && (*first == '-' || *first == '+'))) {
+        return std::nullopt;
+    }
+    if (*first == '+') {
+        ++first;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || end == first || value > kFarthest || value < -kFarthest) {
+        return std::nullopt;
+    }
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+bool TakeChar(std::string_view& text, char c)
+{
+    if (text.empty() || text.front() != c) {
+        return false;
+    }
+    text.remove_prefix(1);
+    return true;
+}
+
+// The largest size of the 9:16 shape within w x h, never below the smallest window.
+std::pair<int, int> PortraitWithin(int w, int h)
+{
+    const int byWidth = w / kAspectWidth;
+    const int byHeight = h / kAspectHeight;
+    const int unit = std::max(std::min(byWidth, byHeight), kSmallestWindowWidth / kAspectWidth);
+    return {unit * kAspectWidth, unit * kAspectHeight};
+}
+
+bool Meets(const PixelArea& area, const WindowPlace& place)
+{
+    // The title bar's end must be on the screen, or the player cannot grab the window.
+    constexpr int kGrip = 48;
+    return place.x + place.w - kGrip > area.x && place.x + kGrip < area.x + area.w && place.y >= area.y - kGrip &&
+           place.y + kGrip < area.y + area.h;
+}
+
+}  // namespace
+
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.remove_suffix(1);
+    }
+    WindowPlace place;
+    const auto w = TakeNumber(text, false);
+    if (!w || !TakeChar(text, 'x')) {
+        return std::nullopt;
+    }
+    const auto h = TakeNumber(text, false);
+    if (!h || text.empty() || (text.front() != '+' && text.front() != '-')) {
+        return std::nullopt;
+    }
+    const auto x = TakeNumber(text, true);
+    if (!x || text.empty() || (text.front() != '+' && text.front() != '-')) {
+        return std::nullopt;
+    }
+    const auto y = TakeNumber(text, true);
+    if (!y || !text.empty() || *w < kSmallestWindowWidth || *h < kSmallestWindowHeight) {
+        return std::nullopt;
+    }
+    place = {*x, *y, *w, *h};
+    return place;
+}
+
+std::string FormatWindowPlace(const WindowPlace& place)
+{
+    const auto signedText = [](int v) { return (v < 0 ? "-" : "+") + std::to_string(v < 0 ? -v : v); };
+    return std::to_string(place.w) + "x" + std::to_string(place.h) + signedText(place.x) + signedText(place.y) + "\n";
+}
+
+WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
+                        int preferredHeight)
+{
+    const int areaW = std::max(workArea.w, kSmallestWindowWidth);
+    const int areaH = std::max(workArea.h, kSmallestWindowHeight);
+    if (kept && Meets(workArea, *kept)) {
+        WindowPlace place = *kept;
+        place.w = std::clamp(place.w, kSmallestWindowWidth, areaW);
+        place.h = std::clamp(place.h, kSmallestWindowHeight, areaH);
+        place.x = std::clamp(place.x, workArea.x, workArea.x + areaW - place.w);
+        place.y = std::clamp(place.y, workArea.y, workArea.y + areaH - place.h);
+        return place;
+    }
+    // A little room is left around the window for its frame and shadow.
+    const auto [fitW, fitH] = PortraitWithin(areaW * 19 / 20, areaH * 19 / 20);
+    const int w = std::min(preferredWidth, fitW);
+    const int h = std::min(preferredHeight, fitH);
+    const auto [shapeW, shapeH] = preferredWidth * kAspectHeight == preferredHeight * kAspectWidth
+                                      ? PortraitWithin(w, h)
+                                      : std::pair<int, int>{w, h};
+    // Never above or left of the area, so that the title bar can be reached.
+    return {std::max(workArea.x, workArea.x + (workArea.w - shapeW) / 2),
+            std::max(workArea.y, workArea.y + (workArea.h - shapeH) / 2), shapeW, shapeH};
+}
+
+}  // namespace zs::platform::app

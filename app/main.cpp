@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/launch/app_runner.hpp"
-#include "platform/options/options.hpp"
-#include "platform/launch/start_failure.hpp"
 #include "platform/core/large_blocks.hpp"
 #include "platform/fs/locations.hpp"
+#include "platform/launch/app_runner.hpp"
+#include "platform/launch/start_failure.hpp"
+#include "platform/options/options.hpp"
 #include "puzzle/puzzle_import.hpp"
-#include "services/desktop_services.hpp"
 #include "screens/start/game_session.hpp"
+#include "services/desktop_services.hpp"
 
 int main(int argc, char** argv)
 {
@@ -33,9 +33,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options.Value().postDueReminders) {
-        auto data = options.Value().dataDir ? zs::platform::Result<std::filesystem::path>(*options.Value().dataDir)
-                                            : zs::platform::fs::DefaultDataFolder(
-                                                  zs::platform::fs::Environment::FromProcess());
+        auto data = options.Value().dataDir
+                        ? zs::platform::Result<std::filesystem::path>(*options.Value().dataDir)
+                        : zs::platform::fs::DefaultDataFolder(zs::platform::fs::Environment::FromProcess());
         if (!data) {
             std::fprintf(stderr, "zelto-sudoku: %s\n", data.GetError().message.c_str());
             return 1;

@@ -31,7 +31,8 @@ namespace {
 std::atomic<std::size_t> g_allocations{0};
 }
 
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
@@ -44,10 +45,12 @@ namespace {
 
 const std::string kNinePath = std::string(ZS_SOURCE_DIR) + "/assets/data/NineSudokuData.json";
 
-const std::vector<Grid>& ShippedPuzzles() {
+const std::vector<Grid>& ShippedPuzzles()
+{
     static const std::vector<Grid> puzzles = [] {
         std::vector<Grid> grids;
-        for (const SudoData& entry : SudokuData::Init(ReadTextFile(kNinePath).value_or(""), 9).sudoDatas) grids.push_back(*entry.GetResource(9));
+        for (const SudoData& entry : SudokuData::Init(ReadTextFile(kNinePath).value_or(""), 9).sudoDatas)
+            grids.push_back(*entry.GetResource(9));
         return grids;
     }();
     return puzzles;
@@ -57,9 +60,12 @@ const std::vector<Grid>& ShippedPuzzles() {
 // The argument is the difficulty's number; each deal moves the stored puzzle and grades every
 // reveal, so the harder levels pay for their band here.
 
-void BM_GetSudokuData(benchmark::State& state) {
+void BM_GetSudokuData(benchmark::State& state)
+{
     SeededRandom random(1);
-    const auto read = [](std::string_view name) { return ReadTextFile(std::string(ZS_SOURCE_DIR) + "/assets/data/" + std::string(name)); };
+    const auto read = [](std::string_view name) {
+        return ReadTextFile(std::string(ZS_SOURCE_DIR) + "/assets/data/" + std::string(name));
+    };
     SudokuDataHelper helper(random, {read, {}, IsEasierThan});
     const auto difficulty = static_cast<SudoDifficulty>(state.range(0));
     Grid puzzle, answer;
@@ -70,7 +76,8 @@ void BM_GetSudokuData(benchmark::State& state) {
 }
 BENCHMARK(BM_GetSudokuData)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(45)->Arg(46)->Arg(51)->Arg(56)->Arg(58);
 
-void BM_NlohmannDomParseOfTheSameSet(benchmark::State& state) {
+void BM_NlohmannDomParseOfTheSameSet(benchmark::State& state)
+{
     for (auto _ : state) {
         const auto text = ReadTextFile(kNinePath);
         auto dom = nlohmann::json::parse(*text);
@@ -79,7 +86,8 @@ void BM_NlohmannDomParseOfTheSameSet(benchmark::State& state) {
 }
 BENCHMARK(BM_NlohmannDomParseOfTheSameSet)->Unit(benchmark::kMillisecond);
 
-void BM_ReadPuzzleSetFromMemory(benchmark::State& state) {
+void BM_ReadPuzzleSetFromMemory(benchmark::State& state)
+{
     const std::string text = ReadTextFile(kNinePath).value_or("");
     for (auto _ : state) benchmark::DoNotOptimize(ReadPuzzleSet(text, 9));
 }
@@ -88,7 +96,8 @@ BENCHMARK(BM_ReadPuzzleSetFromMemory)->Unit(benchmark::kMillisecond);
 // --- The deduction check on the 1000 shipped puzzles ---------------------------------------
 
 template <typename Solve>
-void SolveEach(benchmark::State& state, Solve solve) {
+void SolveEach(benchmark::State& state, Solve solve)
+{
     const std::vector<Grid>& puzzles = ShippedPuzzles();
     std::size_t next = 0;
     const std::size_t before = g_allocations.load();
@@ -97,22 +106,26 @@ void SolveEach(benchmark::State& state, Solve solve) {
         next = next + 1 == puzzles.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) /
+                                        static_cast<double>(state.iterations());
 }
 
-void BM_SolveSoduku(benchmark::State& state) {
+void BM_SolveSoduku(benchmark::State& state)
+{
     SolveEach(state, [](const Grid& puzzle) { return SolveSoduku(puzzle, 9); });
 }
 BENCHMARK(BM_SolveSoduku);
 
-void BM_SolveSodukuWithLists(benchmark::State& state) {
+void BM_SolveSodukuWithLists(benchmark::State& state)
+{
     SolveEach(state, [](const Grid& puzzle) { return SolveSodukuByLists(puzzle, 9); });
 }
 BENCHMARK(BM_SolveSodukuWithLists);
 
 // --- Complete grids ---------------------------------------------------------------------------
 
-void BM_Creat(benchmark::State& state) {
+void BM_Creat(benchmark::State& state)
+{
     SeededRandom random(1);
     SudokuDataHelper helper(random, {});
     Grid grid;
@@ -125,18 +138,22 @@ BENCHMARK(BM_Creat)->Unit(benchmark::kMicrosecond);
 
 // --- The builder, one core ----------------------------------------------------------------------
 
-void BM_BuilderFirstPass1000(benchmark::State& state) {
+void BM_BuilderFirstPass1000(benchmark::State& state)
+{
     std::uint64_t seed = 1;
     for (auto _ : state) {
         SudokuData set;
-        const PassReport report = RunUntil(1000, seed++, [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, RunInline, nullptr, set);
+        const PassReport report = RunUntil(
+            1000, seed++, [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, RunInline, nullptr,
+            set);
         state.counters["jobs"] = static_cast<double>(report.jobs);
         benchmark::DoNotOptimize(set);
     }
 }
 BENCHMARK(BM_BuilderFirstPass1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_BuilderSecondPassOverTheShippedSet(benchmark::State& state) {
+void BM_BuilderSecondPassOverTheShippedSet(benchmark::State& state)
+{
     const SudokuData classic = SudokuData::Init(ReadTextFile(kNinePath).value_or(""), 9);
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -146,14 +163,16 @@ void BM_BuilderSecondPassOverTheShippedSet(benchmark::State& state) {
             made += SecondPassJob(classic.sudoDatas[k], random).has_value();
         }
         ++seed;
-        state.counters["yield_percent"] = 100.0 * static_cast<double>(made) / static_cast<double>(classic.sudoDatas.size());
+        state.counters["yield_percent"] = 100.0 * static_cast<double>(made) /
+                                          static_cast<double>(classic.sudoDatas.size());
     }
 }
 BENCHMARK(BM_BuilderSecondPassOverTheShippedSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #ifdef ZS_HAVE_QQWING
 
-void BM_QqwingHasUniqueSolution(benchmark::State& state) {
+void BM_QqwingHasUniqueSolution(benchmark::State& state)
+{
     qqwing::SudokuBoard board;
     board.setRecordHistory(false);
     SolveEach(state, [&board](const Grid& puzzle) {
@@ -165,7 +184,8 @@ void BM_QqwingHasUniqueSolution(benchmark::State& state) {
 }
 BENCHMARK(BM_QqwingHasUniqueSolution);
 
-void BM_QqwingSolveEmptyBoard(benchmark::State& state) {
+void BM_QqwingSolveEmptyBoard(benchmark::State& state)
+{
     qqwing::SudokuBoard board;
     board.setRecordHistory(false);
     int empty[81] = {};
@@ -176,7 +196,8 @@ void BM_QqwingSolveEmptyBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_QqwingSolveEmptyBoard)->Unit(benchmark::kMicrosecond);
 
-void BM_QqwingGenerate1000(benchmark::State& state) {
+void BM_QqwingGenerate1000(benchmark::State& state)
+{
     std::srand(1);
     qqwing::SudokuBoard board;
     board.setRecordHistory(false);

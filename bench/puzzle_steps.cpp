@@ -20,17 +20,20 @@
 namespace Zelto::Sudoku {
 namespace {
 
-const std::vector<Grid>& ShippedNine() {
+const std::vector<Grid>& ShippedNine()
+{
     static const std::vector<Grid> puzzles = [] {
         std::vector<Grid> grids;
         const auto text = ReadTextFile(std::string(ZS_SOURCE_DIR) + "/assets/data/NineSudokuData.json");
-        for (const SudoData& entry : ReadPuzzleSet(text.value_or(""), 9).entries) grids.push_back(*entry.GetResource(9));
+        for (const SudoData& entry : ReadPuzzleSet(text.value_or(""), 9).entries)
+            grids.push_back(*entry.GetResource(9));
         return grids;
     }();
     return puzzles;
 }
 
-void BM_NextStepFromEachOpening(benchmark::State& state) {
+void BM_NextStepFromEachOpening(benchmark::State& state)
+{
     const std::vector<Grid>& puzzles = ShippedNine();
     std::vector<double> micros;
     micros.reserve(puzzles.size() * 16);
@@ -39,7 +42,8 @@ void BM_NextStepFromEachOpening(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             const Step step = FindStep(CandidateBoard(puzzle));
             benchmark::DoNotOptimize(step.cell);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(micros.begin(), micros.end());
@@ -51,7 +55,8 @@ void BM_NextStepFromEachOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_NextStepFromEachOpening)->Unit(benchmark::kMillisecond);
 
-void BM_LogicalSolveOfTheSet(benchmark::State& state) {
+void BM_LogicalSolveOfTheSet(benchmark::State& state)
+{
     const std::vector<Grid>& puzzles = ShippedNine();
     int solved = 0;
     for (auto _ : state) {
@@ -64,7 +69,8 @@ BENCHMARK(BM_LogicalSolveOfTheSet)->Unit(benchmark::kMillisecond);
 
 #ifdef ZS_HAVE_QQWING
 
-void BM_QqwingLogicalSolveOfTheSet(benchmark::State& state) {
+void BM_QqwingLogicalSolveOfTheSet(benchmark::State& state)
+{
     const std::vector<Grid>& puzzles = ShippedNine();
     qqwing::SudokuBoard board;
     board.setRecordHistory(true);  // what --stats needs: every move is recorded and counted

@@ -13,7 +13,8 @@ namespace {
 constexpr int kDays = 365;
 constexpr int kHoles = 51;
 
-Grid SolvedGrid() {
+Grid SolvedGrid()
+{
     Grid grid(9);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) grid.At(r, c) = (r * 3 + r / 3 + c) % 9 + 1;
@@ -21,7 +22,8 @@ Grid SolvedGrid() {
     return grid;
 }
 
-std::vector<std::int32_t> Slots(std::int32_t number) {
+std::vector<std::int32_t> Slots(std::int32_t number)
+{
     std::vector<std::int32_t> slots(9, 0);
     slots[static_cast<std::size_t>(number - 1)] = number;
     return slots;
@@ -29,7 +31,8 @@ std::vector<std::int32_t> Slots(std::int32_t number) {
 
 // A won challenge: 51 cells filled, each after a note, with the undo steps of both moves and a
 // peer snapshot per entry, a few wrong entries on the way.
-PlayData FinishedGame(int day) {
+PlayData FinishedGame(int day)
+{
     const Grid answer = SolvedGrid();
     Grid puzzle = answer;
     PlayData play;
@@ -53,19 +56,23 @@ PlayData FinishedGame(int day) {
     return play;
 }
 
-GameData YearOfChallenges() {
+GameData YearOfChallenges()
+{
     GameData data;
     data.Init(FixedClock(Date(2021, 1, 1)));
     for (int day = 0; day < kDays; ++day) {
-        data.challengeData.challenge_list.push_back(DateChallengeData{AddDays(Date(2021, 1, 1), day), FinishedGame(day)});
-        data.statisticsData.GetStatisc(SudoDifficulty::Challenge).AddWin(data.challengeData.challenge_list.back().playData);
+        data.challengeData.challenge_list.push_back(
+            DateChallengeData{AddDays(Date(2021, 1, 1), day), FinishedGame(day)});
+        data.statisticsData.GetStatisc(SudoDifficulty::Challenge)
+            .AddWin(data.challengeData.challenge_list.back().playData);
     }
     data.currentPlayData = FinishedGame(0);
     data.currentPlayData.gameState = GameState::Playing;
     return data;
 }
 
-void BM_SaveYearOfChallenges(benchmark::State& state) {
+void BM_SaveYearOfChallenges(benchmark::State& state)
+{
     const GameData data = YearOfChallenges();
     MemoryKeyValueStore store;
     std::size_t bytes = 0;
@@ -79,7 +86,8 @@ void BM_SaveYearOfChallenges(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveYearOfChallenges)->Unit(benchmark::kMillisecond);
 
-void BM_LoadYearOfChallenges(benchmark::State& state) {
+void BM_LoadYearOfChallenges(benchmark::State& state)
+{
     const std::string text = WriteRecordText(YearOfChallenges());
     for (auto _ : state) {
         auto read = ReadRecordText<GameData>(text);

@@ -38,8 +38,8 @@ void BM_DrawSampleFrame(benchmark::State& state)
         return;
     }
     const auto out = std::filesystem::temp_directory_path() / "zs-bench-sample.png";
-    const Status rendered = app::RenderTemplateFile(*harness.Value(),
-                                                    std::filesystem::path(ZS_SOURCE_DIR) / "tests/data/templates/sample.prefab", out);
+    const Status rendered = app::RenderTemplateFile(
+        *harness.Value(), std::filesystem::path(ZS_SOURCE_DIR) / "tests/data/templates/sample.prefab", out);
     std::filesystem::remove(out);
     if (!rendered) {
         state.SkipWithError(rendered.GetError().message.c_str());
@@ -158,7 +158,6 @@ void Lengths(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_LayoutLongText)->Apply(Lengths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLongText)->Apply(Lengths)->Unit(benchmark::kMillisecond);
 
-
 // The home screen's ripple as a 540x960 window draws it: three concentric discs of its picture at
 // sizes and fades a third of a cycle apart, in a partial frame over their bounds.
 void BM_RippleDiscs(benchmark::State& state)
@@ -188,6 +187,6 @@ void BM_RippleDiscs(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RippleDiscs)->Unit(benchmark::kMicrosecond);
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "gameui/game_clock.hpp"
 #include "platform/headless/headless_harness.hpp"
 #include "platform/store/memory_store.hpp"
 #include "records/plain/clock.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "screens/home/main_scene.hpp"
-#include "gameui/game_clock.hpp"
 #include "screens/start/game_session.hpp"
 
 namespace zs::bench {

@@ -23,8 +23,7 @@ namespace zp = zs::platform;
 using Zelto::Sudoku::GameSession;
 using Zelto::Sudoku::MainScene;
 
-constexpr const char* kReturningPlayer =
-    R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true})";
+constexpr const char* kReturningPlayer = R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true})";
 constexpr int kMostFrames = 600;
 
 bool HomeIsInteractive()

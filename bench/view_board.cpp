@@ -28,7 +28,8 @@ std::string Cell(int index)
         {"name": "Grid", "rect": {"stretch": true}, "components": [
           {"type": "GridLayoutGroup", "cellSize": [36.666668, 36.666668], "constraint": "FixedColumnCount",
            "constraintCount": 3}],
-         "children": [)" + notes + "]}]}";
+         "children": [)" +
+           notes + "]}]}";
 }
 
 std::string BoardTemplate()
@@ -41,13 +42,15 @@ std::string BoardTemplate()
         }
         blocks += std::string(b ? "," : "") + R"({"name": "Block)" + std::to_string(b) +
                   R"(", "components": [{"type": "GridLayoutGroup", "cellSize": [116, 116],
-                    "constraint": "FixedRowCount", "constraintCount": 3}], "children": [)" + cells + "]}";
+                    "constraint": "FixedRowCount", "constraintCount": 3}], "children": [)" +
+                  cells + "]}";
     }
     return R"({"name": "PlayScene", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"},
         {"type": "GraphicRaycaster"}],
       "children": [{"name": "Sudo", "rect": {"sizeDelta": [1044, 1044]}, "components": [
         {"type": "GridLayoutGroup", "cellSize": [348, 348], "constraint": "FixedColumnCount", "constraintCount": 3}],
-        "children": [)" + blocks + "]}]}";
+        "children": [)" +
+           blocks + "]}]}";
 }
 
 struct Board {

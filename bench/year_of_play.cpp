@@ -25,7 +25,8 @@ namespace {
 // One day's game as a player who notes candidates plays it: in reading order, every other empty
 // cell first gets two notes (its number and another), two mistakes are made and erased, and
 // every cell gets its number; the automatic note removal snapshots the peers on each entry.
-void PlayDay(PlayRules& rules, const Grid& answer, bool keep_history, PlayData& play) {
+void PlayDay(PlayRules& rules, const Grid& answer, bool keep_history, PlayData& play)
+{
     rules.ChangeGameState(GameState::Playing);
     std::vector<CellPos> empty;
     for (int r = 0; r < 9; ++r) {
@@ -56,9 +57,10 @@ void PlayDay(PlayRules& rules, const Grid& answer, bool keep_history, PlayData& 
     if (keep_history) play.steps = std::move(history);
 }
 
-GameData PlayedYear(int days, bool keep_history) {
-    const SudokuData set =
-        SudokuData::Init(ReadTextFile(std::filesystem::path(ZS_SOURCE_DIR) / "assets/data/NineSudokuData.json").value_or(""), 9);
+GameData PlayedYear(int days, bool keep_history)
+{
+    const SudokuData set = SudokuData::Init(
+        ReadTextFile(std::filesystem::path(ZS_SOURCE_DIR) / "assets/data/NineSudokuData.json").value_or(""), 9);
     if (set.sudoDatas.empty()) std::abort();
     GameData::UseStore(nullptr);
     GameData& game = GameData::Instance();
@@ -76,7 +78,8 @@ GameData PlayedYear(int days, bool keep_history) {
     return year;
 }
 
-const GameData& Year(int days, bool keep_history) {
+const GameData& Year(int days, bool keep_history)
+{
     static std::map<std::pair<int, bool>, GameData> years;
     const auto key = std::make_pair(days, keep_history);
     auto found = years.find(key);
@@ -84,14 +87,17 @@ const GameData& Year(int days, bool keep_history) {
     return found->second;
 }
 
-void Label(benchmark::State& state, std::size_t bytes) {
+void Label(benchmark::State& state, std::size_t bytes)
+{
     const int days = static_cast<int>(state.range(0));
-    state.SetLabel(std::string(state.range(1) ? "history kept" : "history dropped") + ", " + std::to_string(days) + " days");
+    state.SetLabel(std::string(state.range(1) ? "history kept" : "history dropped") + ", " + std::to_string(days) +
+                   " days");
     state.counters["record_KB"] = static_cast<double>(bytes) / 1000.0;
     state.counters["KB_per_day"] = static_cast<double>(bytes) / 1000.0 / days;
 }
 
-void BM_SaveAfterDaysOfPlay(benchmark::State& state) {
+void BM_SaveAfterDaysOfPlay(benchmark::State& state)
+{
     GameData record = Year(static_cast<int>(state.range(0)), state.range(1) != 0);
     std::string pattern = (std::filesystem::temp_directory_path() / "zs-bench-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data());
@@ -109,7 +115,8 @@ void BM_SaveAfterDaysOfPlay(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_ReadAfterDaysOfPlay(benchmark::State& state) {
+void BM_ReadAfterDaysOfPlay(benchmark::State& state)
+{
     const std::string text = WriteRecordText(Year(static_cast<int>(state.range(0)), state.range(1) != 0));
     for (auto _ : state) {
         auto read = ReadRecordText<GameData>(text);

@@ -8,10 +8,7 @@
 namespace GameFrame::Common {
 namespace {
 
-std::string Lower(std::string_view text)
-{
-    return FileHelper::NormalizePath(text);
-}
+std::string Lower(std::string_view text) { return FileHelper::NormalizePath(text); }
 
 }  // namespace
 
@@ -36,10 +33,7 @@ const std::string* AssetBundle::Resolve(std::string_view name) const
     return nullptr;
 }
 
-bool AssetBundle::Contains(std::string_view name) const
-{
-    return !name.empty() && Resolve(name) != nullptr;
-}
+bool AssetBundle::Contains(std::string_view name) const { return !name.empty() && Resolve(name) != nullptr; }
 
 std::optional<AssetBytes> AssetBundle::LoadAsset(std::string_view name) const
 {
@@ -52,8 +46,7 @@ std::optional<AssetBytes> AssetBundle::LoadAsset(std::string_view name) const
 
 ZipAssetBundle::ZipAssetBundle(std::string name, std::unique_ptr<zs::platform::bundle::Bundle> archive)
     : AssetBundle(std::move(name), archive->Names()), archive_(std::move(archive))
-{
-}
+{}
 
 std::optional<AssetBytes> ZipAssetBundle::ReadStored(const std::string& storedName) const
 {

@@ -18,8 +18,7 @@ struct ContentFolders {
     std::filesystem::path streamingAssets;  // shipped with the game, read-only
     std::filesystem::path builtin;          // resources found by extension-less path
 
-    static ContentFolders ForBuild(const std::filesystem::path& buildFolder,
-                                   const std::filesystem::path& dataFolder)
+    static ContentFolders ForBuild(const std::filesystem::path& buildFolder, const std::filesystem::path& dataFolder)
     {
         return {dataFolder, buildFolder / "StreamingAssets", buildFolder / "builtin"};
     }

@@ -13,10 +13,7 @@ using Tasks::AssetBundleTask;
 using Tasks::DownloadStyle;
 using Listener = Tasks::NormalTask<AssetBundle>::Listener;
 
-std::string BundlePath(const std::string& name)
-{
-    return std::string(kPlatformFolder) + "/" + name;
-}
+std::string BundlePath(const std::string& name) { return std::string(kPlatformFolder) + "/" + name; }
 
 LoaderHelper::BundleFailure FailureOf(const AssetBundleTask& task, const std::string& name)
 {

@@ -163,9 +163,6 @@ std::optional<std::filesystem::path> LoaderHelper::LocalFilePath(std::string_vie
     return std::nullopt;
 }
 
-bool LoaderHelper::IsAtLocal(std::string_view fileName) const
-{
-    return LocalFilePath(fileName).has_value();
-}
+bool LoaderHelper::IsAtLocal(std::string_view fileName) const { return LocalFilePath(fileName).has_value(); }
 
 }  // namespace GameFrame::Common

@@ -14,10 +14,7 @@ namespace log = zs::platform::log;
 
 class LoaderLanguageFiles final : public LanguageFiles {
 public:
-    bool Has(std::string_view fileName) const override
-    {
-        return LoaderHelper::Instance().IsAssetInMemory(fileName);
-    }
+    bool Has(std::string_view fileName) const override { return LoaderHelper::Instance().IsAssetInMemory(fileName); }
     std::optional<std::string> Read(std::string_view fileName) const override
     {
         auto asset = LoaderHelper::Instance().GetAsset<TextAsset>(fileName);
@@ -75,8 +72,7 @@ const LocalizationHelper* Load(SystemLanguage language)
     const std::string fileName = LanguageFileName(language);
     auto text = state.files->Read(fileName);
     if (!text) {
-        log::Warning("Missing '" + std::string(SystemLanguageName(language)) +
-                     ".json', error in 'LocalizationHelper'");
+        log::Warning("Missing '" + std::string(SystemLanguageName(language)) + ".json', error in 'LocalizationHelper'");
         return nullptr;
     }
     return state.instances.emplace(key, Parse(fileName, *text)).first->second.get();
@@ -84,10 +80,7 @@ const LocalizationHelper* Load(SystemLanguage language)
 
 }  // namespace
 
-std::shared_ptr<LanguageFiles> MakeLoaderLanguageFiles()
-{
-    return std::make_shared<LoaderLanguageFiles>();
-}
+std::shared_ptr<LanguageFiles> MakeLoaderLanguageFiles() { return std::make_shared<LoaderLanguageFiles>(); }
 
 std::string LanguageFileName(SystemLanguage language)
 {
@@ -125,8 +118,7 @@ std::string FormatPlaceholders(std::string_view pattern, const std::vector<std::
 
 LocalizationHelper::LocalizationHelper(std::map<std::string, std::string, std::less<>> dictionarys)
     : dictionarys_(std::move(dictionarys))
-{
-}
+{}
 
 void LocalizationHelper::SetDeviceLanguage(LanguageSource device)
 {
@@ -153,10 +145,7 @@ const LocalizationHelper* LocalizationHelper::Instance()
     return Load(SystemLanguage::English);
 }
 
-void LocalizationHelper::Clear()
-{
-    State().instances.clear();
-}
+void LocalizationHelper::Clear() { State().instances.clear(); }
 
 std::string LocalizationHelper::GetString(std::string_view key, std::string_view defaultVault) const
 {
@@ -169,10 +158,7 @@ std::string LocalizationHelper::GetString(std::string_view key, std::string_view
     return std::string(defaultVault.empty() ? key : defaultVault);
 }
 
-std::string LocalizationHelper::GetCultureInfo() const
-{
-    return std::string(CultureNameFor(LanguageNow(State())));
-}
+std::string LocalizationHelper::GetCultureInfo() const { return std::string(CultureNameFor(LanguageNow(State()))); }
 
 std::vector<std::string> LocalizationHelper::GetKeys() const
 {

@@ -56,8 +56,7 @@ void RunGuarded(const std::function<void(bool)>& action)
     try {
         action(false);
     } catch (...) {
-        log::Error("the failure handler of an asynchronous job failed too: " +
-                   Describe(std::current_exception()));
+        log::Error("the failure handler of an asynchronous job failed too: " + Describe(std::current_exception()));
     }
 }
 

@@ -14,10 +14,7 @@ void DelayBehaviour::DelayDo(zs::platform::WaitFor instruction, Action action)
     Schedule(std::move(instruction), action ? std::move(action) : Action([] {}));
 }
 
-void DelayBehaviour::DelayDo(Action action)
-{
-    DelayDo(waitForEnd, std::move(action));
-}
+void DelayBehaviour::DelayDo(Action action) { DelayDo(waitForEnd, std::move(action)); }
 
 void DelayBehaviour::LoopDelayDo(zs::platform::WaitFor instruction, Action action)
 {
@@ -57,8 +54,9 @@ DelayBehaviour::Action DelayBehaviour::StartWebCall(zs::platform::http::HttpClie
             }
             DelayDo(zs::platform::WaitFor::Seconds(kWebRetryDelay), [call, errorAction, url] {
                 const auto& failed = call->response;
-                zs::platform::log::Error(url + ": " + (failed.message.empty() ? "HTTP status " + std::to_string(failed.status)
-                                                                              : failed.message));
+                zs::platform::log::Error(
+                    url + ": " +
+                    (failed.message.empty() ? "HTTP status " + std::to_string(failed.status) : failed.message));
                 if (errorAction) {
                     errorAction(failed);
                 }

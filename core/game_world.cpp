@@ -11,10 +11,7 @@ zs::platform::World* current = nullptr;
 
 }  // namespace
 
-void GameWorld::Set(zs::platform::World* world)
-{
-    current = world;
-}
+void GameWorld::Set(zs::platform::World* world) { current = world; }
 
 zs::platform::World& GameWorld::Get()
 {
@@ -26,9 +23,6 @@ zs::platform::World& GameWorld::Get()
     return *current;
 }
 
-bool GameWorld::IsSet()
-{
-    return current != nullptr;
-}
+bool GameWorld::IsSet() { return current != nullptr; }
 
 }  // namespace GameFrame::Base

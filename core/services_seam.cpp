@@ -28,9 +28,6 @@ void ServicesSeam::InitFireBase() { Call(Hooks().initFireBase); }
 void ServicesSeam::RegisterAds() { Call(Hooks().registerAds); }
 void ServicesSeam::InitializeMoregames() { Call(Hooks().initializeMoregames); }
 
-bool ServicesSeam::IsRewardedVideoReady()
-{
-    return Hooks().rewardedVideoReady ? Hooks().rewardedVideoReady() : false;
-}
+bool ServicesSeam::IsRewardedVideoReady() { return Hooks().rewardedVideoReady ? Hooks().rewardedVideoReady() : false; }
 
 }  // namespace GameFrame::Common

@@ -11,15 +11,15 @@ void RegisterDiagnosticsComponents(zs::platform::ComponentRegistry& registry)
 {
     const auto* text = registry.Find("Text");
     auto readText = text != nullptr ? text->read : nullptr;
-    registry.Register<UIForceRenderRate>("UIForceRenderRate", [readText](UIForceRenderRate& label,
-                                                                         zs::platform::FieldReader& fields) {
-        if (readText) {
-            readText(label, fields);
-        }
-        if (fields.Get("Rate", label.Rate) && label.Rate < 1) {
-            fields.Fail("Rate must be at least 1");
-        }
-    });
+    registry.Register<UIForceRenderRate>("UIForceRenderRate",
+                                         [readText](UIForceRenderRate& label, zs::platform::FieldReader& fields) {
+                                             if (readText) {
+                                                 readText(label, fields);
+                                             }
+                                             if (fields.Get("Rate", label.Rate) && label.Rate < 1) {
+                                                 fields.Fail("Rate must be at least 1");
+                                             }
+                                         });
     registry.Register<AppUISelectable>("AppUISelectable");
     registry.Register<AutomaticRotation>("AutomaticRotation",
                                          [](AutomaticRotation& spinner, zs::platform::FieldReader& fields) {

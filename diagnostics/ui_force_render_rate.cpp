@@ -52,8 +52,8 @@ float UIForceRenderRate::GetAverage(std::vector<float>& values, int& valuePos, f
 
 std::string UIForceRenderRate::FormatRates(float realAverage, float gameAverage)
 {
-    return "Render FPS: " + OneDecimal(1 / realAverage) + " (" + OneDecimal(realAverage * 1000) + "ms)\nGame FPS: " +
-           OneDecimal(1 / gameAverage) + " (" + OneDecimal(gameAverage * 1000) + "ms)";
+    return "Render FPS: " + OneDecimal(1 / realAverage) + " (" + OneDecimal(realAverage * 1000) +
+           "ms)\nGame FPS: " + OneDecimal(1 / gameAverage) + " (" + OneDecimal(gameAverage * 1000) + "ms)";
 }
 
 void UIForceRenderRate::Update(float)

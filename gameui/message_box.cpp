@@ -14,9 +14,9 @@
 namespace Zelto::Sudoku {
 
 namespace zp = zs::platform;
-using GameFrame::Scenes::MySceneManager;
 using GameFrame::Extension::SetChildActive;
 using GameFrame::Extension::WithChild;
+using GameFrame::Scenes::MySceneManager;
 using GameFrame::Scenes::SceneEffects;
 
 namespace {
@@ -80,7 +80,8 @@ std::function<void()> MessageBox::WireButton(std::string_view name, std::string_
     WithChild<zp::Image>(*button, "Image", [primary](zp::Image& i) {
         i.SetColor(GetColor(primary ? PartPoint::SmallButtonColor : PartPoint::TitleColor));
     });
-    WithChild<GameFrame::UIs::REButton>(*button, "Image", [&press](GameFrame::UIs::REButton& b) { b.ResetListener(press); });
+    WithChild<GameFrame::UIs::REButton>(*button, "Image",
+                                        [&press](GameFrame::UIs::REButton& b) { b.ResetListener(press); });
     return press;
 }
 
@@ -90,8 +91,8 @@ MessageBox& MessageBox::OnStart(std::string_view title_key, std::string_view con
     return OnNotice(title_key, Localized(content_key), ok_button_key, std::move(action));
 }
 
-MessageBox& MessageBox::OnNotice(std::string_view title_key, const std::string& content,
-                                 std::string_view ok_button_key, std::function<void()> action)
+MessageBox& MessageBox::OnNotice(std::string_view title_key, const std::string& content, std::string_view ok_button_key,
+                                 std::function<void()> action)
 {
     Bind(title_key, content);
     OnEscClick = WireButton("OK", ok_button_key, true, [action = std::move(action)] {
@@ -119,9 +120,6 @@ MessageBox& MessageBox::OnStart(std::string_view title_key, const std::string& c
     return *this;
 }
 
-void MessageBox::CloseSelf()
-{
-    MySceneManager::Instance().Close(this, &SceneEffects::DownFadeOutEffect, {});
-}
+void MessageBox::CloseSelf() { MySceneManager::Instance().Close(this, &SceneEffects::DownFadeOutEffect, {}); }
 
 }  // namespace Zelto::Sudoku

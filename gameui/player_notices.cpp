@@ -40,9 +40,6 @@ std::optional<PlayerNotice> TakePlayerNotice()
     return first;
 }
 
-void ForgetPlayerNotices()
-{
-    State() = {};
-}
+void ForgetPlayerNotices() { State() = {}; }
 
 }  // namespace Zelto::Sudoku

@@ -36,18 +36,20 @@ void SetLabel(const zp::Element& from, std::string_view path, std::string text, 
 
 void PaintImage(const zp::Element& from, std::string_view path, PartPoint colour)
 {
-    GameFrame::Extension::WithChild<zp::Image>(from, path, [colour](zp::Image& image) { image.SetColor(GetColor(colour)); });
+    GameFrame::Extension::WithChild<zp::Image>(from, path,
+                                               [colour](zp::Image& image) { image.SetColor(GetColor(colour)); });
 }
 
 void PaintLabel(const zp::Element& from, std::string_view path, PartPoint colour)
 {
-    GameFrame::Extension::WithChild<zp::Text>(from, path, [colour](zp::Text& label) { label.SetColor(GetColor(colour)); });
+    GameFrame::Extension::WithChild<zp::Text>(from, path,
+                                              [colour](zp::Text& label) { label.SetColor(GetColor(colour)); });
 }
 
 void ListenOnly(const zp::Element& from, std::string_view path, std::function<void()> action)
 {
-    GameFrame::Extension::WithChild<GameFrame::UIs::REButton>(from, path,
-                                   [&](GameFrame::UIs::REButton& button) { button.ResetListener(std::move(action)); });
+    GameFrame::Extension::WithChild<GameFrame::UIs::REButton>(
+        from, path, [&](GameFrame::UIs::REButton& button) { button.ResetListener(std::move(action)); });
 }
 
 }  // namespace Zelto::Sudoku::Parts

@@ -104,9 +104,6 @@ zp::Color ThemeConfig::GetColor(PartPoint point, Theme theme) const
     return kWhite;
 }
 
-zp::Color ThemeConfig::GetColor(PartPoint point) const
-{
-    return GetColor(point, GameData::Instance().theme);
-}
+zp::Color ThemeConfig::GetColor(PartPoint point) const { return GetColor(point, GameData::Instance().theme); }
 
 }  // namespace Zelto::Sudoku

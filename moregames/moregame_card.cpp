@@ -94,8 +94,8 @@ zp::Element* OpenMoregameCard(zp::World& world, const MoregameCardContent& conte
         return nullptr;
     }
     const auto* scaler = root->GetComponent<zp::CanvasScaler>();
-    auto card = std::make_shared<Card>(Card{world, root->Id(), scaler != nullptr ? scaler->ReferenceResolution().y : 1920.0F,
-                                            std::move(hooks)});
+    auto card = std::make_shared<Card>(
+        Card{world, root->Id(), scaler != nullptr ? scaler->ReferenceResolution().y : 1920.0F, std::move(hooks)});
     if (card->hooks.paint) {
         card->hooks.paint(*root);
     }

@@ -21,14 +21,14 @@ inline constexpr std::string_view kMoregameCardTemplate = "interstitial_canvas.p
 
 struct MoregameCardContent {
     MoregameConfig config;
-    std::string iconPicture;     // empty: the template's own look
+    std::string iconPicture;  // empty: the template's own look
     std::string featurePicture;
 };
 
 struct MoregameCardHooks {
     std::function<void(const std::string& link)> open;  // opens an address with the system
-    std::function<void()> closed;                        // after the card has gone
-    std::function<void(zs::platform::Element&)> paint;   // the theme's colours and texts, once cloned
+    std::function<void()> closed;                       // after the card has gone
+    std::function<void(zs::platform::Element&)> paint;  // the theme's colours and texts, once cloned
 };
 
 zs::platform::Element* OpenMoregameCard(zs::platform::World& world, const MoregameCardContent& content,

@@ -23,10 +23,7 @@ constexpr const char* kCatalogueText = "developer_games.txt";
 constexpr float kLongestDelay = 300.0F;
 
 // A redirect leads only where the release answer's own address may lead.
-bool FollowsOnlyOpenableLinks(const std::string& address)
-{
-    return IsOpenableLink(address);
-}
+bool FollowsOnlyOpenableLinks(const std::string& address) { return IsOpenableLink(address); }
 
 std::unique_ptr<AssetBundle> OpenBytes(const std::string& name, std::vector<std::uint8_t> bytes)
 {
@@ -42,12 +39,9 @@ std::unique_ptr<AssetBundle> OpenBytes(const std::string& name, std::vector<std:
 
 MoregameDownloader::MoregameDownloader(Sources sources, std::string baseAddress, bool developerMode,
                                        PlatformStyle platform)
-    : sources_(std::move(sources)),
-      base_(std::move(baseAddress)),
-      developer_mode_(developerMode),
+    : sources_(std::move(sources)), base_(std::move(baseAddress)), developer_mode_(developerMode),
       platform_(PlatformStyleName(platform))
-{
-}
+{}
 
 MoregameDownloader::~MoregameDownloader() { *alive_ = false; }
 
@@ -112,7 +106,8 @@ void MoregameDownloader::ReadCatalogue()
     const auto& installed = sources_.installedPackages;
     // The game itself is never promoted, under either form of its name.
     std::erase_if(read.packages, [&](const DeveloperPackage& p) {
-        return p.identifier == own || p.identifier == sources_.facts.packageName || std::find(installed.begin(), installed.end(), p.identifier) != installed.end();
+        return p.identifier == own || p.identifier == sources_.facts.packageName ||
+               std::find(installed.begin(), installed.end(), p.identifier) != installed.end();
     });
     catalogue_ = std::move(read.packages);
     catalogue_read_ = true;
@@ -186,9 +181,14 @@ void MoregameDownloader::DownloadAssetBundle(const std::string& file_name, const
     request.maxBodyBytes = kLargestAnswer;
     request.mayFollow = FollowsOnlyOpenableLinks;
     const MoregameRequestFacts& facts = sources_.facts;
-    request.headers = {{"___did", facts.deviceId},  {"___pid", PlayerId()},         {"___pf", facts.platform},
-                       {"___cv", facts.appVersion}, {"___sv", "1"},                  {"___aid", facts.productName},
-                       {"___pp", ""},               {"___tag", error_tag}};
+    request.headers = {{"___did", facts.deviceId},
+                       {"___pid", PlayerId()},
+                       {"___pf", facts.platform},
+                       {"___cv", facts.appVersion},
+                       {"___sv", "1"},
+                       {"___aid", facts.productName},
+                       {"___pp", ""},
+                       {"___tag", error_tag}};
     std::weak_ptr<bool> alive = alive_;
     sources_.http->Get(std::move(request), [this, alive, file_name, hash_code, done](http::HttpResponse answer) {
         if (alive.expired()) {

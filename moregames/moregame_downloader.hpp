@@ -48,8 +48,8 @@ public:
     using Wait = std::function<void(float seconds, std::function<void()> then)>;
     struct Sources {
         zs::platform::http::HttpClient* http = nullptr;
-        Wait wait;                                     // runs `then` on the main thread after the wait
-        std::filesystem::path dataFolder;              // bundles go to <dataFolder>/<platform name>/
+        Wait wait;                                            // runs `then` on the main thread after the wait
+        std::filesystem::path dataFolder;                     // bundles go to <dataFolder>/<platform name>/
         zs::platform::store::KeyValueStore* store = nullptr;  // none: a player id per run
         MoregameRequestFacts facts;
         std::vector<std::string> installedPackages;

@@ -65,22 +65,16 @@ std::optional<DeveloperPackage> ReadPackage(const Json& entry, std::string& why)
     return DeveloperPackage{*identifier, *hash, *bundle, *weight};
 }
 
-bool IsLoopbackHost(std::string_view host)
-{
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
+bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 
 }  // namespace
 
 std::string_view PlatformStyleName(PlatformStyle style)
 {
     switch (style) {
-    case PlatformStyle::GooglePlay:
-        return "GooglePlay";
-    case PlatformStyle::Huawei:
-        return "Huawei";
-    case PlatformStyle::AppStore:
-        return "AppStore";
+    case PlatformStyle::GooglePlay: return "GooglePlay";
+    case PlatformStyle::Huawei: return "Huawei";
+    case PlatformStyle::AppStore: return "AppStore";
     }
     return "GooglePlay";
 }

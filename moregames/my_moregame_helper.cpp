@@ -69,7 +69,8 @@ MyMoregameHelper* MyMoregameHelper::Instance()
     if (!GameFrame::Base::GameWorld::IsSet()) {
         return nullptr;
     }
-    auto* found = dynamic_cast<MyMoregameHelper*>(GameFrame::Base::GameWorld::Get().FindComponentById(State().component));
+    auto* found = dynamic_cast<MyMoregameHelper*>(
+        GameFrame::Base::GameWorld::Get().FindComponentById(State().component));
     return found != nullptr && !found->IsDestroyed() ? found : nullptr;
 }
 
@@ -172,8 +173,9 @@ bool MyMoregameHelper::ShowCard(std::function<void()> callback)
         return false;
     }
     const auto picture = [&](const std::string& name) {
-        return name.empty() || !bundle->Contains(name) ? std::string()
-                                                       : MoregamePictureName(chosen.asset_bundle, chosen.hash_code, name);
+        return name.empty() || !bundle->Contains(name)
+                   ? std::string()
+                   : MoregamePictureName(chosen.asset_bundle, chosen.hash_code, name);
     };
     MoregameCardContent content{*config, picture(config->game_icon), picture(config->game_feature)};
     MoregameCardHooks hooks;

@@ -27,7 +27,7 @@
 namespace Zelto::Sudoku {
 
 struct MoregameServices {
-    zs::platform::http::HttpClient* http = nullptr;      // answers land in `answers`
+    zs::platform::http::HttpClient* http = nullptr;          // answers land in `answers`
     zs::platform::pool::CompletionQueue* answers = nullptr;  // drained by the component every frame
     zs::platform::store::KeyValueStore* store = nullptr;
     std::filesystem::path dataFolder;

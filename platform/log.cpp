@@ -31,10 +31,7 @@ void SetLevel(Level lowest) { threshold = lowest; }
 Level GetLevel() { return threshold; }
 void SetEnabled(bool on) { enabled = on; }
 
-bool IsEnabled(Level level)
-{
-    return enabled && level != Level::Off && level >= threshold.load();
-}
+bool IsEnabled(Level level) { return enabled && level != Level::Off && level >= threshold.load(); }
 
 void SetSink(Sink newSink)
 {

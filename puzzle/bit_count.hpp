@@ -8,7 +8,8 @@ namespace Zelto::Sudoku {
 
 inline constexpr std::array<std::uint8_t, 512> kBitCounts = [] {
     std::array<std::uint8_t, 512> counts{};
-    for (unsigned mask = 1; mask < counts.size(); ++mask) counts[mask] = static_cast<std::uint8_t>(counts[mask >> 1] + (mask & 1u));
+    for (unsigned mask = 1; mask < counts.size(); ++mask)
+        counts[mask] = static_cast<std::uint8_t>(counts[mask >> 1] + (mask & 1u));
     return counts;
 }();
 

@@ -26,17 +26,21 @@ struct BlockPool {
 
 class Revealer {
 public:
-    Revealer(const BoardShape& shape, std::optional<Band> band, const EasierThanBand& easier_than, RandomSource& random, Grid& puzzle,
-             const Grid& answer)
-        : shape_(shape), band_(easier_than ? band : std::nullopt), easier_than_(easier_than), random_(random), puzzle_(puzzle), answer_(answer) {}
+    Revealer(const BoardShape& shape, std::optional<Band> band, const EasierThanBand& easier_than, RandomSource& random,
+             Grid& puzzle, const Grid& answer)
+        : shape_(shape), band_(easier_than ? band : std::nullopt), easier_than_(easier_than), random_(random),
+          puzzle_(puzzle), answer_(answer)
+    {}
 
-    int Run(int holes) {
+    int Run(int holes)
+    {
         const int n = shape_.number;
         int empty = 0;
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
                 BlockPool& pool = pools_[static_cast<std::size_t>(shape_.BlockOf(r, c))];
-                pool.records[static_cast<std::size_t>(pool.size++)] = {static_cast<std::int8_t>(r), static_cast<std::int8_t>(c), puzzle_.At(r, c)};
+                pool.records[static_cast<std::size_t>(pool.size++)] = {static_cast<std::int8_t>(r),
+                                                                       static_cast<std::int8_t>(c), puzzle_.At(r, c)};
                 empty += puzzle_.At(r, c) == 0;
             }
         }
@@ -59,12 +63,15 @@ private:
     std::array<int, kMaxSide> order_{};  // the pools still in the draw, in their first order
     int left_ = 0;
 
-    void DropPool(int drawn) {
-        for (int k = drawn; k + 1 < left_; ++k) order_[static_cast<std::size_t>(k)] = order_[static_cast<std::size_t>(k + 1)];
+    void DropPool(int drawn)
+    {
+        for (int k = drawn; k + 1 < left_; ++k)
+            order_[static_cast<std::size_t>(k)] = order_[static_cast<std::size_t>(k + 1)];
         --left_;
     }
 
-    bool RevealOne() {
+    bool RevealOne()
+    {
         const int drawn = random_.Range(left_);
         BlockPool& pool = pools_[static_cast<std::size_t>(order_[static_cast<std::size_t>(drawn)])];
         std::array<CellRecord*, kMaxSide> open{};
@@ -98,7 +105,8 @@ private:
 };
 
 // Empties one random cell of every row (then every column) that has no empty cell.
-void OpenFullLines(Grid& resource, RandomSource& random) {
+void OpenFullLines(Grid& resource, RandomSource& random)
+{
     const int n = resource.side;
     for (int r = 0; r < n; ++r) {
         bool full = true;
@@ -114,18 +122,21 @@ void OpenFullLines(Grid& resource, RandomSource& random) {
 
 }  // namespace
 
-DealRules DealRulesFor(SudoDifficulty difficulty, EasierThanBand easier_than) {
+DealRules DealRulesFor(SudoDifficulty difficulty, EasierThanBand easier_than)
+{
     if (SideOf(difficulty) != 9) return {};
     return {BandOf(difficulty), std::move(easier_than), true};
 }
 
 int RevealAnswers(Grid& puzzle, const Grid& answer, const BoardShape& shape, int holes, std::optional<Band> band,
-                  const EasierThanBand& easier_than, RandomSource& random) {
+                  const EasierThanBand& easier_than, RandomSource& random)
+{
     return Revealer(shape, band, easier_than, random, puzzle, answer).Run(holes);
 }
 
-bool PrepareBoard(const SudoData& data, const SudoInfo& info, RandomSource& random, Grid& resource_table, Grid& right_table,
-                  const DealRules& rules, int* revealed_to) {
+bool PrepareBoard(const SudoData& data, const SudoInfo& info, RandomSource& random, Grid& resource_table,
+                  Grid& right_table, const DealRules& rules, int* revealed_to)
+{
     const auto size = static_cast<std::size_t>(info.number * info.number);
     if (data.ResourceTable.size() != size || data.RightTable.size() != size) return false;
     auto resource = data.GetResource(info.number);

@@ -35,7 +35,7 @@ int RevealAnswers(Grid& puzzle, const Grid& answer, const BoardShape& shape, int
 // `data` for the geometry and hole count of `info`, drawing from `random`. False, touching
 // nothing, when the entry does not hold two tables of info.number squared values.
 // `revealed_to`, when given, receives the empty cells before the row and column rule.
-bool PrepareBoard(const SudoData& data, const SudoInfo& info, RandomSource& random, Grid& resource_table, Grid& right_table,
-                  const DealRules& rules = {}, int* revealed_to = nullptr);
+bool PrepareBoard(const SudoData& data, const SudoInfo& info, RandomSource& random, Grid& resource_table,
+                  Grid& right_table, const DealRules& rules = {}, int* revealed_to = nullptr);
 
 }  // namespace Zelto::Sudoku

@@ -6,7 +6,8 @@ namespace Zelto::Sudoku {
 namespace {
 
 template <std::size_t N>
-void Shuffle(std::array<std::int8_t, N>& values, std::size_t first, std::size_t count, RandomSource& random) {
+void Shuffle(std::array<std::int8_t, N>& values, std::size_t first, std::size_t count, RandomSource& random)
+{
     for (std::size_t i = count; i > 1; --i) {
         const auto j = static_cast<std::size_t>(random.Range(static_cast<std::int32_t>(i)));
         std::swap(values[first + i - 1], values[first + j]);
@@ -14,7 +15,8 @@ void Shuffle(std::array<std::int8_t, N>& values, std::size_t first, std::size_t 
 }
 
 // Lines 3b..3b+2 form band b: the bands are shuffled as wholes, then the lines within each.
-std::array<std::int8_t, 9> RandomLines(RandomSource& random) {
+std::array<std::int8_t, 9> RandomLines(RandomSource& random)
+{
     std::array<std::int8_t, 3> bands{0, 1, 2};
     Shuffle(bands, 0, 3, random);
     std::array<std::int8_t, 9> lines{};
@@ -28,7 +30,8 @@ std::array<std::int8_t, 9> RandomLines(RandomSource& random) {
 
 }  // namespace
 
-BoardTransform RandomTransform(RandomSource& random) {
+BoardTransform RandomTransform(RandomSource& random)
+{
     BoardTransform transform;
     Shuffle(transform.digit, 1, 9, random);
     transform.row = RandomLines(random);
@@ -37,15 +40,20 @@ BoardTransform RandomTransform(RandomSource& random) {
     return transform;
 }
 
-Grid ApplyTransform(const BoardTransform& transform, const Grid& grid) {
+Grid ApplyTransform(const BoardTransform& transform, const Grid& grid)
+{
     if (grid.side != 9) return grid;
     Grid moved(9);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const std::int32_t value = grid.At(transform.row[static_cast<std::size_t>(r)], transform.col[static_cast<std::size_t>(c)]);
-            const std::int32_t relabelled = value >= 0 && value <= 9 ? transform.digit[static_cast<std::size_t>(value)] : value;
-            if (transform.transpose) moved.At(c, r) = relabelled;
-            else moved.At(r, c) = relabelled;
+            const std::int32_t value = grid.At(transform.row[static_cast<std::size_t>(r)],
+                                               transform.col[static_cast<std::size_t>(c)]);
+            const std::int32_t relabelled = value >= 0 && value <= 9 ? transform.digit[static_cast<std::size_t>(value)]
+                                                                     : value;
+            if (transform.transpose)
+                moved.At(c, r) = relabelled;
+            else
+                moved.At(r, c) = relabelled;
         }
     }
     return moved;

@@ -15,7 +15,7 @@ struct BoardTransform {
     std::array<std::int8_t, 10> digit{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // value v becomes digit[v]; 0 stays 0
     std::array<std::int8_t, 9> row{0, 1, 2, 3, 4, 5, 6, 7, 8};        // new row r takes old row row[r]
     std::array<std::int8_t, 9> col{0, 1, 2, 3, 4, 5, 6, 7, 8};        // new column c takes old column col[c]
-    bool transpose = false;                                            // then rows and columns swap
+    bool transpose = false;                                           // then rows and columns swap
 };
 
 // One move drawn from `random`: digits, then bands and the rows within each, then stacks and the

@@ -4,7 +4,8 @@
 namespace Zelto::Sudoku {
 namespace {
 
-BoardUnits MakeUnits(const BoardShape& shape) {
+BoardUnits MakeUnits(const BoardShape& shape)
+{
     BoardUnits u;
     u.shape = shape;
     const int n = shape.number;
@@ -42,13 +43,15 @@ BoardUnits MakeUnits(const BoardShape& shape) {
 
 }  // namespace
 
-const BoardUnits& UnitsFor(const BoardShape& shape) {
+const BoardUnits& UnitsFor(const BoardShape& shape)
+{
     static const BoardUnits nine = MakeUnits(kNineShape);
     static const BoardUnits six = MakeUnits(kSixShape);
     return shape.number == 6 ? six : nine;
 }
 
-bool IsSolvedGrid(const Grid& grid) {
+bool IsSolvedGrid(const Grid& grid)
+{
     const std::optional<BoardShape> shape = ShapeForSide(grid.side);
     if (!shape) return false;
     const BoardUnits& units = UnitsFor(*shape);

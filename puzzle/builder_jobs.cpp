@@ -21,7 +21,8 @@ std::size_t BlockIndex(int cell) { return static_cast<std::size_t>(kNineShape.Bl
 
 }  // namespace
 
-std::optional<SudoData> FirstPassJob(RandomSource& random) {
+std::optional<SudoData> FirstPassJob(RandomSource& random)
+{
     const SudoInfo info = DifficultyInfo(SudoDifficulty::Special, false);
     const Grid solution = CreatGrid(info.Shape(), random);
     Grid puzzle = solution;
@@ -53,7 +54,8 @@ std::optional<SudoData> FirstPassJob(RandomSource& random) {
     return SudoData(puzzle, solution);
 }
 
-std::optional<SudoData> SecondPassJob(const SudoData& classic, RandomSource& random) {
+std::optional<SudoData> SecondPassJob(const SudoData& classic, RandomSource& random)
+{
     auto source = classic.GetResource(9);
     if (!source || classic.ResourceTable.size() != 81 || !IsConsistentEntry(classic, 9)) return std::nullopt;
     Grid puzzle = *source;
@@ -99,23 +101,28 @@ std::optional<SudoData> SecondPassJob(const SudoData& classic, RandomSource& ran
 
 // Empties the cells of `puzzle` once each in random order, keeping each empty while the puzzle
 // keeps one solution; the number of empty cells.
-int DigToMinimal(Grid& puzzle, RandomSource& random) {
+int DigToMinimal(Grid& puzzle, RandomSource& random)
+{
     const int count = puzzle.CellCount();
     std::array<int, kMaxCells> order{};
     std::iota(order.begin(), order.begin() + count, 0);
-    for (int i = count - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.Range(i + 1))]);
+    for (int i = count - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.Range(i + 1))]);
     int empty = 0;
     for (int k = 0; k < count; ++k) {
         const int cell = order[static_cast<std::size_t>(k)];
         const std::int32_t value = puzzle.cells[static_cast<std::size_t>(cell)];
         puzzle.cells[static_cast<std::size_t>(cell)] = 0;
-        if (CountSolutions(puzzle, 2).count == 1) ++empty;
-        else puzzle.cells[static_cast<std::size_t>(cell)] = value;
+        if (CountSolutions(puzzle, 2).count == 1)
+            ++empty;
+        else
+            puzzle.cells[static_cast<std::size_t>(cell)] = value;
     }
     return empty;
 }
 
-std::optional<SudoData> SixPuzzleJob(RandomSource& random, int min_holes) {
+std::optional<SudoData> SixPuzzleJob(RandomSource& random, int min_holes)
+{
     const Grid solution = CreatGrid(kSixShape, random);
     Grid puzzle = solution;
     if (DigToMinimal(puzzle, random) < min_holes) return std::nullopt;

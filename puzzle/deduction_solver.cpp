@@ -12,7 +12,6 @@
 namespace Zelto::Sudoku {
 namespace {
 
-
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kOther = 0;   // four or more candidates
@@ -30,7 +29,6 @@ constexpr std::array<std::uint8_t, 512> kKinds = [] {
 
 int KindOf(std::uint16_t set) { return kKinds[set & 511u]; }
 
-
 // Cells of one unit that carry 2 or 3 candidates, gathered before any of them is judged.
 struct UnitList {
     CellSet members;
@@ -47,7 +45,8 @@ constexpr int kBlocks = 2;
 
 // A unit's list: its cells that carried 2 or 3 candidates when the rule began. A unit with more
 // or fewer of them could never pass JudgeSameCandidates and gets an empty list.
-void GatherUnit(std::uint16_t members, const std::array<std::uint8_t, kMaxSide>& unit, UnitList& list) {
+void GatherUnit(std::uint16_t members, const std::array<std::uint8_t, kMaxSide>& unit, UnitList& list)
+{
     list.size = CountBits(members);
     if (list.size != 2 && list.size != 3) {
         list.size = 0;
@@ -62,7 +61,8 @@ void GatherUnit(std::uint16_t members, const std::array<std::uint8_t, kMaxSide>&
 }
 
 // Judges a gathered list on the cells' current candidates (JudgeSameCandidates, inline).
-bool JudgeLive(const CandidateGrid& grid, UnitList& list) {
+bool JudgeLive(const CandidateGrid& grid, UnitList& list)
+{
     const std::uint16_t first = grid.Candidates(list.cells[0]);
     if (CountBits(first) != list.size) return false;
     for (int k = 1; k < list.size; ++k) {
@@ -74,9 +74,11 @@ bool JudgeLive(const CandidateGrid& grid, UnitList& list) {
 
 // Clears the list's values from the unsolved cells of `unit` outside the list; true when a
 // candidate went.
-bool ClearFromUnit(CandidateGrid& grid, const CellSet& unit, const UnitList& list) {
+bool ClearFromUnit(CandidateGrid& grid, const CellSet& unit, const UnitList& list)
+{
     CellSet holders;
-    for (unsigned rest = list.set; rest != 0; rest &= rest - 1) holders = holders | grid.CellsWith(std::countr_zero(rest) + 1);
+    for (unsigned rest = list.set; rest != 0; rest &= rest - 1)
+        holders = holders | grid.CellsWith(std::countr_zero(rest) + 1);
     CellSet targets = Without(holders & unit, list.members);
     if (targets.Empty()) return false;
     while (!targets.Empty()) {
@@ -90,7 +92,8 @@ bool ClearFromUnit(CandidateGrid& grid, const CellSet& unit, const UnitList& lis
 // judged on the live candidates; a unit untouched since the rule last took it is skipped, as
 // judging it again could remove nothing.
 template <typename OnPair>
-bool RunRule(CandidateGrid& grid, int kind, OnPair on_pair) {
+bool RunRule(CandidateGrid& grid, int kind, OnPair on_pair)
+{
     const BoardUnits& units = grid.Units();
     const UnitTable& tables = kind == kRows ? units.rows : kind == kCols ? units.cols : units.blocks;
     // A unit without 2 or 3 list cells when the rule begins has a list that cannot pass.
@@ -112,7 +115,8 @@ bool RunRule(CandidateGrid& grid, int kind, OnPair on_pair) {
 }
 
 // A line's pair or triple inside one block clears the rest of the block.
-bool LineRule(CandidateGrid& grid, int kind) {
+bool LineRule(CandidateGrid& grid, int kind)
+{
     const BoardUnits& units = grid.Units();
     return RunRule(grid, kind, [&](const UnitList& list) {
         const int block = units.block_of[list.cells[0]];
@@ -130,7 +134,8 @@ CandidateGrid::CandidateGrid(const Grid& S) : CandidateGrid(S, false) {}
 CandidateGrid CandidateGrid::AfterGivens(const Grid& S) { return CandidateGrid(S, true); }
 
 CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
-    : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_)) {
+    : shape_(ShapeForSide(S.side).value_or(kNineShape)), units_(&UnitsFor(shape_))
+{
     // Each empty cell loses exactly the givens among its peers, whatever the order they go in.
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
     std::array<std::array<std::uint16_t, kMaxSide>, 3> holding{};  // [kind][v - 1]: the units holding v
@@ -149,9 +154,12 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
         row |= bit;
         col |= bit;
         block |= bit;
-        holding[0][Index(v - 1)] = static_cast<std::uint16_t>(holding[0][Index(v - 1)] | (1u << units_->row_of[Index(i)]));
-        holding[1][Index(v - 1)] = static_cast<std::uint16_t>(holding[1][Index(v - 1)] | (1u << units_->col_of[Index(i)]));
-        holding[2][Index(v - 1)] = static_cast<std::uint16_t>(holding[2][Index(v - 1)] | (1u << units_->block_of[Index(i)]));
+        holding[0][Index(v - 1)] = static_cast<std::uint16_t>(holding[0][Index(v - 1)] |
+                                                              (1u << units_->row_of[Index(i)]));
+        holding[1][Index(v - 1)] = static_cast<std::uint16_t>(holding[1][Index(v - 1)] |
+                                                              (1u << units_->col_of[Index(i)]));
+        holding[2][Index(v - 1)] = static_cast<std::uint16_t>(holding[2][Index(v - 1)] |
+                                                              (1u << units_->block_of[Index(i)]));
     }
     if (!givens_removed) {
         rows = cols = blocks = std::array<std::uint16_t, kMaxSide>{};
@@ -163,12 +171,14 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
         number_[Index(i)] = S.cells[Index(i)];
         if (!Unsolved(i)) continue;
         unsolved.Add(i);
-        const auto used = static_cast<std::uint16_t>(rows[units_->row_of[Index(i)]] | cols[units_->col_of[Index(i)]] | blocks[units_->block_of[Index(i)]]);
+        const auto used = static_cast<std::uint16_t>(rows[units_->row_of[Index(i)]] | cols[units_->col_of[Index(i)]] |
+                                                     blocks[units_->block_of[Index(i)]]);
         candidates_[Index(i)] = static_cast<std::uint16_t>(full & ~used);
         Place(i, KindOf(candidates_[Index(i)]), true);
     }
     // Value v is open to the unsolved cells outside every unit that already holds it.
-    const std::array<const std::array<CellSet, kMaxSide>*, 3> unit_cells = {&units_->row_cells, &units_->col_cells, &units_->block_cells};
+    const std::array<const std::array<CellSet, kMaxSide>*, 3> unit_cells = {&units_->row_cells, &units_->col_cells,
+                                                                            &units_->block_cells};
     for (int v = 0; v < shape_.number; ++v) {
         CellSet closed;
         for (int kind = 0; kind < 3; ++kind) {
@@ -182,10 +192,13 @@ CandidateGrid::CandidateGrid(const Grid& S, bool givens_removed)
 
 // Puts the unsolved cell into (or takes it out of) the cell set of its kind; a list cell also
 // marks its row, column and block as touched.
-void CandidateGrid::Place(int cell, int kind, bool add) {
+void CandidateGrid::Place(int cell, int kind, bool add)
+{
     if (kind == kNearly) {
-        if (add) nearly_decided_.Add(cell);
-        else nearly_decided_.Remove(cell);
+        if (add)
+            nearly_decided_.Add(cell);
+        else
+            nearly_decided_.Remove(cell);
     } else if (kind == kList) {
         // Adding and removing alternate for a cell, so a toggle does both.
         const auto index = Index(cell);
@@ -195,7 +208,8 @@ void CandidateGrid::Place(int cell, int kind, bool add) {
     }
 }
 
-void CandidateGrid::ToggleListCell(int kind, int unit, int slot) {
+void CandidateGrid::ToggleListCell(int kind, int unit, int slot)
+{
     std::uint16_t& cells = list_cells_[Index(kind)][Index(unit)];
     cells = static_cast<std::uint16_t>(cells ^ (1u << slot));
     const int count = CountBits(cells);
@@ -203,15 +217,19 @@ void CandidateGrid::ToggleListCell(int kind, int unit, int slot) {
     pairable = static_cast<std::uint16_t>((pairable & ~(1u << unit)) | (unsigned{count == 2 || count == 3} << unit));
 }
 
-void CandidateGrid::PlaceValues(int cell, std::uint16_t values, bool add) {
+void CandidateGrid::PlaceValues(int cell, std::uint16_t values, bool add)
+{
     for (unsigned rest = values; rest != 0; rest &= rest - 1) {
         CellSet& target = value_cells_[Index(std::countr_zero(rest))];
-        if (add) target.Add(cell);
-        else target.Remove(cell);
+        if (add)
+            target.Add(cell);
+        else
+            target.Remove(cell);
     }
 }
 
-void CandidateGrid::Retrack(int cell, std::uint16_t old_set, std::uint16_t new_set) {
+void CandidateGrid::Retrack(int cell, std::uint16_t old_set, std::uint16_t new_set)
+{
     PlaceValues(cell, static_cast<std::uint16_t>(old_set & ~new_set), false);
     PlaceValues(cell, static_cast<std::uint16_t>(new_set & ~old_set), true);
     const int old_kind = KindOf(old_set);
@@ -227,7 +245,8 @@ void CandidateGrid::Retrack(int cell, std::uint16_t old_set, std::uint16_t new_s
     Place(cell, new_kind, true);
 }
 
-void CandidateGrid::Solve(int cell, std::int32_t value) {
+void CandidateGrid::Solve(int cell, std::int32_t value)
+{
     const bool was_unsolved = Unsolved(cell);
     number_[Index(cell)] = value;
     if (was_unsolved == Unsolved(cell)) return;
@@ -237,7 +256,8 @@ void CandidateGrid::Solve(int cell, std::int32_t value) {
 
 int CandidateGrid::FirstNearlyDecided() const { return nearly_decided_.First(); }
 
-void RemoveCandidate(CandidateGrid& grid, int cell) {
+void RemoveCandidate(CandidateGrid& grid, int cell)
+{
     const int value = grid.Number(cell);
     const auto bit = static_cast<std::uint16_t>(1u << (value - 1));
     for (CellSet peers = grid.CellsWith(value) & grid.Units().peer_cells[At(cell)]; !peers.Empty();) {
@@ -246,7 +266,8 @@ void RemoveCandidate(CandidateGrid& grid, int cell) {
     }
 }
 
-void RemoveGivens(CandidateGrid& grid) {
+void RemoveGivens(CandidateGrid& grid)
+{
     // Each unsolved cell loses exactly the givens among its peers, whatever the order.
     const BoardUnits& units = grid.Units();
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};
@@ -259,12 +280,14 @@ void RemoveGivens(CandidateGrid& grid) {
     }
     for (int cell = 0; cell < grid.Shape().CellCount(); ++cell) {
         if (!grid.Unsolved(cell)) continue;
-        const auto used = static_cast<std::uint16_t>(rows[units.row_of[At(cell)]] | cols[units.col_of[At(cell)]] | blocks[units.block_of[At(cell)]]);
+        const auto used = static_cast<std::uint16_t>(rows[units.row_of[At(cell)]] | cols[units.col_of[At(cell)]] |
+                                                     blocks[units.block_of[At(cell)]]);
         grid.SetCandidates(cell, static_cast<std::uint16_t>(grid.Candidates(cell) & ~used));
     }
 }
 
-int FindCandidate(CandidateGrid& grid) {
+int FindCandidate(CandidateGrid& grid)
+{
     // The first unsolved cell with no candidate or with one decides: a contradiction or a single.
     const int cell = grid.FirstNearlyDecided();
     if (cell < 0 || grid.Candidates(cell) == 0) return -1;
@@ -272,13 +295,15 @@ int FindCandidate(CandidateGrid& grid) {
     return cell;
 }
 
-int CountBlank(const CandidateGrid& grid) {
+int CountBlank(const CandidateGrid& grid)
+{
     int blank = 0;
     for (int i = 0; i < grid.Shape().CellCount(); ++i) blank += grid.Number(i) == 0;
     return blank;
 }
 
-bool JudgeSameCandidates(std::span<const std::uint16_t> candidate_sets) {
+bool JudgeSameCandidates(std::span<const std::uint16_t> candidate_sets)
+{
     const std::size_t size = candidate_sets.size();
     if (size != 2 && size != 3) return false;
     const std::uint16_t first = candidate_sets[0];
@@ -294,7 +319,8 @@ bool RemoveCandidateByRow(CandidateGrid& grid) { return LineRule(grid, kRows); }
 
 bool RemoveCandidateByCol(CandidateGrid& grid) { return LineRule(grid, kCols); }
 
-bool RemoveCandidateByBlock(CandidateGrid& grid) {
+bool RemoveCandidateByBlock(CandidateGrid& grid)
+{
     const BoardUnits& units = grid.Units();
     return RunRule(grid, kBlocks, [&](const UnitList& list) {
         const int row = units.row_of[list.cells[0]];
@@ -312,14 +338,15 @@ bool RemoveCandidateByBlock(CandidateGrid& grid) {
     });
 }
 
-void SecondRemoveCandidate(CandidateGrid& grid) {
+void SecondRemoveCandidate(CandidateGrid& grid)
+{
     // With no unit touched since the rules last ran, every rule would again remove nothing.
     while ((grid.Touched(kRows) | grid.Touched(kCols) | grid.Touched(kBlocks)) != 0 &&
-           (RemoveCandidateByRow(grid) || RemoveCandidateByCol(grid) || RemoveCandidateByBlock(grid))) {
-    }
+           (RemoveCandidateByRow(grid) || RemoveCandidateByCol(grid) || RemoveCandidateByBlock(grid))) {}
 }
 
-bool GivensAreConsistent(const Grid& grid) {
+bool GivensAreConsistent(const Grid& grid)
+{
     const auto shape = ShapeForSide(grid.side);
     if (!shape) return false;
     const BoardUnits& units = UnitsFor(*shape);
@@ -340,7 +367,8 @@ bool GivensAreConsistent(const Grid& grid) {
     return true;
 }
 
-State SolveSoduku(const Grid& S, int n, Grid* worked) {
+State SolveSoduku(const Grid& S, int n, Grid* worked)
+{
     if (S.side != n || !ShapeForSide(n)) return State::FAIL;
     CandidateGrid grid = CandidateGrid::AfterGivens(S);
     if (!grid.GivensHold()) return State::FAIL;

@@ -44,7 +44,8 @@ public:
 
     const BoardUnits& Units() const { return *units_; }
 
-    void SetCandidates(int cell, std::uint16_t set) {
+    void SetCandidates(int cell, std::uint16_t set)
+    {
         const std::uint16_t old = candidates_[Index(cell)];
         candidates_[Index(cell)] = set;
         if (Unsolved(cell)) Retrack(cell, old, set);

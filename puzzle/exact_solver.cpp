@@ -15,7 +15,8 @@ namespace {
 
 class Search {
 public:
-    Search(const Grid& puzzle, int limit) : grid_(puzzle), units_(UnitsFor(*ShapeForSide(puzzle.side))), limit_(limit) {
+    Search(const Grid& puzzle, int limit) : grid_(puzzle), units_(UnitsFor(*ShapeForSide(puzzle.side))), limit_(limit)
+    {
         const int n = grid_.side;
         full_ = static_cast<std::uint16_t>((1u << n) - 1u);
         for (int cell = 0; cell < grid_.CellCount(); ++cell) {
@@ -24,7 +25,8 @@ public:
         }
     }
 
-    SolutionCount Run() {
+    SolutionCount Run()
+    {
         Descend();
         return result_;
     }
@@ -37,13 +39,15 @@ private:
     std::array<std::uint16_t, kMaxSide> rows_{}, cols_{}, blocks_{};
     SolutionCount result_;
 
-    std::uint16_t Used(int cell) const {
+    std::uint16_t Used(int cell) const
+    {
         const auto index = static_cast<std::size_t>(cell);
         return static_cast<std::uint16_t>(rows_[units_.row_of[index]] | cols_[units_.col_of[index]] |
                                           blocks_[units_.block_of[static_cast<std::size_t>(cell)]]);
     }
 
-    void Place(int cell, std::uint16_t bit) {
+    void Place(int cell, std::uint16_t bit)
+    {
         const auto index = static_cast<std::size_t>(cell);
         rows_[units_.row_of[index]] ^= bit;
         cols_[units_.col_of[index]] ^= bit;
@@ -51,7 +55,8 @@ private:
     }
 
     // The empty cell with the fewest options; -1 when the grid is full.
-    int PickCell(std::uint16_t& options) const {
+    int PickCell(std::uint16_t& options) const
+    {
         int best = -1;
         int best_count = 99;
         for (int cell = 0; cell < grid_.CellCount(); ++cell) {
@@ -68,7 +73,8 @@ private:
         return best;
     }
 
-    void Descend() {
+    void Descend()
+    {
         std::uint16_t options = 0;
         const int cell = PickCell(options);
         if (cell < 0) {
@@ -91,12 +97,14 @@ private:
 
 }  // namespace
 
-SolutionCount CountSolutions(const Grid& puzzle, int limit) {
+SolutionCount CountSolutions(const Grid& puzzle, int limit)
+{
     if (limit <= 0 || !GivensAreConsistent(puzzle)) return {};
     return Search(puzzle, limit).Run();
 }
 
-bool HasUniqueSolution(const Grid& puzzle, const Grid& answer) {
+bool HasUniqueSolution(const Grid& puzzle, const Grid& answer)
+{
     const SolutionCount found = CountSolutions(puzzle, 2);
     return found.count == 1 && found.first == answer;
 }

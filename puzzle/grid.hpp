@@ -31,7 +31,8 @@ inline constexpr BoardShape kNineShape{9, 3, 3};
 inline constexpr BoardShape kSixShape{6, 2, 3};
 
 // The shape of a side the engine knows (6 or 9); none for any other side.
-constexpr std::optional<BoardShape> ShapeForSide(int side) {
+constexpr std::optional<BoardShape> ShapeForSide(int side)
+{
     if (side == 9) return kNineShape;
     if (side == 6) return kSixShape;
     return std::nullopt;

@@ -20,9 +20,9 @@ enum class Step { Expand, Move, Collapse };
 struct Level {
     std::array<std::int8_t, kMaxCells> board{};
     std::array<std::uint16_t, kMaxSide> rows{}, cols{}, blocks{};  // values present, kept with the board
-    int cell = -1;             // -1 for the full board
-    std::uint16_t excluded = 0;  // bit v-1: value v is excluded
-    int last = 0;              // last value tried, 0 = none yet
+    int cell = -1;                                                 // -1 for the full board
+    std::uint16_t excluded = 0;                                    // bit v-1: value v is excluded
+    int last = 0;                                                  // last value tried, 0 = none yet
 };
 
 // Templated on the generator so that the common SeededRandom is called without a virtual hop.
@@ -31,18 +31,24 @@ class Filler {
 public:
     Filler(const BoardShape& shape, Random& random) : shape_(shape), units_(UnitsFor(shape)), random_(random) {}
 
-    Grid Run() {
+    Grid Run()
+    {
         const int cells = shape_.CellCount();
         Step step = Step::Expand;
         while (depth_ <= cells) {
             switch (step) {
-                case Step::Expand: step = Expand(); break;
-                case Step::Move: step = MoveOn(); break;
-                case Step::Collapse: --depth_; step = Step::Move; break;
+            case Step::Expand: step = Expand(); break;
+            case Step::Move: step = MoveOn(); break;
+            case Step::Collapse:
+                --depth_;
+                step = Step::Move;
+                break;
             }
         }
         Grid grid(shape_.number);
-        for (int i = 0; i < cells; ++i) grid.cells[static_cast<std::size_t>(i)] = levels_[static_cast<std::size_t>(depth_ - 1)].board[static_cast<std::size_t>(i)];
+        for (int i = 0; i < cells; ++i)
+            grid.cells[static_cast<std::size_t>(i)] =
+                levels_[static_cast<std::size_t>(depth_ - 1)].board[static_cast<std::size_t>(i)];
         return grid;
     }
 
@@ -53,15 +59,18 @@ private:
     std::array<Level, kMaxCells + 1> levels_{};
     int depth_ = 0;
 
-    Step Expand() {
+    Step Expand()
+    {
         Level& next = levels_[static_cast<std::size_t>(depth_)];
-        if (depth_ == 0) next = Level{};
-        else next = levels_[static_cast<std::size_t>(depth_ - 1)];
+        if (depth_ == 0)
+            next = Level{};
+        else
+            next = levels_[static_cast<std::size_t>(depth_ - 1)];
 
         // The best cell has the fewest values left, ties going to the smaller draw; every empty
         // cell before a dead end draws once, in reading order, whether or not it can win.
         const int n = shape_.number;
-        std::array<std::uint8_t, kMaxCells> empties;     // filled up to count below
+        std::array<std::uint8_t, kMaxCells> empties;  // filled up to count below
         std::array<std::uint16_t, kMaxCells> excluded;
         int count = 0;
         int fewest = n + 1;
@@ -71,7 +80,8 @@ private:
             for (int c = 0; c < n; ++c) {
                 const int i = r * n + c;
                 if (next.board[static_cast<std::size_t>(i)] != 0) continue;
-                const auto mask = static_cast<std::uint16_t>(row_mask | next.cols[static_cast<std::size_t>(c)] | next.blocks[block_of[c]]);
+                const auto mask = static_cast<std::uint16_t>(row_mask | next.cols[static_cast<std::size_t>(c)] |
+                                                             next.blocks[block_of[c]]);
                 const int left = n - CountBits(mask);
                 if (left == 0) {  // dead end: the value just placed must change
                     for (int k = 0; k < count; ++k) random_.Next();
@@ -101,7 +111,8 @@ private:
         return Step::Move;
     }
 
-    Step MoveOn() {
+    Step MoveOn()
+    {
         if (depth_ == 0) return Step::Expand;
         Level& top = levels_[static_cast<std::size_t>(depth_ - 1)];
         const int n = shape_.number;
@@ -125,7 +136,8 @@ private:
     }
 
     // Toggles value v of the level's cell in its row, column and block masks.
-    void Mark(Level& level, int v) {
+    void Mark(Level& level, int v)
+    {
         const auto bit = static_cast<std::uint16_t>(1u << (v - 1));
         level.rows[units_.row_of[static_cast<std::size_t>(level.cell)]] ^= bit;
         level.cols[units_.col_of[static_cast<std::size_t>(level.cell)]] ^= bit;
@@ -135,7 +147,8 @@ private:
 
 }  // namespace
 
-Grid CreatGrid(const BoardShape& shape, RandomSource& random) {
+Grid CreatGrid(const BoardShape& shape, RandomSource& random)
+{
     if (auto* seeded = dynamic_cast<SeededRandom*>(&random)) return Filler<SeededRandom>(shape, *seeded).Run();
     return Filler<RandomSource>(shape, random).Run();
 }

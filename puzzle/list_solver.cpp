@@ -20,26 +20,31 @@ struct ListBoard {
 
 bool Unsolved(const SudoPosition& p) { return p.number == 0; }
 
-void Erase(std::vector<std::int32_t>& list, std::int32_t value) {
+void Erase(std::vector<std::int32_t>& list, std::int32_t value)
+{
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t value)
+{
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void RemoveCandidate(ListBoard& b, const SudoPosition& position) {
+void RemoveCandidate(ListBoard& b, const SudoPosition& position)
+{
     for (int r = 0; r < b.n; ++r) {
         for (int c = 0; c < b.n; ++c) {
             SudoPosition& p = b.At(r, c);
             const bool peer = r == position.x || c == position.y ||
-                              (r / b.block_row == position.x / b.block_row && c / b.block_col == position.y / b.block_col);
+                              (r / b.block_row == position.x / b.block_row &&
+                               c / b.block_col == position.y / b.block_col);
             if (peer && Unsolved(p)) Erase(p.candidates, position.number);
         }
     }
 }
 
-SudoPosition* FindCandidate(ListBoard& b) {
+SudoPosition* FindCandidate(ListBoard& b)
+{
     for (auto& row : b.cells) {
         for (auto& p : row) {
             if (!Unsolved(p)) continue;
@@ -53,13 +58,12 @@ SudoPosition* FindCandidate(ListBoard& b) {
     return nullptr;
 }
 
-bool IsListCell(const SudoPosition& p) {
-    return Unsolved(p) && (p.candidates.size() == 2 || p.candidates.size() == 3);
-}
+bool IsListCell(const SudoPosition& p) { return Unsolved(p) && (p.candidates.size() == 2 || p.candidates.size() == 3); }
 
 // Removes the first cell's candidates from every unsolved cell accepted by `in_unit`, the list excepted.
 template <typename InUnit>
-bool ClearFrom(ListBoard& b, const std::vector<const SudoPosition*>& list, InUnit in_unit) {
+bool ClearFrom(ListBoard& b, const std::vector<const SudoPosition*>& list, InUnit in_unit)
+{
     const std::vector<std::int32_t> values = list[0]->candidates;
     bool changed = false;
     for (auto& row : b.cells) {
@@ -77,7 +81,8 @@ bool ClearFrom(ListBoard& b, const std::vector<const SudoPosition*>& list, InUni
 }
 
 template <typename KeyOf>
-std::vector<std::vector<const SudoPosition*>> Gather(ListBoard& b, KeyOf key_of) {
+std::vector<std::vector<const SudoPosition*>> Gather(ListBoard& b, KeyOf key_of)
+{
     std::vector<std::vector<const SudoPosition*>> lists(static_cast<std::size_t>(b.n));
     for (auto& row : b.cells) {
         for (auto& p : row) {
@@ -88,18 +93,22 @@ std::vector<std::vector<const SudoPosition*>> Gather(ListBoard& b, KeyOf key_of)
 }
 
 template <typename KeyOf>
-bool LineRule(ListBoard& b, KeyOf key_of) {
+bool LineRule(ListBoard& b, KeyOf key_of)
+{
     bool changed = false;
     for (const auto& list : Gather(b, key_of)) {
         if (list.empty() || !JudgeSameCandidates(list)) continue;
         const int block = b.BlockOf(list[0]->x, list[0]->y);
-        const bool one_block = std::all_of(list.begin(), list.end(), [&](const SudoPosition* p) { return b.BlockOf(p->x, p->y) == block; });
-        if (one_block) changed |= ClearFrom(b, list, [&](const SudoPosition& p) { return b.BlockOf(p.x, p.y) == block; });
+        const bool one_block = std::all_of(list.begin(), list.end(),
+                                           [&](const SudoPosition* p) { return b.BlockOf(p->x, p->y) == block; });
+        if (one_block)
+            changed |= ClearFrom(b, list, [&](const SudoPosition& p) { return b.BlockOf(p.x, p.y) == block; });
     }
     return changed;
 }
 
-bool BlockRule(ListBoard& b) {
+bool BlockRule(ListBoard& b)
+{
     bool changed = false;
     for (const auto& list : Gather(b, [&](const SudoPosition& p) { return b.BlockOf(p.x, p.y); })) {
         if (list.empty() || !JudgeSameCandidates(list)) continue;
@@ -113,7 +122,8 @@ bool BlockRule(ListBoard& b) {
     return changed;
 }
 
-void SecondRemoveCandidate(ListBoard& b) {
+void SecondRemoveCandidate(ListBoard& b)
+{
     for (;;) {
         if (LineRule(b, [](const SudoPosition& p) { return p.x; })) continue;
         if (LineRule(b, [](const SudoPosition& p) { return p.y; })) continue;
@@ -124,7 +134,8 @@ void SecondRemoveCandidate(ListBoard& b) {
 
 }  // namespace
 
-bool JudgeSameCandidates(const std::vector<const SudoPosition*>& list) {
+bool JudgeSameCandidates(const std::vector<const SudoPosition*>& list)
+{
     if (list.size() != 2 && list.size() != 3) return false;
     const SudoPosition& first = *list[0];
     if (first.candidates.size() != list.size()) return false;
@@ -137,7 +148,8 @@ bool JudgeSameCandidates(const std::vector<const SudoPosition*>& list) {
     return true;
 }
 
-State SolveSodukuByLists(const Grid& S, int n) {
+State SolveSodukuByLists(const Grid& S, int n)
+{
     if (S.side != n || !GivensAreConsistent(S)) return State::FAIL;
     ListBoard b;
     b.n = n;

@@ -10,7 +10,8 @@ std::atomic<PuzzleLogSink> g_sink{nullptr};
 
 void SetPuzzleLogSink(PuzzleLogSink sink) { g_sink.store(sink); }
 
-void PuzzleLog(std::string_view line) {
+void PuzzleLog(std::string_view line)
+{
     if (const PuzzleLogSink sink = g_sink.load()) sink(line);
 }
 

@@ -19,15 +19,18 @@ class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed);
 
-    std::int32_t Range(std::int32_t k) override {
+    std::int32_t Range(std::int32_t k) override
+    {
         if (k <= 0) return 0;
         // Multiply-shift maps 32 random bits onto [0, k) without a division.
-        return static_cast<std::int32_t>((static_cast<std::uint64_t>(NextBits()) * static_cast<std::uint32_t>(k)) >> 32);
+        return static_cast<std::int32_t>((static_cast<std::uint64_t>(NextBits()) * static_cast<std::uint32_t>(k)) >>
+                                         32);
     }
 
     std::int32_t Next() override { return Range(0x7FFFFFFF); }
 
-    std::uint32_t NextBits() {
+    std::uint32_t NextBits()
+    {
         const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
         const std::uint32_t t = s_[1] << 9;
         s_[2] ^= s_[0];

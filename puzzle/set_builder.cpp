@@ -27,8 +27,9 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Runs jobs first..first+count-1; a job whose body fails counts as one without a puzzle.
-std::vector<std::optional<SudoData>> RunBatch(std::size_t first, std::size_t count, std::uint64_t seed, const PuzzleJob& job,
-                                              const ParallelFor& parallel) {
+std::vector<std::optional<SudoData>> RunBatch(std::size_t first, std::size_t count, std::uint64_t seed,
+                                              const PuzzleJob& job, const ParallelFor& parallel)
+{
     std::vector<std::optional<SudoData>> results(count);
     parallel(count, [&](std::size_t i) {
         SeededRandom random(DeriveSeed(seed, first + i));
@@ -43,18 +44,21 @@ std::vector<std::optional<SudoData>> RunBatch(std::size_t first, std::size_t cou
 
 // About the jobs still needed at the yield so far, a little over: the batch sizes follow from the
 // results alone, so a seed runs the same jobs on any number of threads.
-std::size_t NextBatch(std::size_t missing, std::size_t found, std::size_t jobs) {
+std::size_t NextBatch(std::size_t missing, std::size_t found, std::size_t jobs)
+{
     if (jobs == 0) return kFirstBatch;
     if (found == 0) return std::min(kLargestBatch, 2 * jobs);
     const double needed = static_cast<double>(missing) * static_cast<double>(jobs) / static_cast<double>(found);
     return std::clamp(static_cast<std::size_t>(needed * 1.1) + 16, kFirstBatch, kLargestBatch);
 }
 
-void LogOutcome(bool success, std::size_t count) {
+void LogOutcome(bool success, std::size_t count)
+{
     PuzzleLog(success ? "成功 获取列表个数:" + std::to_string(count) : std::string("获取 失败"));
 }
 
-bool WriteSet(const std::filesystem::path& folder, std::string_view name, const SudokuData& set) {
+bool WriteSet(const std::filesystem::path& folder, std::string_view name, const SudokuData& set)
+{
     const bool written = WriteTextFile(folder / name, set.ToJson());
     if (!written) PuzzleLog("builder: cannot write " + (folder / name).string());
     return written;
@@ -62,7 +66,8 @@ bool WriteSet(const std::filesystem::path& folder, std::string_view name, const 
 
 // Walks the classic set once, appending each deeper puzzle the second pass finds.
 void SecondPassCycle(const SudokuData& classic, std::size_t cycle, std::uint64_t seed, const BuilderOptions& options,
-                     SudokuData& special, PassReport& report, Clock::time_point start) {
+                     SudokuData& special, PassReport& report, Clock::time_point start)
+{
     const std::size_t total = classic.sudoDatas.size();
     const PuzzleJob job = [&](std::size_t index, RandomSource& random) {
         return SecondPassJob(classic.sudoDatas[index % total], random);
@@ -74,16 +79,20 @@ void SecondPassCycle(const SudokuData& classic, std::size_t cycle, std::uint64_t
             LogOutcome(result.has_value(), special.sudoDatas.size());
         }
         report.jobs += count;
-        if (options.progress) options.progress({"special", special.sudoDatas.size(), options.special_count, report.jobs, SecondsSince(start)});
+        if (options.progress)
+            options.progress(
+                {"special", special.sudoDatas.size(), options.special_count, report.jobs, SecondsSince(start)});
     }
 }
 
-PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options) {
+PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options)
+{
     PassReport report;
     const Clock::time_point start = Clock::now();
     SudokuData special = SpecialSudokuData::Init(ReadTextFile(options.folder / kSpecialFile).value_or(""), 9);
     const std::uint64_t seed = DeriveSeed(options.seed, 2);
-    while (!classic.sudoDatas.empty() && special.sudoDatas.size() < options.special_count && report.cycles < options.max_cycles) {
+    while (!classic.sudoDatas.empty() && special.sudoDatas.size() < options.special_count &&
+           report.cycles < options.max_cycles) {
         SecondPassCycle(classic, report.cycles++, seed, options, special, report, start);
         RemoveMismatchedEntries(special);
         PuzzleLog("当前已完成:" + std::to_string(special.sudoDatas.size()));
@@ -99,12 +108,14 @@ PassReport SecondPass(const SudokuData& classic, const BuilderOptions& options) 
 }  // namespace
 
 PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel,
-                    const std::function<void(const SudokuData&, const PassReport&)>& on_batch, SudokuData& set) {
+                    const std::function<void(const SudokuData&, const PassReport&)>& on_batch, SudokuData& set)
+{
     PassReport report;
     const Clock::time_point start = Clock::now();
     const std::size_t at_start = set.sudoDatas.size();
     while (set.sudoDatas.size() < target) {
-        const std::size_t batch = NextBatch(target - set.sudoDatas.size(), set.sudoDatas.size() - at_start, report.jobs);
+        const std::size_t batch = NextBatch(target - set.sudoDatas.size(), set.sudoDatas.size() - at_start,
+                                            report.jobs);
         for (auto& result : RunBatch(report.jobs, batch, seed, job, parallel)) {
             if (result && set.sudoDatas.size() < target) {
                 set.sudoDatas.push_back(std::move(*result));
@@ -122,18 +133,23 @@ PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job
     return report;
 }
 
-PassReport BuildSetFile(std::string_view pass, const std::filesystem::path& folder, std::string_view file, std::size_t target,
-                        std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel, const BuildProgressFn& progress,
-                        SudokuData& set) {
+PassReport BuildSetFile(std::string_view pass, const std::filesystem::path& folder, std::string_view file,
+                        std::size_t target, std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel,
+                        const BuildProgressFn& progress, SudokuData& set)
+{
     const Clock::time_point start = Clock::now();
-    PassReport report = RunUntil(target, seed, job, parallel, [&](const SudokuData& so_far, const PassReport& done) {
-        if (progress) progress({pass, so_far.sudoDatas.size(), target, done.jobs, SecondsSince(start)});
-    }, set);
+    PassReport report = RunUntil(
+        target, seed, job, parallel,
+        [&](const SudokuData& so_far, const PassReport& done) {
+            if (progress) progress({pass, so_far.sudoDatas.size(), target, done.jobs, SecondsSince(start)});
+        },
+        set);
     report.written = WriteSet(folder, file, set);
     return report;
 }
 
-std::size_t RemoveMismatchedEntries(SudokuData& set) {
+std::size_t RemoveMismatchedEntries(SudokuData& set)
+{
     std::size_t removed = 0;
     for (std::size_t i = set.sudoDatas.size(); i-- > 0;) {
         if (!HasMatchingTables(set.sudoDatas[i])) {
@@ -144,20 +160,23 @@ std::size_t RemoveMismatchedEntries(SudokuData& set) {
     return removed;
 }
 
-std::optional<std::size_t> JudgeSudokuData(const std::filesystem::path& folder) {
+std::optional<std::size_t> JudgeSudokuData(const std::filesystem::path& folder)
+{
     SudokuData special = SpecialSudokuData::Init(ReadTextFile(folder / kSpecialFile).value_or(""), 9);
     RemoveMismatchedEntries(special);
     if (!WriteSet(folder, kSpecialFile, special)) return std::nullopt;
     return special.sudoDatas.size();
 }
 
-BuildReport TryGetAnswer(const BuilderOptions& options) {
+BuildReport TryGetAnswer(const BuilderOptions& options)
+{
     BuildReport report;
     SudokuData classic;
     if (options.nine_count > 0) {
-        report.nine = BuildSetFile("nine", options.folder, kNineFile, options.nine_count, DeriveSeed(options.seed, 1),
-                                   [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, options.parallel,
-                                   options.progress, classic);
+        report.nine = BuildSetFile(
+            "nine", options.folder, kNineFile, options.nine_count, DeriveSeed(options.seed, 1),
+            [](std::size_t, RandomSource& random) { return FirstPassJob(random); }, options.parallel, options.progress,
+            classic);
         PuzzleLog("获取51解列表完成");
     } else {
         // No new classic set: the second pass digs deeper into the one already in the folder.
@@ -167,9 +186,10 @@ BuildReport TryGetAnswer(const BuilderOptions& options) {
     PuzzleLog("获取列表完成");
     if (options.six_count > 0) {
         SudokuData six;
-        report.six = BuildSetFile("six", options.folder, kSixFile, options.six_count, DeriveSeed(options.seed, 3),
-                                  [](std::size_t, RandomSource& random) { return SixPuzzleJob(random); }, options.parallel,
-                                  options.progress, six);
+        report.six = BuildSetFile(
+            "six", options.folder, kSixFile, options.six_count, DeriveSeed(options.seed, 3),
+            [](std::size_t, RandomSource& random) { return SixPuzzleJob(random); }, options.parallel, options.progress,
+            six);
     }
     return report;
 }

@@ -20,11 +20,11 @@ enum class AsyType : std::int32_t { Wait = 0, Moving = 1, Success = 2, Stop = 3 
 
 // What a pass reports after each batch of jobs.
 struct BuildProgress {
-    std::string_view pass;    // "nine", "special" or "six"
-    std::size_t done = 0;     // puzzles in the set so far
-    std::size_t target = 0;   // puzzles wanted
-    std::size_t jobs = 0;     // jobs run so far
-    double seconds = 0.0;     // time spent in this pass
+    std::string_view pass;   // "nine", "special" or "six"
+    std::size_t done = 0;    // puzzles in the set so far
+    std::size_t target = 0;  // puzzles wanted
+    std::size_t jobs = 0;    // jobs run so far
+    double seconds = 0.0;    // time spent in this pass
 };
 
 using BuildProgressFn = std::function<void(const BuildProgress&)>;
@@ -33,10 +33,10 @@ using BuildProgressFn = std::function<void(const BuildProgress&)>;
 struct PassReport {
     std::size_t jobs = 0;
     std::size_t puzzles = 0;
-    std::size_t cycles = 0;   // second pass: walks over the classic set
+    std::size_t cycles = 0;  // second pass: walks over the classic set
     double seconds = 0.0;
     bool reached_target = false;
-    bool written = true;      // false when a set file could not be written
+    bool written = true;  // false when a set file could not be written
 };
 
 // Makes the job that may produce one puzzle from the random stream of job `index`.
@@ -48,11 +48,11 @@ PassReport RunUntil(std::size_t target, std::uint64_t seed, const PuzzleJob& job
                     const std::function<void(const SudokuData&, const PassReport&)>& on_batch, SudokuData& set);
 
 struct BuilderOptions {
-    std::filesystem::path folder;          // where the set files are written
-    std::size_t nine_count = 1000;         // first-pass set size ("NineSudokuData.json"); 0 reuses the folder's set
-    std::size_t special_count = 1000;      // second-pass set size ("SpecialSudokuData.json"); 0 skips the pass
-    std::size_t six_count = 0;             // 6 x 6 set size ("SixSudokuData.json"); 0 skips it
-    std::size_t max_cycles = 200;          // second-pass walks before giving up on special_count
+    std::filesystem::path folder;      // where the set files are written
+    std::size_t nine_count = 1000;     // first-pass set size ("NineSudokuData.json"); 0 reuses the folder's set
+    std::size_t special_count = 1000;  // second-pass set size ("SpecialSudokuData.json"); 0 skips the pass
+    std::size_t six_count = 0;         // 6 x 6 set size ("SixSudokuData.json"); 0 skips it
+    std::size_t max_cycles = 200;      // second-pass walks before giving up on special_count
     std::uint64_t seed = 1;
     ParallelFor parallel = RunInline;
     BuildProgressFn progress;
@@ -72,9 +72,9 @@ BuildReport TryGetAnswer(const BuilderOptions& options);
 
 // Runs `job` with RunUntil into `set` and writes it as `file` in `folder` once it is complete,
 // reporting progress under the name `pass`.
-PassReport BuildSetFile(std::string_view pass, const std::filesystem::path& folder, std::string_view file, std::size_t target,
-                        std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel, const BuildProgressFn& progress,
-                        SudokuData& set);
+PassReport BuildSetFile(std::string_view pass, const std::filesystem::path& folder, std::string_view file,
+                        std::size_t target, std::uint64_t seed, const PuzzleJob& job, const ParallelFor& parallel,
+                        const BuildProgressFn& progress, SudokuData& set);
 
 // Loads "SpecialSudokuData.json" from `folder`, drops every entry whose tables differ in length
 // or whose givens differ from the answer, and writes the rest back. The number of entries kept,

@@ -14,7 +14,8 @@ constexpr int kMaxDepth = 256;
 
 constexpr bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-constexpr int HexValue(char ch) {
+constexpr int HexValue(char ch)
+{
     if (IsDigit(ch)) return ch - '0';
     if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
     if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
@@ -23,9 +24,12 @@ constexpr int HexValue(char ch) {
 
 class SetParser {
 public:
-    SetParser(std::string_view text, int side) : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()), side_(side) {}
+    SetParser(std::string_view text, int side)
+        : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()), side_(side)
+    {}
 
-    SetReadResult Run() {
+    SetReadResult Run()
+    {
         SkipWs();
         if (!ParseRoot() || (SkipWs(), p_ != end_)) Fail("unexpected text");
         return std::move(result_);
@@ -40,7 +44,8 @@ private:
     std::size_t entry_index_ = 0;
     SetReadResult result_;
 
-    bool Fail(const char* what) {
+    bool Fail(const char* what)
+    {
         if (!failed_) {
             failed_ = true;
             result_.well_formed = false;
@@ -50,24 +55,28 @@ private:
         return false;
     }
 
-    void SkipWs() {
+    void SkipWs()
+    {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
 
-    bool Eat(char ch) {
+    bool Eat(char ch)
+    {
         SkipWs();
         if (p_ == end_ || *p_ != ch) return false;
         ++p_;
         return true;
     }
 
-    bool Peek(char ch) {
+    bool Peek(char ch)
+    {
         SkipWs();
         return p_ != end_ && *p_ == ch;
     }
 
     // Reads a string; `raw` is its text between the quotes, with escapes left as written.
-    bool ParseString(std::string_view& raw, bool& escaped) {
+    bool ParseString(std::string_view& raw, bool& escaped)
+    {
         if (!Eat('"')) return Fail("expected a string");
         const char* start = p_;
         escaped = false;
@@ -94,10 +103,14 @@ private:
     }
 
     // Member names this reader acts on are plain ASCII; an escaped name is decoded first.
-    static std::string DecodeKey(std::string_view raw) {
+    static std::string DecodeKey(std::string_view raw)
+    {
         std::string out;
         for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '\\') { out.push_back(raw[i]); continue; }
+            if (raw[i] != '\\') {
+                out.push_back(raw[i]);
+                continue;
+            }
             const char e = raw[++i];
             if (e == 'u') {
                 unsigned code = 0;
@@ -105,13 +118,19 @@ private:
                 out.push_back(code < 0x80 ? static_cast<char>(code) : '\x01');
                 i += 4;
             } else {
-                out.push_back(e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e == 'b' ? '\b' : e == 'f' ? '\f' : e);
+                out.push_back(e == 'n'   ? '\n'
+                              : e == 't' ? '\t'
+                              : e == 'r' ? '\r'
+                              : e == 'b' ? '\b'
+                              : e == 'f' ? '\f'
+                                         : e);
             }
         }
         return out;
     }
 
-    bool ParseKey(std::string& key) {
+    bool ParseKey(std::string& key)
+    {
         std::string_view raw;
         bool escaped = false;
         if (!ParseString(raw, escaped)) return false;
@@ -120,7 +139,8 @@ private:
     }
 
     // Reads a JSON number; `integer` is set when it is a whole number in int range.
-    bool ParseNumber(std::int32_t& integer, bool& is_integer) {
+    bool ParseNumber(std::int32_t& integer, bool& is_integer)
+    {
         const bool negative = p_ != end_ && *p_ == '-';
         if (negative) ++p_;
         if (p_ == end_ || !IsDigit(*p_)) return Fail("bad number");
@@ -130,8 +150,10 @@ private:
             ++p_;
         } else {
             while (p_ != end_ && IsDigit(*p_)) {
-                if (value < (std::int64_t{1} << 40)) value = value * 10 + (*p_ - '0');
-                else is_integer = false;
+                if (value < (std::int64_t{1} << 40))
+                    value = value * 10 + (*p_ - '0');
+                else
+                    is_integer = false;
                 ++p_;
             }
         }
@@ -154,7 +176,8 @@ private:
         return true;
     }
 
-    bool ParseLiteral(std::string_view word) {
+    bool ParseLiteral(std::string_view word)
+    {
         if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
             return Fail("bad literal");
         p_ += word.size();
@@ -162,22 +185,32 @@ private:
     }
 
     // Skips any JSON value.
-    bool SkipValue(int depth) {
+    bool SkipValue(int depth)
+    {
         if (depth > kMaxDepth) return Fail("nesting too deep");
         SkipWs();
         if (p_ == end_) return Fail("expected a value");
         switch (*p_) {
-            case '{': return SkipContainer('}', depth, true);
-            case '[': return SkipContainer(']', depth, false);
-            case '"': { std::string_view raw; bool escaped = false; return ParseString(raw, escaped); }
-            case 't': return ParseLiteral("true");
-            case 'f': return ParseLiteral("false");
-            case 'n': return ParseLiteral("null");
-            default: { std::int32_t v = 0; bool integer = false; return ParseNumber(v, integer); }
+        case '{': return SkipContainer('}', depth, true);
+        case '[': return SkipContainer(']', depth, false);
+        case '"': {
+            std::string_view raw;
+            bool escaped = false;
+            return ParseString(raw, escaped);
+        }
+        case 't': return ParseLiteral("true");
+        case 'f': return ParseLiteral("false");
+        case 'n': return ParseLiteral("null");
+        default: {
+            std::int32_t v = 0;
+            bool integer = false;
+            return ParseNumber(v, integer);
+        }
         }
     }
 
-    bool SkipContainer(char close, int depth, bool object) {
+    bool SkipContainer(char close, int depth, bool object)
+    {
         ++p_;
         if (Eat(close)) return true;
         do {
@@ -191,7 +224,8 @@ private:
     }
 
     // Reads an array of integers into `out`; `usable` turns false for anything that is not one.
-    bool ParseIntArray(std::vector<std::int32_t>& out, bool& usable) {
+    bool ParseIntArray(std::vector<std::int32_t>& out, bool& usable)
+    {
         out.clear();
         SkipWs();
         if (p_ != end_ && *p_ == 'n') {
@@ -218,7 +252,8 @@ private:
 
     // Reads the common run of one-digit values written as "d,d,d" without the general number
     // grammar, stopping before anything else (the closing bracket, spaces, longer numbers).
-    void ReadDigitRun(std::vector<std::int32_t>& out) {
+    void ReadDigitRun(std::vector<std::int32_t>& out)
+    {
         const char* p = p_;
         while (end_ - p >= 2 && IsDigit(p[0]) && (p[1] == ',' || p[1] == ']')) {
             out.push_back(p[0] - '0');
@@ -231,7 +266,8 @@ private:
         p_ = p;
     }
 
-    bool ParseArrayItem(std::vector<std::int32_t>& out, bool& usable) {
+    bool ParseArrayItem(std::vector<std::int32_t>& out, bool& usable)
+    {
         SkipWs();
         if (p_ != end_ && (*p_ == '-' || IsDigit(*p_))) {
             std::int32_t v = 0;
@@ -245,7 +281,8 @@ private:
         return SkipValue(3);
     }
 
-    bool ParseEntry() {
+    bool ParseEntry()
+    {
         const std::size_t index = entry_index_++;
         SkipWs();
         SudoData entry;
@@ -272,18 +309,21 @@ private:
             if (!Eat('}')) return Fail("expected ',' or '}'");
         }
         if (!usable) return Skip(index, "a table that is not a list of integers");
-        if (!IsConsistentEntry(entry, side_)) return Skip(index, "wrong length, value out of range or a given that differs from its answer");
+        if (!IsConsistentEntry(entry, side_))
+            return Skip(index, "wrong length, value out of range or a given that differs from its answer");
         result_.entries.push_back(std::move(entry));
         return true;
     }
 
-    bool Skip(std::size_t index, const char* why) {
+    bool Skip(std::size_t index, const char* why)
+    {
         ++result_.skipped;
         PuzzleLog("puzzle set: entry " + std::to_string(index) + " skipped: " + why);
         return true;
     }
 
-    bool ParseEntries() {
+    bool ParseEntries()
+    {
         SkipWs();
         if (p_ != end_ && *p_ == 'n') return ParseLiteral("null");
         if (!Peek('[')) {
@@ -298,7 +338,8 @@ private:
         return Eat(']') || Fail("expected ',' or ']'");
     }
 
-    bool ParseRoot() {
+    bool ParseRoot()
+    {
         if (!Eat('{')) return Fail("expected an object");
         if (Eat('}')) return true;
         do {

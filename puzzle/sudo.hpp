@@ -26,10 +26,12 @@ struct Sudo {
 
     Sudo() = default;
     Sudo(std::int32_t current_row, std::int32_t current_col, std::int32_t current_number)
-        : row(current_row), col(current_col), number(current_number) {}
+        : row(current_row), col(current_col), number(current_number)
+    {}
     Sudo(std::int32_t current_row, std::int32_t current_col, std::int32_t current_number,
          std::vector<std::int32_t> numbers)
-        : row(current_row), col(current_col), number(current_number), note_numbers(std::move(numbers)) {}
+        : row(current_row), col(current_col), number(current_number), note_numbers(std::move(numbers))
+    {}
 
     void AddNote(std::int32_t note_number) { note_numbers.push_back(note_number); }
 

@@ -5,7 +5,8 @@
 
 namespace Zelto::Sudoku {
 
-bool HasMatchingTables(const SudoData& entry) {
+bool HasMatchingTables(const SudoData& entry)
+{
     if (entry.ResourceTable.size() != entry.RightTable.size()) return false;
     for (std::size_t i = 0; i < entry.ResourceTable.size(); ++i) {
         if (entry.ResourceTable[i] != 0 && entry.ResourceTable[i] != entry.RightTable[i]) return false;
@@ -13,7 +14,8 @@ bool HasMatchingTables(const SudoData& entry) {
     return true;
 }
 
-bool IsConsistentEntry(const SudoData& entry, int side) {
+bool IsConsistentEntry(const SudoData& entry, int side)
+{
     const std::size_t size = entry.RightTable.size();
     const int entry_side = size == 81 ? 9 : size == 36 ? 6 : 0;
     if (entry_side == 0 || (side != 0 && side != entry_side) || entry.ResourceTable.size() != size) return false;
@@ -26,37 +28,43 @@ bool IsConsistentEntry(const SudoData& entry, int side) {
     return !bad;
 }
 
-SudokuData SudokuData::Init(std::string_view json, int side) {
+SudokuData SudokuData::Init(std::string_view json, int side)
+{
     SudokuData set;
     if (json.empty()) return set;
     set.sudoDatas = ReadPuzzleSet(json, side).entries;
     return set;
 }
 
-SpecialSudokuData SpecialSudokuData::Init(std::string_view json, int side) {
+SpecialSudokuData SpecialSudokuData::Init(std::string_view json, int side)
+{
     SpecialSudokuData set;
     set.sudoDatas = SudokuData::Init(json, side).sudoDatas;
     return set;
 }
 
-const SudoData* SudokuData::RandomOne(RandomSource& random) const {
+const SudoData* SudokuData::RandomOne(RandomSource& random) const
+{
     if (sudoDatas.empty()) return nullptr;
     return &sudoDatas[static_cast<std::size_t>(random.Range(static_cast<std::int32_t>(sudoDatas.size())))];
 }
 
-std::optional<Grid> SudokuData::GetResourceTable(std::size_t index) const {
+std::optional<Grid> SudokuData::GetResourceTable(std::size_t index) const
+{
     if (index >= sudoDatas.size()) return std::nullopt;
     return sudoDatas[index].GetResource(9);
 }
 
-std::optional<Grid> SudokuData::GetRightTable(std::size_t index) const {
+std::optional<Grid> SudokuData::GetRightTable(std::size_t index) const
+{
     if (index >= sudoDatas.size()) return std::nullopt;
     return sudoDatas[index].GetRight(9);
 }
 
 namespace {
 
-void AppendList(std::string& out, const std::vector<std::int32_t>& list) {
+void AppendList(std::string& out, const std::vector<std::int32_t>& list)
+{
     out.push_back('[');
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i) out.push_back(',');
@@ -67,7 +75,8 @@ void AppendList(std::string& out, const std::vector<std::int32_t>& list) {
 
 }  // namespace
 
-std::string SudokuData::ToJson() const {
+std::string SudokuData::ToJson() const
+{
     std::string out;
     out.reserve(sudoDatas.size() * 400 + 16);
     out += "{\"sudoDatas\":[";

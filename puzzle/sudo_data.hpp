@@ -21,9 +21,11 @@ struct SudoData {
 
     SudoData() = default;
     SudoData(std::vector<std::int32_t> resource, std::vector<std::int32_t> right)
-        : ResourceTable(std::move(resource)), RightTable(std::move(right)) {}
+        : ResourceTable(std::move(resource)), RightTable(std::move(right))
+    {}
     SudoData(const Grid& resource_table, const Grid& right_table)
-        : ResourceTable(ChangeToArray(resource_table)), RightTable(ChangeToArray(right_table)) {}
+        : ResourceTable(ChangeToArray(resource_table)), RightTable(ChangeToArray(right_table))
+    {}
 
     std::optional<Grid> GetResource(int degree) const { return ArrayToChange(ResourceTable, degree); }
     std::optional<Grid> GetRight(int degree) const { return ArrayToChange(RightTable, degree); }

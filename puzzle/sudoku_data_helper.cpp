@@ -11,14 +11,17 @@
 namespace Zelto::Sudoku {
 
 SudokuDataHelper::SudokuDataHelper(RandomSource& random, SudokuDataSources sources)
-    : random_(random), sources_(std::move(sources)) {}
+    : random_(random), sources_(std::move(sources))
+{}
 
-void SudokuDataHelper::ChangeDiffToInfo(SudoDifficulty difficulty) {
+void SudokuDataHelper::ChangeDiffToInfo(SudoDifficulty difficulty)
+{
     const bool reduced = sources_.reduce_difficulty && sources_.reduce_difficulty(difficulty);
     sudo_info_ = DifficultyInfo(difficulty, reduced);
 }
 
-std::optional<std::string> SudokuDataHelper::ReadSet(SudoDifficulty difficulty) {
+std::optional<std::string> SudokuDataHelper::ReadSet(SudoDifficulty difficulty)
+{
     const std::string_view name = SetAssetName(difficulty);
     std::optional<std::string> text = sources_.read_text_asset ? sources_.read_text_asset(name) : std::nullopt;
     if (!text) {
@@ -30,7 +33,9 @@ std::optional<std::string> SudokuDataHelper::ReadSet(SudoDifficulty difficulty) 
     return text;
 }
 
-BoardResult SudokuDataHelper::Deal(SudoDifficulty difficulty, RandomSource& random, Grid& resource_table, Grid& right_table) {
+BoardResult SudokuDataHelper::Deal(SudoDifficulty difficulty, RandomSource& random, Grid& resource_table,
+                                   Grid& right_table)
+{
     const std::string name(SetAssetName(difficulty));
     const SudoData* data = instance_.RandomOne(random);
     // The reader checks each entry's givens against its answer; whether the answer is a board at all
@@ -40,20 +45,23 @@ BoardResult SudokuDataHelper::Deal(SudoDifficulty difficulty, RandomSource& rand
         PuzzleLog("puzzle set " + name + " holds an answer that is not a finished board");
         return BoardResult::BrokenAnswer;
     }
-    if (!data || !PrepareBoard(*data, sudo_info_, random, resource_table, right_table, DealRulesFor(difficulty, sources_.easier_than), &revealed_to_)) {
+    if (!data || !PrepareBoard(*data, sudo_info_, random, resource_table, right_table,
+                               DealRulesFor(difficulty, sources_.easier_than), &revealed_to_)) {
         PuzzleLog("puzzle set " + name + " holds no puzzle");
         return BoardResult::EmptySet;
     }
     return BoardResult::Ready;
 }
 
-BoardResult SudokuDataHelper::GetSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table) {
+BoardResult SudokuDataHelper::GetSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table)
+{
     ChangeDiffToInfo(difficulty);
     if (!ReadSet(difficulty)) return BoardResult::MissingSet;
     return Deal(difficulty, random_, resource_table, right_table);
 }
 
-BoardResult SudokuDataHelper::GetDailySudokuData(int year, int month, int day, Grid& resource_table, Grid& right_table) {
+BoardResult SudokuDataHelper::GetDailySudokuData(int year, int month, int day, Grid& resource_table, Grid& right_table)
+{
     ChangeDiffToInfo(SudoDifficulty::Challenge);
     const std::optional<std::string> text = ReadSet(SudoDifficulty::Challenge);
     if (!text) return BoardResult::MissingSet;
@@ -61,7 +69,8 @@ BoardResult SudokuDataHelper::GetDailySudokuData(int year, int month, int day, G
     return Deal(SudoDifficulty::Challenge, daily, resource_table, right_table);
 }
 
-bool SudokuDataHelper::BuildSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table) {
+bool SudokuDataHelper::BuildSudokuData(SudoDifficulty difficulty, Grid& resource_table, Grid& right_table)
+{
     ChangeDiffToInfo(difficulty);
     for (int attempt = 0; attempt < kBuildTries; ++attempt) {
         // A build fails when its digs run out before the set's hole count; the next one starts afresh.
@@ -73,7 +82,8 @@ bool SudokuDataHelper::BuildSudokuData(SudoDifficulty difficulty, Grid& resource
     return false;
 }
 
-void SudokuDataHelper::Creat(SudoDifficulty difficulty, Grid& right_table) {
+void SudokuDataHelper::Creat(SudoDifficulty difficulty, Grid& right_table)
+{
     ChangeDiffToInfo(difficulty);
     right_table = CreatGrid(sudo_info_.Shape(), random_);
 }

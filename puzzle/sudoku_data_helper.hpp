@@ -27,9 +27,9 @@ struct SudokuDataSources {
 
 // Why no board could be prepared.
 enum class BoardResult {
-    Ready,       // both grids are filled
-    MissingSet,  // the set asset could not be read
-    EmptySet,    // the set holds no usable puzzle of the board's size
+    Ready,         // both grids are filled
+    MissingSet,    // the set asset could not be read
+    EmptySet,      // the set holds no usable puzzle of the board's size
     BrokenAnswer,  // the drawn puzzle's answer is not a finished board: the set is damaged
 };
 

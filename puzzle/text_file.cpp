@@ -6,7 +6,8 @@
 
 namespace Zelto::Sudoku {
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
@@ -17,7 +18,8 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
     return text;
 }
 
-bool WriteTextFile(const std::filesystem::path& path, std::string_view text) {
+bool WriteTextFile(const std::filesystem::path& path, std::string_view text)
+{
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     std::filesystem::path temporary = path;

@@ -3,16 +3,19 @@
 
 namespace Zelto::Sudoku {
 
-void RunInline(std::size_t count, const std::function<void(std::size_t)>& body) {
+void RunInline(std::size_t count, const std::function<void(std::size_t)>& body)
+{
     for (std::size_t i = 0; i < count; ++i) body(i);
 }
 
-WorkPool::WorkPool(unsigned threads) {
+WorkPool::WorkPool(unsigned threads)
+{
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
 
-WorkPool::~WorkPool() {
+WorkPool::~WorkPool()
+{
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -21,7 +24,8 @@ WorkPool::~WorkPool() {
     for (auto& worker : workers_) worker.join();
 }
 
-void WorkPool::Run(std::size_t count, const std::function<void(std::size_t)>& body) {
+void WorkPool::Run(std::size_t count, const std::function<void(std::size_t)>& body)
+{
     if (count == 0) return;
     std::unique_lock lock(mutex_);
     body_ = &body;
@@ -34,11 +38,13 @@ void WorkPool::Run(std::size_t count, const std::function<void(std::size_t)>& bo
     body_ = nullptr;
 }
 
-ParallelFor WorkPool::AsParallelFor() {
+ParallelFor WorkPool::AsParallelFor()
+{
     return [this](std::size_t count, const std::function<void(std::size_t)>& body) { Run(count, body); };
 }
 
-void WorkPool::Work() {
+void WorkPool::Work()
+{
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || (body_ && next_ < count_); });

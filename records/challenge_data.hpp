@@ -14,7 +14,8 @@ struct DateChallengeData {
     PlayData playData;  // a fresh game until the day is first played
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("challenge_date", self.challenge_date);
         visit("playData", self.playData);
     }
@@ -45,7 +46,8 @@ struct ChallengeData {
     void AddCalendarDays(const Date& today, const Date& first_open_time);
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("challenge_list", self.challenge_list);
         visit("current_chanllenge_date", self.current_chanllenge_date);
     }

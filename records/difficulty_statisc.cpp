@@ -10,13 +10,15 @@ namespace Zelto::Sudoku {
 
 void DifficultyStatisc::AddStart() { start_count = SaturatingAdd(start_count, 1); }
 
-void DifficultyStatisc::AddFailed() {
+void DifficultyStatisc::AddFailed()
+{
     play_count = SaturatingAdd(play_count, 1);
     week_play_count = SaturatingAdd(week_play_count, 1);
     win_streak = 0;
 }
 
-void DifficultyStatisc::AddWin(const PlayData& playData) {
+void DifficultyStatisc::AddWin(const PlayData& playData)
+{
     for (std::int32_t* counter : {&play_count, &win_count, &week_play_count, &week_win_count}) {
         *counter = SaturatingAdd(*counter, 1);
     }
@@ -29,25 +31,30 @@ void DifficultyStatisc::AddWin(const PlayData& playData) {
     if (playData.real_error_number <= 0) no_error_count = SaturatingAdd(no_error_count, 1);
 }
 
-void DifficultyStatisc::ResetWeekData() {
+void DifficultyStatisc::ResetWeekData()
+{
     week_play_count = 0;
     week_win_count = 0;
 }
 
-std::int32_t DifficultyStatisc::ScoreAverage() const {
+std::int32_t DifficultyStatisc::ScoreAverage() const
+{
     if (win_count == 0) return 0;
     return SaturatingAdd(0, std::int64_t{total_score} / win_count);
 }
 
-float DifficultyStatisc::WinRate() const {
+float DifficultyStatisc::WinRate() const
+{
     return play_count == 0 ? 0.0f : static_cast<float>(win_count) / static_cast<float>(play_count);
 }
 
-float DifficultyStatisc::WeekRate() const {
+float DifficultyStatisc::WeekRate() const
+{
     return week_play_count == 0 ? 0.0f : static_cast<float>(week_win_count) / static_cast<float>(week_play_count);
 }
 
-float DifficultyStatisc::TimeAverage() const {
+float DifficultyStatisc::TimeAverage() const
+{
     return win_count == 0 ? 0.0f : total_time / static_cast<float>(win_count);
 }
 

@@ -11,18 +11,18 @@ struct PlayData;
 
 struct DifficultyStatisc {
     SudoDifficulty difficulty{};
-    std::int32_t start_count = 0;      // games started (new or restarted)
-    std::int32_t play_count = 0;       // games ended: won or left unfinished
+    std::int32_t start_count = 0;  // games started (new or restarted)
+    std::int32_t play_count = 0;   // games ended: won or left unfinished
     std::int32_t win_count = 0;
     std::int32_t week_play_count = 0;  // games ended this week
     std::int32_t week_win_count = 0;
-    float best_time = 0;               // shortest winning time in seconds; 0 when none yet
-    float total_time = 0;              // sum of the winning times
+    float best_time = 0;   // shortest winning time in seconds; 0 when none yet
+    float total_time = 0;  // sum of the winning times
     std::int32_t best_score = 0;
     std::int32_t total_score = 0;
-    std::int32_t win_streak = 0;       // wins since the last unfinished game
+    std::int32_t win_streak = 0;  // wins since the last unfinished game
     std::int32_t best_win_streak = 0;
-    std::int32_t no_error_count = 0;   // wins without a real mistake
+    std::int32_t no_error_count = 0;  // wins without a real mistake
 
     DifficultyStatisc() = default;
     explicit DifficultyStatisc(SudoDifficulty sudo_difficulty) : difficulty(sudo_difficulty) {}
@@ -44,7 +44,8 @@ struct DifficultyStatisc {
     float TimeAverage() const;
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("difficulty", self.difficulty);
         visit("start_count", self.start_count);
         visit("play_count", self.play_count);

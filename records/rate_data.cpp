@@ -5,13 +5,15 @@
 
 namespace Zelto::Sudoku {
 
-bool RateData::NeedShowRateScene(const Clock& clock) const {
+bool RateData::NeedShowRateScene(const Clock& clock) const
+{
     if (HasRate || RateCount > 2) return false;
     if (RateTime.IsUnset()) return SuccessTime > 2;
     return clock.Today() - RateTime > 2;
 }
 
-void RateData::SetRateTime(const Clock& clock) {
+void RateData::SetRateTime(const Clock& clock)
+{
     RateTime = clock.Today();
     RateCount = SaturatingAdd(RateCount, 1);
 }

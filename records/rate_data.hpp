@@ -9,10 +9,10 @@
 namespace Zelto::Sudoku {
 
 struct RateData {
-    Date RateTime;               // day the prompt was last shown; 0-0-0 when never
+    Date RateTime;                 // day the prompt was last shown; 0-0-0 when never
     std::int32_t SuccessTime = 0;  // won games counted
-    bool HasRate = false;        // the player went to the store's rating page: never ask again
-    std::int32_t RateCount = 0;  // times shown
+    bool HasRate = false;          // the player went to the store's rating page: never ask again
+    std::int32_t RateCount = 0;    // times shown
 
     // The record held by the root record.
     static RateData& Instance();
@@ -26,7 +26,8 @@ struct RateData {
     void AddSuccess();
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("RateTime", self.RateTime);
         visit("SuccessTime", self.SuccessTime);
         visit("HasRate", self.HasRate);

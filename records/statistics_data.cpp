@@ -14,14 +14,16 @@ Date MondayOf(const Date& today) { return AddDays(today, -((DayOfWeek(today) - k
 
 }  // namespace
 
-DifficultyStatisc& StatisticsData::GetStatisc(SudoDifficulty difficulty) {
+DifficultyStatisc& StatisticsData::GetStatisc(SudoDifficulty difficulty)
+{
     const auto found = std::find_if(statiscs.begin(), statiscs.end(),
                                     [difficulty](const DifficultyStatisc& s) { return s.difficulty == difficulty; });
     if (found != statiscs.end()) return *found;
     return statiscs.emplace_back(difficulty);
 }
 
-void StatisticsData::ResetStatisc(SudoDifficulty difficulty) {
+void StatisticsData::ResetStatisc(SudoDifficulty difficulty)
+{
     std::erase_if(statiscs, [difficulty](const DifficultyStatisc& s) { return s.difficulty == difficulty; });
     statiscs.emplace_back(difficulty);
 }
@@ -30,11 +32,13 @@ void StatisticsData::AddDifficulty(SudoDifficulty difficulty) { difficulties.pus
 
 void StatisticsData::RemoveDifficulty(SudoDifficulty difficulty) { std::erase(difficulties, difficulty); }
 
-bool StatisticsData::ReduceDifficulty(SudoDifficulty difficulty) const {
+bool StatisticsData::ReduceDifficulty(SudoDifficulty difficulty) const
+{
     return std::count(difficulties.begin(), difficulties.end(), difficulty) > 2;
 }
 
-void StatisticsData::ResetWeek(const Clock& clock) {
+void StatisticsData::ResetWeek(const Clock& clock)
+{
     const Date today = clock.Today();
     if (WeekData.IsUnset()) {
         WeekData = MondayOf(today);

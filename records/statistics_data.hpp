@@ -33,7 +33,8 @@ struct StatisticsData {
     void ResetWeek(const Clock& clock);
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("difficulties", self.difficulties);
         visit("statiscs", self.statiscs);
         visit("WeekData", self.WeekData);

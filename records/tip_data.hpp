@@ -22,7 +22,8 @@ struct TipData : BaseData<TipData> {
     void RepairAfterRead(std::vector<std::string>& /*reset*/) {}
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("next_lesson", self.next_lesson);
     }
 

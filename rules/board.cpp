@@ -7,7 +7,8 @@
 
 namespace Zelto::Sudoku {
 
-Board::Board(int side) : side_(side == 6 ? 6 : 9), block_rows_(side_ == 6 ? 2 : 3), block_cols_(3) {
+Board::Board(int side) : side_(side == 6 ? 6 : 9), block_rows_(side_ == 6 ? 2 : 3), block_cols_(3)
+{
     cells_.reserve(static_cast<std::size_t>(side_ * side_));
     for (int row = 0; row < side_; ++row) {
         for (int col = 0; col < side_; ++col) {
@@ -16,7 +17,8 @@ Board::Board(int side) : side_(side == 6 ? 6 : 9), block_rows_(side_ == 6 ? 2 : 
     }
 }
 
-Board Board::FromRecord(const PlayData& play) {
+Board Board::FromRecord(const PlayData& play)
+{
     Board board(play.Side());
     const Grid shown = play.GetFullPlayingTable();
     for (Sudo& cell : board.cells_) {
@@ -27,7 +29,8 @@ Board Board::FromRecord(const PlayData& play) {
     return board;
 }
 
-bool Board::Contains(std::int32_t row, std::int32_t col) const {
+bool Board::Contains(std::int32_t row, std::int32_t col) const
+{
     return row >= 0 && row < side_ && col >= 0 && col < side_;
 }
 
@@ -35,7 +38,8 @@ Sudo& Board::At(CellPos pos) { return cells_[static_cast<std::size_t>(pos.row * 
 
 const Sudo& Board::At(CellPos pos) const { return cells_[static_cast<std::size_t>(pos.row * side_ + pos.col)]; }
 
-std::vector<CellPos> Board::GetRowSudo(CellPos pos) const {
+std::vector<CellPos> Board::GetRowSudo(CellPos pos) const
+{
     std::vector<CellPos> peers;
     for (int col = 0; col < side_; ++col) {
         if (col != pos.col) peers.push_back({pos.row, col});
@@ -43,7 +47,8 @@ std::vector<CellPos> Board::GetRowSudo(CellPos pos) const {
     return peers;
 }
 
-std::vector<CellPos> Board::GetColSudo(CellPos pos) const {
+std::vector<CellPos> Board::GetColSudo(CellPos pos) const
+{
     std::vector<CellPos> peers;
     for (int row = 0; row < side_; ++row) {
         if (row != pos.row) peers.push_back({row, pos.col});
@@ -51,7 +56,8 @@ std::vector<CellPos> Board::GetColSudo(CellPos pos) const {
     return peers;
 }
 
-std::vector<CellPos> Board::GetBlockSudo(CellPos pos) const {
+std::vector<CellPos> Board::GetBlockSudo(CellPos pos) const
+{
     std::vector<CellPos> peers;
     const int top = pos.row / block_rows_ * block_rows_;
     const int left = pos.col / block_cols_ * block_cols_;
@@ -63,29 +69,34 @@ std::vector<CellPos> Board::GetBlockSudo(CellPos pos) const {
     return peers;
 }
 
-std::vector<CellPos> Board::FindCorrelationSudo(CellPos pos) const {
+std::vector<CellPos> Board::FindCorrelationSudo(CellPos pos) const
+{
     std::vector<CellPos> peers = GetRowSudo(pos);
     for (const auto& list : {GetColSudo(pos), GetBlockSudo(pos)}) peers.insert(peers.end(), list.begin(), list.end());
     return peers;
 }
 
-std::vector<CellPos> Board::LayoutOrder() const {
+std::vector<CellPos> Board::LayoutOrder() const
+{
     // Blocks in reading order; blocks per board row equals the block height on both boards.
     std::vector<CellPos> order;
     order.reserve(cells_.size());
     for (int block = 0; block < side_; ++block) {
         for (int j = 0; j < side_; ++j) {
-            order.push_back({block - block % block_rows_ + j / block_cols_, j % block_cols_ + block % block_rows_ * block_cols_});
+            order.push_back(
+                {block - block % block_rows_ + j / block_cols_, j % block_cols_ + block % block_rows_ * block_cols_});
         }
     }
     return order;
 }
 
-bool Board::SudoFull() const {
+bool Board::SudoFull() const
+{
     return std::all_of(cells_.begin(), cells_.end(), [](const Sudo& cell) { return cell.number != 0; });
 }
 
-void Board::SetNotes(CellPos pos, const std::vector<std::int32_t>& notes) {
+void Board::SetNotes(CellPos pos, const std::vector<std::int32_t>& notes)
+{
     ClearNotes(pos);
     auto& slots = At(pos).note_numbers;
     for (const std::int32_t note : notes) {
@@ -93,21 +104,25 @@ void Board::SetNotes(CellPos pos, const std::vector<std::int32_t>& notes) {
     }
 }
 
-void Board::ClearNotes(CellPos pos) {
+void Board::ClearNotes(CellPos pos)
+{
     auto& slots = At(pos).note_numbers;
     std::fill(slots.begin(), slots.end(), 0);
 }
 
-bool Board::HasNotes(CellPos pos) const {
+bool Board::HasNotes(CellPos pos) const
+{
     const auto& slots = At(pos).note_numbers;
     return std::any_of(slots.begin(), slots.end(), [](std::int32_t slot) { return slot > 0; });
 }
 
-bool Board::HasNote(CellPos pos, std::int32_t number) const {
+bool Board::HasNote(CellPos pos, std::int32_t number) const
+{
     return number >= 1 && number <= side_ && At(pos).note_numbers[static_cast<std::size_t>(number - 1)] > 0;
 }
 
-std::vector<std::int32_t> Board::NoteNumbers(CellPos pos) const {
+std::vector<std::int32_t> Board::NoteNumbers(CellPos pos) const
+{
     std::vector<std::int32_t> numbers;
     for (const std::int32_t slot : At(pos).note_numbers) {
         if (slot > 0) numbers.push_back(slot);

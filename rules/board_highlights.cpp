@@ -9,7 +9,8 @@ namespace Zelto::Sudoku {
 namespace {
 
 // The first slot holding `number`, or -1 (also for 0: nothing is emphasised then).
-int BoldSlot(const Sudo& cell, std::int32_t number) {
+int BoldSlot(const Sudo& cell, std::int32_t number)
+{
     if (number == 0) return -1;
     const auto found = std::find(cell.note_numbers.begin(), cell.note_numbers.end(), number);
     return found == cell.note_numbers.end() ? -1 : static_cast<int>(found - cell.note_numbers.begin());
@@ -17,7 +18,8 @@ int BoldSlot(const Sudo& cell, std::int32_t number) {
 
 // With duplicates highlighted, the numbers that a wrong entry clashes with show as duplicates too,
 // wherever the selection is: the red entry alone does not say which number it collides with.
-void MarkClashes(const PlayRules& rules, std::vector<CellLook>& looks) {
+void MarkClashes(const PlayRules& rules, std::vector<CellLook>& looks)
+{
     const Board& board = rules.board();
     if (!rules.Settings().show_number) return;
     for (int row = 0; row < board.Side(); ++row) {
@@ -37,7 +39,8 @@ void MarkClashes(const PlayRules& rules, std::vector<CellLook>& looks) {
 }
 
 // The selected cell and, unless a number is locked, its row, column and block.
-void MarkSelection(const PlayRules& rules, std::vector<CellLook>& looks) {
+void MarkSelection(const PlayRules& rules, std::vector<CellLook>& looks)
+{
     const Board& board = rules.board();
     const SetData& settings = rules.Settings();
     const auto selected = rules.selected();
@@ -49,18 +52,20 @@ void MarkSelection(const PlayRules& rules, std::vector<CellLook>& looks) {
     for (const CellPos peer : board.FindCorrelationSudo(*selected)) {
         CellLook& look = looks[look_of(peer)];
         if (settings.show_block) look.state = SingleSudoState::Hint;
-        if (settings.show_number && number != 0 && board.At(peer).number == number) look.state = SingleSudoState::Repeat;
+        if (settings.show_number && number != 0 && board.At(peer).number == number)
+            look.state = SingleSudoState::Repeat;
     }
 }
 
 }  // namespace
 
-std::vector<CellLook> BoardHighlights(const PlayRules& rules) {
+std::vector<CellLook> BoardHighlights(const PlayRules& rules)
+{
     const Board& board = rules.board();
     const SetData& settings = rules.Settings();
     const auto selected = rules.selected();
-    const std::int32_t highlighted =
-        rules.locked_number() > 0 ? rules.locked_number() : (selected ? board.At(*selected).number : 0);
+    const std::int32_t highlighted = rules.locked_number() > 0 ? rules.locked_number()
+                                                               : (selected ? board.At(*selected).number : 0);
     const auto look_of = [&board](CellPos pos) -> std::size_t {
         return static_cast<std::size_t>(pos.row * board.Side() + pos.col);
     };

@@ -5,7 +5,8 @@
 
 namespace Zelto::Sudoku {
 
-bool CountUnfinishedGame() {
+bool CountUnfinishedGame()
+{
     GameData& game = GameData::Instance();
     const GameState state = game.currentPlayData.gameState;
     if (game.last_difficulty == SudoDifficulty::Challenge || state == GameState::Success ||
@@ -17,7 +18,8 @@ bool CountUnfinishedGame() {
     return true;
 }
 
-StartReport BeginNewGame(SudoDifficulty difficulty) {
+StartReport BeginNewGame(SudoDifficulty difficulty)
+{
     GameData& game = GameData::Instance();
     game.AddPlayCount();
     StartReport report{CountUnfinishedGame(), game.PlayCount};
@@ -25,7 +27,8 @@ StartReport BeginNewGame(SudoDifficulty difficulty) {
     return report;
 }
 
-void DealNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer) {
+void DealNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer)
+{
     GameData& game = GameData::Instance();
     PlayData::SetInstance(difficulty);
     PlayData& play = PlayData::Instance();
@@ -36,13 +39,15 @@ void DealNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answ
     play.current_sudo.reset();
 }
 
-StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer) {
+StartReport StartNewGame(SudoDifficulty difficulty, const Grid& puzzle, const Grid& answer)
+{
     const StartReport report = BeginNewGame(difficulty);
     DealNewGame(difficulty, puzzle, answer);
     return report;
 }
 
-StartReport RestartGame() {
+StartReport RestartGame()
+{
     GameData& game = GameData::Instance();
     game.AddPlayCount();
     StartReport report{CountUnfinishedGame(), game.PlayCount};
@@ -51,7 +56,8 @@ StartReport RestartGame() {
     return report;
 }
 
-void RecordWin(GameData& game, const PlayData& play) {
+void RecordWin(GameData& game, const PlayData& play)
+{
     game.statisticsData.RemoveDifficulty(game.last_difficulty);
     game.statisticsData.GetStatisc(game.last_difficulty).AddWin(play);
 }

@@ -19,9 +19,6 @@ void GiveStartUpPuzzle(std::optional<ImportedPuzzle> puzzle)
     Given() = puzzle && puzzle->Ok() ? std::move(puzzle) : std::nullopt;
 }
 
-std::optional<ImportedPuzzle> TakeGivenPuzzle()
-{
-    return std::exchange(Given(), std::nullopt);
-}
+std::optional<ImportedPuzzle> TakeGivenPuzzle() { return std::exchange(Given(), std::nullopt); }
 
 }  // namespace Zelto::Sudoku

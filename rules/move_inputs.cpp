@@ -16,7 +16,8 @@ Sudo Snapshot(const Sudo& cell) { return cell; }
 
 }  // namespace
 
-bool PlayRules::UsedUp(std::int32_t number) const {
+bool PlayRules::UsedUp(std::int32_t number) const
+{
     std::int64_t count = 0;
     for (const auto* table : {&play_.play_table, &play_.resource_table, &play_.error_sudos}) {
         count += std::count_if(table->begin(), table->end(), [number](const Sudo& s) { return s.number == number; });
@@ -24,23 +25,27 @@ bool PlayRules::UsedUp(std::int32_t number) const {
     return count >= board_.Side();
 }
 
-bool PlayRules::NumberKeyShown(std::int32_t number) const {
+bool PlayRules::NumberKeyShown(std::int32_t number) const
+{
     return number >= 1 && number <= board_.Side() && (!Settings().hide_number || !UsedUp(number));
 }
 
-void PlayRules::Refresh(MoveResult& result) {
+void PlayRules::Refresh(MoveResult& result)
+{
     result.refresh = true;
     // Hiding the key of a locked number that is used up ends the lock.
     if (selected_number_ > 0 && !NumberKeyShown(selected_number_)) SetLock(false, result);
 }
 
-void PlayRules::Select(std::optional<CellPos> pos, MoveResult& result) {
+void PlayRules::Select(std::optional<CellPos> pos, MoveResult& result)
+{
     if (selected_ == pos) return;
     selected_ = pos;
     result.selection_changed = true;
 }
 
-void PlayRules::SetLock(bool selected, MoveResult& result) {
+void PlayRules::SetLock(bool selected, MoveResult& result)
+{
     result.lock_changed = true;
     if (selected) return;
     selected_number_ = 0;
@@ -51,14 +56,16 @@ void PlayRules::SetLock(bool selected, MoveResult& result) {
     result.refresh = true;
 }
 
-MoveResult PlayRules::EndLock() {
+MoveResult PlayRules::EndLock()
+{
     MoveResult result;
     result.acted = true;
     SetLock(false, result);
     return result;
 }
 
-MoveResult PlayRules::SelectCell(CellPos pos) {
+MoveResult PlayRules::SelectCell(CellPos pos)
+{
     MoveResult result;
     if (!Playing() || !board_.Contains(pos.row, pos.col)) return result;
     Select(pos, result);
@@ -73,7 +80,8 @@ MoveResult PlayRules::SelectCell(CellPos pos) {
     return result;
 }
 
-MoveResult PlayRules::ClickNumberKey(int key) {
+MoveResult PlayRules::ClickNumberKey(int key)
+{
     MoveResult result;
     if (!Playing() || key < 0 || key >= board_.Side()) return result;
     if (need_click_delete_select_[static_cast<std::size_t>(key)]) {
@@ -85,7 +93,8 @@ MoveResult PlayRules::ClickNumberKey(int key) {
     return WriteNumberToSudo(key + 1, true, false);
 }
 
-MoveResult PlayRules::PressNumberKey(int key, double now_seconds) {
+MoveResult PlayRules::PressNumberKey(int key, double now_seconds)
+{
     MoveResult result;
     if (!Playing() || key < 0 || key >= board_.Side() || !Settings().number) return result;
     result.acted = true;
@@ -97,7 +106,8 @@ MoveResult PlayRules::PressNumberKey(int key, double now_seconds) {
     return result;
 }
 
-MoveResult PlayRules::HoldNumberKey(double now_seconds) {
+MoveResult PlayRules::HoldNumberKey(double now_seconds)
+{
     MoveResult result;
     if (!Playing() || !pressing_ || !Settings().number) return result;
     const double held = now_seconds - press_time_;
@@ -113,7 +123,8 @@ MoveResult PlayRules::HoldNumberKey(double now_seconds) {
     return result;
 }
 
-MoveResult PlayRules::ReleaseNumberKey(double now_seconds) {
+MoveResult PlayRules::ReleaseNumberKey(double now_seconds)
+{
     MoveResult result;
     if (!pressing_ || !Settings().number) return result;
     // The hold ends with the release; a short press also empties the progress fill.
@@ -123,18 +134,21 @@ MoveResult PlayRules::ReleaseNumberKey(double now_seconds) {
     return result;
 }
 
-void PlayRules::KeyShownAgain(int key) {
+void PlayRules::KeyShownAgain(int key)
+{
     if (key >= 0 && key < board_.Side()) need_click_delete_select_[static_cast<std::size_t>(key)] = false;
 }
 
-MoveResult PlayRules::ToggleNoteMode() {
+MoveResult PlayRules::ToggleNoteMode()
+{
     MoveResult result;
     note_ = !note_;
     result.acted = true;
     return result;
 }
 
-MoveResult PlayRules::Erase() {
+MoveResult PlayRules::Erase()
+{
     MoveResult result;
     if (!Playing() || !selected_ || IsGiven(*selected_)) return result;
     const CellPos pos = *selected_;
@@ -149,7 +163,8 @@ MoveResult PlayRules::Erase() {
     return result;
 }
 
-MoveResult PlayRules::Hint() {
+MoveResult PlayRules::Hint()
+{
     MoveResult result;
     if (!Playing()) return result;
     if (play_.hint_number <= 0) {
@@ -169,7 +184,8 @@ MoveResult PlayRules::Hint() {
     return result;
 }
 
-MoveResult PlayRules::RewardHint() {
+MoveResult PlayRules::RewardHint()
+{
     MoveResult result;
     play_.hint_number = SaturatingAdd(play_.hint_number, 1);
     ChangeGameState(GameState::Playing);
@@ -178,7 +194,8 @@ MoveResult PlayRules::RewardHint() {
     return result;
 }
 
-MoveResult PlayRules::SecondChance() {
+MoveResult PlayRules::SecondChance()
+{
     MoveResult result;
     if (play_.gameState != GameState::Failed) return result;
     play_.ad_save_error_number = SaturatingAdd(play_.ad_save_error_number, 1);

@@ -13,7 +13,8 @@ namespace Zelto::Sudoku {
 
 PlayRules::PlayRules(PlayData& play, GameData& game)
     : play_(play), game_(game), board_(Board::FromRecord(play)),
-      need_click_delete_select_(static_cast<std::size_t>(board_.Side()), false) {
+      need_click_delete_select_(static_cast<std::size_t>(board_.Side()), false)
+{
     const auto& remembered = play_.current_sudo;
     if (remembered && board_.Contains(remembered->row, remembered->col)) {
         selected_ = CellPos{remembered->row, remembered->col};
@@ -35,14 +36,16 @@ bool PlayRules::IsGiven(CellPos pos) const { return play_.ResourceHasSudo(board_
 
 bool PlayRules::IsWrong(CellPos pos) const { return play_.ErrorHasSudo(board_.At(pos)); }
 
-bool PlayRules::ChangeGameState(GameState state) {
+bool PlayRules::ChangeGameState(GameState state)
+{
     play_.gameState = state;
     return state != GameState::Playing && state != GameState::Success;
 }
 
 bool PlayRules::Tick(float frame_seconds) { return AdvanceClock(play_, frame_seconds); }
 
-MoveResult PlayRules::WriteNumberToSudo(std::int32_t number, bool addStep, bool force) {
+MoveResult PlayRules::WriteNumberToSudo(std::int32_t number, bool addStep, bool force)
+{
     MoveResult result;
     if (!selected_ || number < 0 || number > board_.Side()) return result;
     result.acted = true;
@@ -62,7 +65,8 @@ MoveResult PlayRules::WriteNumberToSudo(std::int32_t number, bool addStep, bool 
     return result;
 }
 
-void PlayRules::WriteNote(std::int32_t number, MoveResult& result) {
+void PlayRules::WriteNote(std::int32_t number, MoveResult& result)
+{
     const CellPos pos = *selected_;
     Sudo& cell = board_.At(pos);
     RecordStep(SudoStep(cell));
@@ -77,7 +81,8 @@ void PlayRules::WriteNote(std::int32_t number, MoveResult& result) {
     play_.ChangePlayTable(pos.row, pos.col, 0);
 }
 
-std::int32_t PlayRules::WriteEntry(std::int32_t number, MoveResult& result) {
+std::int32_t PlayRules::WriteEntry(std::int32_t number, MoveResult& result)
+{
     const CellPos pos = *selected_;
     if (number == board_.At(pos).number) number = 0;
     std::vector<Sudo> snapshots{board_.At(pos)};
@@ -99,13 +104,14 @@ std::int32_t PlayRules::WriteEntry(std::int32_t number, MoveResult& result) {
     return number;
 }
 
-bool PlayRules::Judge(std::int32_t number) {
+bool PlayRules::Judge(std::int32_t number)
+{
     const CellPos pos = *selected_;
     const Sudo& cell = board_.At(pos);
     const auto peers = board_.FindCorrelationSudo(pos);
     const bool conflict = number != 0 && std::any_of(peers.begin(), peers.end(), [&](CellPos peer) {
-        return board_.At(peer).number == number && !play_.ErrorHasSudo(board_.At(peer));
-    });
+                              return board_.At(peer).number == number && !play_.ErrorHasSudo(board_.At(peer));
+                          });
     play_.RemoveError(cell);
     // The answer agrees with every given and correct entry, so a conflict is always a wrong entry.
     const bool wrong = conflict || (number != 0 && !play_.IsRight(pos.row, pos.col, number));
@@ -118,7 +124,8 @@ bool PlayRules::Judge(std::int32_t number) {
     return wrong;
 }
 
-void PlayRules::ApplyScore(std::int32_t old, std::int32_t number, bool addStep, bool wrong, MoveResult& result) {
+void PlayRules::ApplyScore(std::int32_t old, std::int32_t number, bool addStep, bool wrong, MoveResult& result)
+{
     const CellPos pos = *selected_;
     const std::int32_t right = play_.GetRightSudoNumber(pos.row, pos.col);
     const bool old_right = old != 0 && old == right;
@@ -136,7 +143,8 @@ void PlayRules::ApplyScore(std::int32_t old, std::int32_t number, bool addStep, 
     }
 }
 
-void PlayRules::Tail(MoveResult& result) {
+void PlayRules::Tail(MoveResult& result)
+{
     Refresh(result);
     if (MistakeLimitReached(play_, Settings().current_show_error)) {
         ChangeGameState(GameState::Failed);
@@ -150,7 +158,8 @@ void PlayRules::Tail(MoveResult& result) {
     result.completion = CompletionOf(*selected_);
 }
 
-void PlayRules::Win(MoveResult& result) {
+void PlayRules::Win(MoveResult& result)
+{
     result.success_bonus = ShowScore(play_, SudokuHelper::SuccessScore);
     result.time_bonus = ShowScore(play_, TimeBonus(play_.trick));
     result.score_change += result.success_bonus + result.time_bonus;
@@ -160,7 +169,8 @@ void PlayRules::Win(MoveResult& result) {
     result.solved = true;
 }
 
-std::optional<Completion> PlayRules::CompletionOf(CellPos pos) const {
+std::optional<Completion> PlayRules::CompletionOf(CellPos pos) const
+{
     const auto shows_answer = [this](CellPos p) {
         const std::int32_t number = board_.At(p).number;
         return number != 0 && number == play_.GetRightSudoNumber(p.row, p.col);
@@ -174,7 +184,8 @@ std::optional<Completion> PlayRules::CompletionOf(CellPos pos) const {
     return completion;
 }
 
-void PlayRules::WriteRecordNotes(CellPos pos) {
+void PlayRules::WriteRecordNotes(CellPos pos)
+{
     if (IsGiven(pos)) return;
     play_.ChangePlayTableNote(pos.row, pos.col, board_.NoteNumbers(pos));
 }

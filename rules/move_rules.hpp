@@ -60,22 +60,22 @@ struct KeyFill {
 
 // What one input changed and what the screen should show for it.
 struct MoveResult {
-    bool acted = false;                   // the input was taken (false: nothing changed)
-    std::vector<CellPos> changed_cells;   // cells whose number or notes changed: redraw them
-    bool refresh = false;                 // refresh the highlights of the whole board and the keys
-    bool selection_changed = false;       // the selected cell changed (possibly to none)
-    bool lock_changed = false;            // the locked number changed: redraw the keys' look
-    std::optional<KeyFill> key_fill;      // a key's progress fill changed
-    std::int32_t score_change = 0;        // net change of the score, bonuses included
-    bool mistake = false;                 // a wrong entry was counted: one mistake marker goes
-    bool mistake_forgiven = false;        // a second chance: one marker comes back
-    bool failed = false;                  // the limit was reached: the game is Failed, pop up the dialog
-    bool solved = false;                  // the game is won: Success, statistics written; win animation
-    std::int32_t success_bonus = 0;       // of score_change, the win's 1000 points
-    std::int32_t time_bonus = 0;          // of score_change, the win's time bonus
-    std::optional<Completion> completion; // the completion animation of a correct entry
-    bool hints_changed = false;           // redraw the hint counter
-    bool wants_video = false;             // a hint with none left: offer a rewarded video if ready
+    bool acted = false;                    // the input was taken (false: nothing changed)
+    std::vector<CellPos> changed_cells;    // cells whose number or notes changed: redraw them
+    bool refresh = false;                  // refresh the highlights of the whole board and the keys
+    bool selection_changed = false;        // the selected cell changed (possibly to none)
+    bool lock_changed = false;             // the locked number changed: redraw the keys' look
+    std::optional<KeyFill> key_fill;       // a key's progress fill changed
+    std::int32_t score_change = 0;         // net change of the score, bonuses included
+    bool mistake = false;                  // a wrong entry was counted: one mistake marker goes
+    bool mistake_forgiven = false;         // a second chance: one marker comes back
+    bool failed = false;                   // the limit was reached: the game is Failed, pop up the dialog
+    bool solved = false;                   // the game is won: Success, statistics written; win animation
+    std::int32_t success_bonus = 0;        // of score_change, the win's 1000 points
+    std::int32_t time_bonus = 0;           // of score_change, the win's time bonus
+    std::optional<Completion> completion;  // the completion animation of a correct entry
+    bool hints_changed = false;            // redraw the hint counter
+    bool wants_video = false;              // a hint with none left: offer a rewarded video if ready
 };
 
 // The numbers a board shows (givens, entries, wrong entries), 0 for an empty cell.

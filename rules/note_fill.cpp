@@ -5,7 +5,8 @@
 
 namespace Zelto::Sudoku {
 
-Grid ShownBoard(const Board& board) {
+Grid ShownBoard(const Board& board)
+{
     Grid grid(board.Side());
     for (int row = 0; row < board.Side(); ++row) {
         for (int col = 0; col < board.Side(); ++col) grid.At(row, col) = board.At(CellPos{row, col}).number;
@@ -13,7 +14,8 @@ Grid ShownBoard(const Board& board) {
     return grid;
 }
 
-MoveResult PlayRules::FillNotes() {
+MoveResult PlayRules::FillNotes()
+{
     MoveResult result;
     if (!Playing()) return result;
     // The numbers the board shows, wrong ones too: the notes agree with what the player sees.

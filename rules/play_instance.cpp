@@ -14,13 +14,15 @@ PlayData& PlayData::Instance() { return instance_is_challenge ? ChallengeInstanc
 
 PlayData& PlayData::PlayInstance() { return GameData::Instance().currentPlayData; }
 
-PlayData& PlayData::ChallengeInstance() {
+PlayData& PlayData::ChallengeInstance()
+{
     ChallengeData& challenges = ChallengeData::Instance();
     if (challenges.CurrentChallenge() == nullptr) challenges.AddChallenge(challenges.current_chanllenge_date);
     return challenges.CurrentChallenge()->playData;
 }
 
-void PlayData::SetInstance(SudoDifficulty sudoDifficulty) {
+void PlayData::SetInstance(SudoDifficulty sudoDifficulty)
+{
     instance_is_challenge = sudoDifficulty == SudoDifficulty::Challenge;
     GameData::Instance().last_difficulty = sudoDifficulty;
 }

@@ -6,7 +6,8 @@ namespace Zelto::Sudoku {
 
 StepGuide::StepGuide(const Grid& board, const Grid& answer) : candidates_(board), step_(FindNextStep(board, answer)) {}
 
-bool StepGuide::Advance() {
+bool StepGuide::Advance()
+{
     if (!result_) {
         result_ = step_.technique != Technique::None;
         return result_;

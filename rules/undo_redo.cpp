@@ -4,18 +4,21 @@
 
 namespace Zelto::Sudoku {
 
-void PlayRules::RecordStep(SudoStep step) {
+void PlayRules::RecordStep(SudoStep step)
+{
     play_.AddStep(std::move(step));
     redo_.clear();
 }
 
-void PlayRules::PlaceSnapshot(const Sudo& snapshot) {
+void PlayRules::PlaceSnapshot(const Sudo& snapshot)
+{
     const CellPos pos{snapshot.row, snapshot.col};
     board_.SetNotes(pos, snapshot.note_numbers);
     WriteRecordNotes(pos);
 }
 
-MoveResult PlayRules::Restore(const std::vector<Sudo>& snapshots) {
+MoveResult PlayRules::Restore(const std::vector<Sudo>& snapshots)
+{
     MoveResult result;
     const Sudo& first = snapshots.front();
     Select(CellPos{first.row, first.col}, result);
@@ -37,7 +40,8 @@ MoveResult PlayRules::Restore(const std::vector<Sudo>& snapshots) {
     return write;
 }
 
-MoveResult PlayRules::Undo() {
+MoveResult PlayRules::Undo()
+{
     if (!Playing()) return {};
     std::optional<SudoStep> step = play_.Undo();
     if (!step || step->effect_sudos.empty()) return {};
@@ -53,7 +57,8 @@ MoveResult PlayRules::Undo() {
     return result;
 }
 
-MoveResult PlayRules::Redo() {
+MoveResult PlayRules::Redo()
+{
     if (!Playing() || redo_.empty()) return {};
     UndoneMove undone = std::move(redo_.back());
     redo_.pop_back();

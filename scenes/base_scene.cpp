@@ -39,20 +39,11 @@ const std::string& BaseScene::ClassName() const
     return className_;
 }
 
-void BaseScene::AddSceneListener(Listener listener)
-{
-    sceneEvent.Add(std::move(listener));
-}
+void BaseScene::AddSceneListener(Listener listener) { sceneEvent.Add(std::move(listener)); }
 
-void BaseScene::ClearStateListener()
-{
-    sceneEvent.RemoveAll();
-}
+void BaseScene::ClearStateListener() { sceneEvent.RemoveAll(); }
 
-void BaseScene::InvokeSceneListener(SceneState state)
-{
-    sceneEvent.Invoke(state, *this);
-}
+void BaseScene::InvokeSceneListener(SceneState state) { sceneEvent.Invoke(state, *this); }
 
 void BaseScene::SetSceneState(SceneState state)
 {
@@ -107,10 +98,7 @@ void BaseScene::ReleaseBusy()
     completionDeferred_ = false;
 }
 
-std::string BaseScene::EscKey() const
-{
-    return ClassName() + "#" + std::to_string(Id());
-}
+std::string BaseScene::EscKey() const { return ClassName() + "#" + std::to_string(Id()); }
 
 void BaseScene::Start()
 {

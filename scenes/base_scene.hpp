@@ -63,9 +63,9 @@ private:
     std::string EscKey() const;
 
     mutable std::string className_;
-    std::optional<std::string> busyID_;     // the mark of the running transition
-    unsigned transition_ = 0;               // counts transitions, so a stale completion is ignored
-    bool completionDeferred_ = false;       // the running transition waits for the end of the frame
+    std::optional<std::string> busyID_;  // the mark of the running transition
+    unsigned transition_ = 0;            // counts transitions, so a stale completion is ignored
+    bool completionDeferred_ = false;    // the running transition waits for the end of the frame
     bool escRegistered_ = false;
 };
 

@@ -23,10 +23,7 @@ void EscInputManager::RemoveEscAction(const std::string& name)
     }
 }
 
-void EscInputManager::AddBusy(std::string busyID)
-{
-    busyList.push_back(std::move(busyID));
-}
+void EscInputManager::AddBusy(std::string busyID) { busyList.push_back(std::move(busyID)); }
 
 void EscInputManager::RemoveBusy(const std::string& busyID)
 {

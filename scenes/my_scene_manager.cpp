@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/game_world.hpp"
 #include "platform/log.hpp"
 #include "platform/view/world.hpp"
-#include "core/game_world.hpp"
 #include "scenes/background_scene.hpp"
 #include "scenes/keyboard_focus.hpp"
 
@@ -209,9 +209,6 @@ void MySceneManager::Forget(const BaseScene& scene)
     }
 }
 
-bool MySceneManager::PlaySceneAlone() const
-{
-    return scenes.size() == 1 && scenes.front()->ClassName() == "PlayScene";
-}
+bool MySceneManager::PlaySceneAlone() const { return scenes.size() == 1 && scenes.front()->ClassName() == "PlayScene"; }
 
 }  // namespace GameFrame::Scenes

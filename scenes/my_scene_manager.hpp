@@ -82,8 +82,7 @@ private:
                          std::function<void()> callback);
     void ResetTransform(BaseScene& scene);
     bool PlaySceneAlone() const;
-    static void DestroyWhenDone(BaseScene& scene, const SceneEffect& effect, SceneState onState,
-                                SceneState afterState);
+    static void DestroyWhenDone(BaseScene& scene, const SceneEffect& effect, SceneState onState, SceneState afterState);
     static void NotifyBanner(bool show);
     struct BannerState {
         bool wanted = false;  // what the stack asked for last
@@ -100,8 +99,8 @@ T* MySceneManager::SceneOn(zs::platform::Element& element) const
 {
     T* scene = element.GetComponent<T>();
     if (scene == nullptr) {
-        zs::platform::log::Error("the screen " + element.Name() + " has no " +
-                                 std::string(Base::TypeName<T>()) + " on its root element");
+        zs::platform::log::Error("the screen " + element.Name() + " has no " + std::string(Base::TypeName<T>()) +
+                                 " on its root element");
     }
     return scene;
 }

@@ -39,10 +39,7 @@ void REButton::Submit()
     }
 }
 
-void REButton::Start()
-{
-    REButtonManager::Instance().AddButton(*this);
-}
+void REButton::Start() { REButtonManager::Instance().AddButton(*this); }
 
 void REButton::OnDestroy()
 {

@@ -22,7 +22,7 @@ namespace {
 
 // The field reader of an already registered kind, so a derived kind reads the same fields.
 std::function<void(zp::Component&, zp::FieldReader&)> ReaderOf(const zp::ComponentRegistry& registry,
-                                                                std::string_view kind)
+                                                               std::string_view kind)
 {
     const auto* found = registry.Find(kind);
     return found != nullptr ? found->read : nullptr;

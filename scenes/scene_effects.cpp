@@ -29,10 +29,7 @@ struct Stage {
 // while it stays active.
 enum class Direction { Entering, Leaving, LeavingActive };
 
-void SetScale(zp::Element& root, float s)
-{
-    root.Rect().SetLocalScale({s, s, 1});
-}
+void SetScale(zp::Element& root, float s) { root.Rect().SetLocalScale({s, s, 1}); }
 
 // With reduced motion every transition is a plain, short fade in place; one that leaves its
 // screen active does nothing at all.
@@ -57,15 +54,15 @@ void Run(BaseScene& scene, Callback callback, Direction direction, Build build)
     } else {
         build(stage, tween);
     }
-    tween.OnComplete([callback = std::move(callback), deactivate, &world = scene.GetWorld(),
-                      id = scene.GetElement().Id()] {
-        if (callback) {
-            callback();
-        }
-        if (zp::Element* element = deactivate ? world.FindElement(id) : nullptr) {
-            element->SetActive(false);
-        }
-    });
+    tween.OnComplete(
+        [callback = std::move(callback), deactivate, &world = scene.GetWorld(), id = scene.GetElement().Id()] {
+            if (callback) {
+                callback();
+            }
+            if (zp::Element* element = deactivate ? world.FindElement(id) : nullptr) {
+                element->SetActive(false);
+            }
+        });
 }
 
 void PlainFade(const Stage& s, zp::Tween& tween, Direction direction)

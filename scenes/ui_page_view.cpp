@@ -46,7 +46,8 @@ void UIPageView::WirePage(int index)
         if (index == PageIndex) {
             _childs[static_cast<std::size_t>(index)]->JoinClick();
         } else {
-            SetIndex(index, true, [this] { SelectCurrent(); }, kPageSeconds);
+            SetIndex(
+                index, true, [this] { SelectCurrent(); }, kPageSeconds);
         }
     });
 }
@@ -171,7 +172,8 @@ void UIPageView::Settle()
     if (GetChildCount() < 2) {
         return;
     }
-    SetIndex(NearestPage(), true, [this] { SelectCurrent(); }, kPageSeconds);
+    SetIndex(
+        NearestPage(), true, [this] { SelectCurrent(); }, kPageSeconds);
 }
 
 int UIPageView::NearestPage() const

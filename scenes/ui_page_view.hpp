@@ -29,7 +29,8 @@ public:
 
     UIPageView() = default;
     UIPageView(const UIPageView& other)
-        : ScrollRect(other), StopDeltaX(other.StopDeltaX), RefDistance(other.RefDistance) {}
+        : ScrollRect(other), StopDeltaX(other.StopDeltaX), RefDistance(other.RefDistance)
+    {}
 
     void Init(int initIndex);
     bool SetIndex(int pageIndex, bool animtor = true, std::function<void()> callback = {},

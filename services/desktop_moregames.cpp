@@ -13,8 +13,8 @@ namespace GameFrame::Common {
 namespace zp = zs::platform;
 using Zelto::Sudoku::AddressPair;
 using Zelto::Sudoku::IsOpenableLink;
-using Zelto::Sudoku::ServiceAddresses;
 using Zelto::Sudoku::MyMoregameHelper;
+using Zelto::Sudoku::ServiceAddresses;
 
 void DesktopServices::StartMoregames()
 {

@@ -5,6 +5,7 @@
 
 #include "content/configs/config_manager.hpp"
 #include "content/configs/platform_local_config.hpp"
+#include "moregames/my_moregame_helper.hpp"
 #include "platform/device/app_info.hpp"
 #include "platform/notify/desktop_notifier.hpp"
 #include "services/ads/google_ad_helper.hpp"
@@ -12,7 +13,6 @@
 #include "services/analytics/local_analytics.hpp"
 #include "services/notifications/desktop_reminders.hpp"
 #include "services/notifications/notification_helper.hpp"
-#include "moregames/my_moregame_helper.hpp"
 
 namespace GameFrame::Common {
 

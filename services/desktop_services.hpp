@@ -30,13 +30,13 @@ void PostDueReminders(const std::filesystem::path& dataFolder);
 
 struct DesktopServiceSettings {
     std::filesystem::path dataFolder;
-    bool analytics = true;  // false: --no-analytics
-    bool headless = false;  // reminders are logged, never shown
+    bool analytics = true;       // false: --no-analytics
+    bool headless = false;       // reminders are logged, never shown
     bool crossPromotion = true;  // false: no catalogue is fetched (tests that must not reach the network)
     zs::platform::store::KeyValueStore* store = nullptr;  // the cross-promotion's player id
     std::string deviceId;
     std::function<void(zs::platform::Element&)> paintCard;  // the promotion card in the player's theme
-    std::function<void()> chooseAdNetwork;  // runs before the ad network registers (empty: none chosen)
+    std::function<void()> chooseAdNetwork;                  // runs before the ad network registers (empty: none chosen)
 };
 
 class DesktopServices {

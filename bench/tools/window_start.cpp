@@ -165,7 +165,8 @@ public:
             for (int bx = 0; bx < bw; ++bx) {
                 unsigned sum[3] = {0, 0, 0};
                 for (int yy = 0; yy < kBlock; ++yy) {
-                    const std::uint32_t* row = base + static_cast<std::ptrdiff_t>(by * kBlock + yy) * stride + bx * kBlock;
+                    const std::uint32_t* row = base + static_cast<std::ptrdiff_t>(by * kBlock + yy) * stride +
+                                               bx * kBlock;
                     for (int xx = 0; xx < kBlock; ++xx) {
                         const std::uint32_t p = row[xx] & 0xFFFFFFu;
                         g.uniform = g.uniform && p == first;
@@ -315,8 +316,8 @@ int main(int argc, char** argv)
     while (first < grabs.size() && grabs[first].uniform) {
         ++first;
     }
-    std::printf("  window %dx%d mapped at %.3f s; %d grabs in %.2f s (one per %.1f ms)\n", win.width, win.height, mapped,
-                pollCount, watched - mapped, pollCount > 0 ? 1000.0 * (watched - mapped) / pollCount : 0.0);
+    std::printf("  window %dx%d mapped at %.3f s; %d grabs in %.2f s (one per %.1f ms)\n", win.width, win.height,
+                mapped, pollCount, watched - mapped, pollCount > 0 ? 1000.0 * (watched - mapped) / pollCount : 0.0);
     if (first == grabs.size()) {
         std::printf("  first paint: none (one flat colour until the end)\n");
         return 1;

@@ -43,9 +43,9 @@ AudioPlayer* AudioHelper::GetSoundEffect(bool limite)
 {
     AudioPlayer* taken = nullptr;
     if (audios.size() >= kKeptPlayers) {
-        auto reusable = limite ? audios.begin()
-                               : std::find_if(audios.begin(), audios.end(),
-                                              [](AudioPlayer* p) { return !p->Loop() && !p->IsPlaying(); });
+        auto reusable = limite ? audios.begin() : std::find_if(audios.begin(), audios.end(), [](AudioPlayer* p) {
+            return !p->Loop() && !p->IsPlaying();
+        });
         if (reusable != audios.end()) {
             taken = *reusable;
             taken->Stop();

@@ -44,7 +44,8 @@ private:
 
 class MixerOutput final : public SoundOutput {
 public:
-    MixerOutput(std::shared_ptr<ClipCache> clips) : clips_(std::move(clips)), source_(clips_->System().CreateSource()) {}
+    MixerOutput(std::shared_ptr<ClipCache> clips) : clips_(std::move(clips)), source_(clips_->System().CreateSource())
+    {}
 
     bool SetClip(std::string_view fileName) override
     {
@@ -82,9 +83,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<AudioBackend> MakeMixerBackend()
-{
-    return std::make_shared<MixerBackend>();
-}
+std::shared_ptr<AudioBackend> MakeMixerBackend() { return std::make_shared<MixerBackend>(); }
 
 }  // namespace GameFrame::Common

@@ -53,9 +53,6 @@ void ConfigManager::ShowAll() const
     }
 }
 
-std::uint64_t ConfigManager::ContentGeneration()
-{
-    return Common::LoaderHelper::Instance().Bundles().Generation();
-}
+std::uint64_t ConfigManager::ContentGeneration() { return Common::LoaderHelper::Instance().Bundles().Generation(); }
 
 }  // namespace GameFrame::Configs

@@ -27,8 +27,11 @@
 namespace GameFrame::Configs {
 
 template <class T>
-concept ConfigRecord = requires(std::string_view text) {
-    { T::FromJson(text) } -> std::same_as<std::optional<T>>;
+concept ConfigRecord = requires(std::string_view text)
+{
+    {
+        T::FromJson(text)
+        } -> std::same_as<std::optional<T>>;
 };
 
 class ConfigManager : public Base::SingletonClass<ConfigManager> {

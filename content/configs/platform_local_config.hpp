@@ -23,11 +23,11 @@ struct PlatformLocalConfig {
     std::string SupportEmail;
     std::string ServiceURL;
     std::string TimerURL;
-    std::string LocalAnalytics;      // "off" writes no analytics events; anything else keeps them
+    std::string LocalAnalytics;       // "off" writes no analytics events; anything else keeps them
     std::string MoregamesReleaseURL;  // the cross-promotion service, ending in "moregames/"
     std::string MoregamesTestURL;     // the same service's test endpoint, which serves files directly
-    std::string AdNetwork;           // "house" (our own, the default) or "none"
-    std::string HouseAdLoadSeconds;  // how long the house network takes to load an ad (default 0.5)
+    std::string AdNetwork;            // "house" (our own, the default) or "none"
+    std::string HouseAdLoadSeconds;   // how long the house network takes to load an ad (default 0.5)
 
     static std::optional<PlatformLocalConfig> FromJson(std::string_view text);
     std::string ToJson() const;

@@ -68,8 +68,8 @@ void AssetBundleTask::RunTask()
     }
     auto file = loader.LocalFilePath(TaskId);
     if (!file) {
-        Fail("the bundle file " + TaskId + " is in neither " + loader.Folders().persistentData.string() +
-             " nor " + loader.Folders().streamingAssets.string());
+        Fail("the bundle file " + TaskId + " is in neither " + loader.Folders().persistentData.string() + " nor " +
+             loader.Folders().streamingAssets.string());
         return;
     }
     auto reading = std::make_shared<Reading>();

@@ -12,8 +12,7 @@ namespace zs::platform::audio {
 
 AudioClip::AudioClip(std::shared_ptr<MixerSession> session, Mix_Chunk* chunk, std::string name, float length)
     : session_(std::move(session)), chunk_(chunk), name_(std::move(name)), length_(length)
-{
-}
+{}
 
 AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
 
@@ -45,9 +44,8 @@ Result<std::shared_ptr<AudioClip>> AudioSystem::LoadClip(const std::vector<std::
     if (chunk == nullptr) {
         return Fail(Errc::Corrupt, "cannot load '" + name + "': " + Mix_GetError());
     }
-    const float length = session_->bytesPerSecond > 0
-                             ? static_cast<float>(chunk->alen / session_->bytesPerSecond)
-                             : 0.0f;
+    const float length = session_->bytesPerSecond > 0 ? static_cast<float>(chunk->alen / session_->bytesPerSecond)
+                                                      : 0.0f;
     return std::shared_ptr<AudioClip>(new AudioClip(session_, chunk, std::move(name), length));
 }
 

@@ -17,10 +17,7 @@ P Real(const char* name)
     return zs::platform::LateFunction<P>(ZS_MIXER_LIBRARY, name);
 }
 
-int Missing()
-{
-    return SDL_SetError("no sound: %s", zs::platform::LateLibraryError(ZS_MIXER_LIBRARY).c_str());
-}
+int Missing() { return SDL_SetError("no sound: %s", zs::platform::LateLibraryError(ZS_MIXER_LIBRARY).c_str()); }
 
 }  // namespace
 

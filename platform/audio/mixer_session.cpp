@@ -21,8 +21,8 @@ bool OpenMixer(const MixerFormat& wanted, int allowedChanges)
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudioDevice(wanted.frequency, wanted.format, wanted.channels, kChunkSize, nullptr,
-                            allowedChanges) != 0) {
+    if (Mix_OpenAudioDevice(wanted.frequency, wanted.format, wanted.channels, kChunkSize, nullptr, allowedChanges) !=
+        0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -18,9 +18,9 @@ struct MixerFormat {
 };
 
 struct MixerSession {
-    bool open = false;     // SDL_mixer has a device (the real one or the silent one)
-    bool muted = true;     // no real device (the silent one is used): nothing is played
-    bool resting = false;  // the device is closed until the next sound needs it
+    bool open = false;        // SDL_mixer has a device (the real one or the silent one)
+    bool muted = true;        // no real device (the silent one is used): nothing is played
+    bool resting = false;     // the device is closed until the next sound needs it
     bool wakeFailed = false;  // reported once until a wake succeeds
     MixerFormat mixFormat;
     double bytesPerSecond = 0;

@@ -5,8 +5,8 @@
 //   ParseWholeFloat - true when all of `text` is one number (in range) and it went into `out`
 #pragma once
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -40,4 +40,4 @@ inline bool ParseWholeFloat(std::string_view text, float& out)
 #endif
 }
 
-} // namespace zs::platform
+}  // namespace zs::platform

@@ -15,4 +15,4 @@ void MapLargeBlocksApart()
 #endif
 }
 
-} // namespace zs::platform
+}  // namespace zs::platform

@@ -13,4 +13,4 @@ namespace zs::platform {
 
 void MapLargeBlocksApart();
 
-} // namespace zs::platform
+}  // namespace zs::platform

@@ -49,12 +49,28 @@ public:
     bool Ok() const { return state_.index() == 0; }
     explicit operator bool() const { return Ok(); }
 
-    T& Value() & { assert(Ok()); return std::get<0>(state_); }
-    const T& Value() const& { assert(Ok()); return std::get<0>(state_); }
-    T&& Value() && { assert(Ok()); return std::get<0>(std::move(state_)); }
+    T& Value() &
+    {
+        assert(Ok());
+        return std::get<0>(state_);
+    }
+    const T& Value() const&
+    {
+        assert(Ok());
+        return std::get<0>(state_);
+    }
+    T&& Value() &&
+    {
+        assert(Ok());
+        return std::get<0>(std::move(state_));
+    }
     T ValueOr(T fallback) const& { return Ok() ? std::get<0>(state_) : std::move(fallback); }
 
-    const Error& GetError() const { assert(!Ok()); return std::get<1>(state_); }
+    const Error& GetError() const
+    {
+        assert(!Ok());
+        return std::get<1>(state_);
+    }
     Errc Code() const { return GetError().code; }
 
 private:
@@ -70,7 +86,11 @@ public:
 
     bool Ok() const { return !failed_; }
     explicit operator bool() const { return Ok(); }
-    const Error& GetError() const { assert(failed_); return error_; }
+    const Error& GetError() const
+    {
+        assert(failed_);
+        return error_;
+    }
     Errc Code() const { return GetError().code; }
 
 private:

@@ -36,8 +36,7 @@ bool IsUriText(std::string_view text)
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
            });
 }
@@ -92,7 +91,8 @@ bool IsMailField(std::string_view field)
         return false;
     }
     const std::string_view name = field.substr(0, equals);
-    return (name.size() == 7 && StartsWithNoCase(name, "subject")) || (name.size() == 4 && StartsWithNoCase(name, "body"));
+    return (name.size() == 7 && StartsWithNoCase(name, "subject")) ||
+           (name.size() == 4 && StartsWithNoCase(name, "body"));
 }
 
 bool IsMailQuery(std::string_view query)

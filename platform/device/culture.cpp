@@ -68,8 +68,7 @@ std::string ToUtf8(const icu::UnicodeString& text)
 
 CultureFormat::CultureFormat(std::string name, std::unique_ptr<Formats> formats)
     : name_(std::move(name)), formats_(std::move(formats))
-{
-}
+{}
 
 CultureFormat::~CultureFormat() = default;
 
@@ -117,8 +116,8 @@ Result<UDate> DateOf(icu::Calendar& calendar, int year, int month, int day)
     calendar.set(year, month - 1, day);
     UDate date = calendar.getTime(status);
     if (U_FAILURE(status) || month < 1 || month > 12) {
-        return Fail(Errc::InvalidArgument, "no such date " + std::to_string(year) + "-" + std::to_string(month) +
-                                               "-" + std::to_string(day));
+        return Fail(Errc::InvalidArgument,
+                    "no such date " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
     }
     return date;
 }

@@ -17,7 +17,7 @@ int FirstFreeFinger(const std::map<SDL_FingerID, int>& used)
     }
 }
 
-} // namespace
+}  // namespace
 
 Key MapKey(SDL_Keycode code)
 {
@@ -75,8 +75,9 @@ std::vector<AppInput> EventTranslator::Mouse(const SDL_Event& event)
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return {};
         }
-        return {PointerInput{PointerPhase::Move, 0,
-                             box_.FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))}};
+        return {
+            PointerInput{PointerPhase::Move, 0,
+                         box_.FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))}};
     }
     const SDL_MouseButtonEvent& b = event.button;
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) {
@@ -84,7 +85,7 @@ std::vector<AppInput> EventTranslator::Mouse(const SDL_Event& event)
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseDown_) {
-        return {}; // an up without a down (pressed outside the window) is not a click
+        return {};  // an up without a down (pressed outside the window) is not a click
     }
     mouseDown_ = down;
     return {PointerInput{down ? PointerPhase::Down : PointerPhase::Up, 0,
@@ -177,4 +178,4 @@ std::vector<AppInput> EventTranslator::Window(const SDL_WindowEvent& event)
     }
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -44,7 +44,7 @@ struct ScrollInput {
 struct BackInput {};
 
 struct WindowInput {
-    bool resized = false; // false: only exposed (draw again)
+    bool resized = false;  // false: only exposed (draw again)
 };
 
 using AppInput = std::variant<PointerInput, KeyEvent, BackInput, LifecycleEvent, WindowInput, ScrollInput>;
@@ -69,4 +69,4 @@ private:
 
 Key MapKey(SDL_Keycode code);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

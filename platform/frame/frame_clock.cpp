@@ -40,4 +40,4 @@ double FrameClock::RealtimeSinceStartup() const { return source_.Now() - start_;
 
 void FrameClock::SetTargetFrameRate(int fps) { targetFps_ = std::clamp(fps, 1, 1000); }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -78,4 +78,4 @@ private:
     int targetFps_ = kTargetFrameRate;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -147,11 +147,12 @@ void FrameRunner::RunEndOfFrame()
         // Plain names rather than a structured binding: older compilers refuse to capture one in a lambda.
         const std::uint64_t id = entry.first;
         const auto& call = entry.second;
-        const bool still = std::any_of(endOfFrame_.begin(), endOfFrame_.end(), [id](const auto& e) { return e.first == id; });
+        const bool still = std::any_of(endOfFrame_.begin(), endOfFrame_.end(),
+                                       [id](const auto& e) { return e.first == id; });
         if (still && call) {
             call();
         }
     }
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -77,4 +77,4 @@ private:
     bool ambientHidden_ = false;  // the last drawn frame's changes all lay under opaque covers
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -14,7 +14,7 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touc
 
 extern "C" void OnHangup(int /*signal*/) { g_hangup.store(true, std::memory_order_relaxed); }
 
-} // namespace
+}  // namespace
 
 void CatchHangup()
 {
@@ -34,4 +34,4 @@ void CatchHangup()
 
 bool TakeHangup() { return g_hangup.exchange(false, std::memory_order_relaxed); }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -11,4 +11,4 @@ namespace zs::platform::app {
 void CatchHangup();
 bool TakeHangup();
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -11,14 +11,18 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int windowWidth, int
     Letterbox box;
     box.outputWidth = std::max(outputWidth, 0);
     box.outputHeight = std::max(outputHeight, 0);
-    box.pixelsPerPointX = windowWidth > 0 ? static_cast<float>(box.outputWidth) / static_cast<float>(windowWidth) : 1.0F;
-    box.pixelsPerPointY = windowHeight > 0 ? static_cast<float>(box.outputHeight) / static_cast<float>(windowHeight) : 1.0F;
+    box.pixelsPerPointX = windowWidth > 0 ? static_cast<float>(box.outputWidth) / static_cast<float>(windowWidth)
+                                          : 1.0F;
+    box.pixelsPerPointY = windowHeight > 0 ? static_cast<float>(box.outputHeight) / static_cast<float>(windowHeight)
+                                           : 1.0F;
     // Compare w/h with 9/16 in integers, so that an exact 9:16 output gets no bar at all.
     if (box.outputWidth * kAspectHeight > box.outputHeight * kAspectWidth) {
-        const int w = static_cast<int>(std::lround(static_cast<double>(box.outputHeight) * kAspectWidth / kAspectHeight));
+        const int w = static_cast<int>(
+            std::lround(static_cast<double>(box.outputHeight) * kAspectWidth / kAspectHeight));
         box.area = {(box.outputWidth - w) / 2, 0, w, box.outputHeight};
     } else {
-        const int h = static_cast<int>(std::lround(static_cast<double>(box.outputWidth) * kAspectHeight / kAspectWidth));
+        const int h = static_cast<int>(
+            std::lround(static_cast<double>(box.outputWidth) * kAspectHeight / kAspectWidth));
         box.area = {0, (box.outputHeight - h) / 2, box.outputWidth, h};
     }
     return box;
@@ -35,4 +39,4 @@ Vec2 Letterbox::FromNormalized(float nx, float ny) const
             ny * static_cast<float>(outputHeight) - static_cast<float>(area.y)};
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

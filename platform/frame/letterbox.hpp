@@ -25,7 +25,7 @@ struct PixelArea {
 };
 
 struct Letterbox {
-    int outputWidth = 0;   // pixels
+    int outputWidth = 0;  // pixels
     int outputHeight = 0;
     float pixelsPerPointX = 1.0F;
     float pixelsPerPointY = 1.0F;
@@ -38,4 +38,4 @@ struct Letterbox {
     Vec2 FromNormalized(float nx, float ny) const;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -56,7 +56,7 @@ void LifecycleSignals::Deliver(LifecycleEvent event)
         if (it == entries_.end()) {
             continue;
         }
-        const LifecycleListener listener = it->listener; // the entry may vanish during the call
+        const LifecycleListener listener = it->listener;  // the entry may vanish during the call
         if (event == LifecycleEvent::QuitRequested) {
             if (listener.onQuit) {
                 listener.onQuit();
@@ -80,4 +80,4 @@ bool LifecycleSignals::Emit(LifecycleEvent event)
     return true;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -58,4 +58,4 @@ private:
     bool quit_ = false;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -13,9 +13,6 @@ Result<std::unique_ptr<SdlSession>> SdlSession::Start(Uint32 subsystems)
     return std::unique_ptr<SdlSession>(new SdlSession(subsystems));
 }
 
-SdlSession::~SdlSession()
-{
-    SDL_QuitSubSystem(subsystems_);
-}
+SdlSession::~SdlSession() { SDL_QuitSubSystem(subsystems_); }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

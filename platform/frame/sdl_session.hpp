@@ -24,4 +24,4 @@ private:
     Uint32 subsystems_;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

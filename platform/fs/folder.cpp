@@ -35,8 +35,8 @@ Result<Folder> Folder::OpenWritable(const std::filesystem::path& root)
     static constexpr char kProbe[] = ".write-probe";
     Status probe = folder.WriteBytes(kProbe, "", 0);
     if (!probe) {
-        return Fail(Errc::AccessDenied, "the folder " + root.string() + " cannot be written: " +
-                                            probe.GetError().message);
+        return Fail(Errc::AccessDenied,
+                    "the folder " + root.string() + " cannot be written: " + probe.GetError().message);
     }
     std::filesystem::remove(folder.root_ / kProbe, error);
     return folder;
@@ -48,10 +48,7 @@ Folder Folder::ReadOnly(const std::filesystem::path& root)
     return Folder(std::filesystem::absolute(root, error).lexically_normal(), false);
 }
 
-Result<std::filesystem::path> Folder::Resolve(std::string_view name) const
-{
-    return ResolveInside(root_, name);
-}
+Result<std::filesystem::path> Folder::Resolve(std::string_view name) const { return ResolveInside(root_, name); }
 
 Result<std::filesystem::path> Folder::ResolveForWrite(std::string_view name) const
 {
@@ -111,8 +108,7 @@ Result<std::vector<std::string>> Folder::List(std::string_view name) const
     }
     std::error_code error;
     std::vector<std::string> names;
-    for (std::filesystem::directory_iterator it(path.Value(), error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::directory_iterator it(path.Value(), error), end; !error && it != end; it.increment(error)) {
         names.push_back(it->path().filename().string());
     }
     if (error) {

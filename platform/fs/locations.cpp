@@ -18,17 +18,11 @@ std::optional<std::string> Variable(const char* name)
     return std::string(value);
 }
 
-bool IsAbsolute(const std::optional<std::string>& value)
-{
-    return value && !value->empty() && value->front() == '/';
-}
+bool IsAbsolute(const std::optional<std::string>& value) { return value && !value->empty() && value->front() == '/'; }
 
 }  // namespace
 
-Environment Environment::FromProcess()
-{
-    return Environment{Variable("XDG_DATA_HOME"), Variable("HOME")};
-}
+Environment Environment::FromProcess() { return Environment{Variable("XDG_DATA_HOME"), Variable("HOME")}; }
 
 Result<std::filesystem::path> DefaultDataFolder(const Environment& env)
 {

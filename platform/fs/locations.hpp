@@ -10,9 +10,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/result.hpp"
 

@@ -16,4 +16,4 @@ Element* FindElement(const Element& base, std::string_view path)
     return nullptr;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -10,4 +10,4 @@ namespace zs::platform::app {
 
 Element* FindElement(const Element& base, std::string_view path);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -20,4 +20,4 @@ std::optional<std::vector<std::uint8_t>> FolderChainSource::Read(std::string_vie
     return std::nullopt;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

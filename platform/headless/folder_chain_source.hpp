@@ -21,4 +21,4 @@ private:
     std::vector<FolderAssetSource> folders_;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

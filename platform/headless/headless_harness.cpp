@@ -196,4 +196,4 @@ Status HeadlessHarness::Screenshot(const std::filesystem::path& file)
     return {};
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -108,11 +108,11 @@ private:
     std::unique_ptr<FrameClock> clock_;
     LifecycleSignals signals_;
     EventTranslator translator_;
-    std::unique_ptr<FolderChainSource> assets_; // outlives the World that reads it
+    std::unique_ptr<FolderChainSource> assets_;  // outlives the World that reads it
     std::unique_ptr<World> world_;
     std::unique_ptr<FrameRunner> runner_;
     float step_ = 1.0F / static_cast<float>(kTargetFrameRate);
     RecordReader records_;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

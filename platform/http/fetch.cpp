@@ -143,7 +143,8 @@ HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
         Transfer transfer{&request, cancel, {}};
         char detail[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, detail);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return FailedResponse(HttpFailure::Timeout, "the time limit ran out between redirects");
         }
@@ -164,13 +165,15 @@ HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
         }
         const std::string target = next;
         if (hop >= request.maxRedirects) {
-            return FailedResponse(HttpFailure::InvalidRequest, "more than " + std::to_string(request.maxRedirects) + " redirects");
+            return FailedResponse(HttpFailure::InvalidRequest,
+                                  "more than " + std::to_string(request.maxRedirects) + " redirects");
         }
         if (HasControlCharacter(target)) {
             return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address with control characters");
         }
         if (!MayFollow(request, url, target)) {
-            return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address that is not allowed: " + target);
+            return FailedResponse(HttpFailure::InvalidRequest,
+                                  "redirected to an address that is not allowed: " + target);
         }
         url = target;
     }

@@ -7,8 +7,7 @@ namespace zs::platform::http {
 
 CurlHttpClient::CurlHttpClient(pool::CompletionQueue& mainThread, std::size_t workers)
     : mainThread_(mainThread), closing_(std::make_shared<std::atomic<bool>>(false)), workers_(workers)
-{
-}
+{}
 
 CurlHttpClient::~CurlHttpClient()
 {

@@ -98,8 +98,9 @@ int RunWindow(const Options& options, const GameStart& start)
     config.sizeAsked = options.size.has_value();
     const auto dataFolder = options.dataDir ? Result<std::filesystem::path>(*options.dataDir)
                                             : fs::DefaultDataFolder(fs::Environment::FromProcess());
-    const std::optional<std::filesystem::path> placeFile =
-        dataFolder ? std::optional(dataFolder.Value() / kWindowPlaceFile) : std::nullopt;
+    const std::optional<std::filesystem::path> placeFile = dataFolder
+                                                               ? std::optional(dataFolder.Value() / kWindowPlaceFile)
+                                                               : std::nullopt;
     if (placeFile) {
         config.kept = ReadKeptPlace(*placeFile);
     }
@@ -123,7 +124,7 @@ int RunWindow(const Options& options, const GameStart& start)
     return code;
 }
 
-} // namespace
+}  // namespace
 
 int RunApp(const Options& options, const GameStart& start)
 {
@@ -139,4 +140,4 @@ int RunApp(const Options& options, const GameStart& start)
     return options.headless ? RunHeadless(options, start) : RunWindow(options, start);
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -33,4 +33,4 @@ using GameStart = std::function<void(AppContext&)>;
 
 int RunApp(const Options& options, const GameStart& start);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

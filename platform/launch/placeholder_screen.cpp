@@ -18,7 +18,7 @@ void Stretch(Element& element)
     element.Rect().SetOffsets({0, 0}, {0, 0});
 }
 
-} // namespace
+}  // namespace
 
 void ShowPlaceholderScreen(World& world, const std::string& title)
 {
@@ -57,4 +57,4 @@ void ShowPlaceholderScreen(World& world, const std::string& title)
     text.SetAlignment(TextAlign::MiddleCenter);
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -12,4 +12,4 @@ namespace zs::platform::app {
 
 void ShowPlaceholderScreen(World& world, const std::string& title);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -33,7 +33,8 @@ Result<PlatformServices> OpenPlatformServices(const Options& options, const Serv
     if (!language) {
         return language.GetError();
     }
-    auto dataRoot = options.dataDir ? Result<std::filesystem::path>(*options.dataDir) : fs::DefaultDataFolder(env.folders);
+    auto dataRoot = options.dataDir ? Result<std::filesystem::path>(*options.dataDir)
+                                    : fs::DefaultDataFolder(env.folders);
     if (!dataRoot) {
         return dataRoot.GetError();
     }

@@ -102,7 +102,8 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
             return Unusable(path, notices, moved.GetError().message);
         }
         const std::filesystem::path copy = path.string() + suffix;
-        notices.push_back("The saved data was damaged; it is kept as " + copy.string() + " and a fresh store was started");
+        notices.push_back("The saved data was damaged; it is kept as " + copy.string() +
+                          " and a fresh store was started");
         opened = store::SqliteStore::Open(path);
         if (opened) {
             OpenedStore fresh = OpenedStore::Writable(std::move(opened).Value());

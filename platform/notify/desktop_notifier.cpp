@@ -41,7 +41,7 @@ public:
             return Fail(Errc::Unavailable, "the desktop notification service cannot be started");
         }
         NotifyNotification* shown = notify_notification_new(notice.title.c_str(), notice.text.c_str(),
-                                                             notice.icon.empty() ? nullptr : notice.icon.c_str());
+                                                            notice.icon.empty() ? nullptr : notice.icon.c_str());
         GError* error = nullptr;
         const bool ok = notify_notification_show(shown, &error);
         std::string why = error != nullptr && error->message != nullptr ? error->message : "no answer";

@@ -28,8 +28,8 @@ Status SetFolder(std::optional<std::filesystem::path>& target, std::string_view 
 Status SetLang(Options& options, std::string_view value)
 {
     auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.' || c == '@';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.' || c == '@';
     };
     if (value.empty() || value.size() > 64 || !std::all_of(value.begin(), value.end(), allowed)) {
         return Fail(Errc::InvalidArgument, "--lang needs a language name such as English or a locale such as de_DE");
@@ -43,8 +43,8 @@ Status SetSeed(Options& options, std::string_view value)
     std::uint64_t seed = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-        return Fail(Errc::InvalidArgument, "--seed needs a whole number from 0 to 18446744073709551615, not '" +
-                                               std::string(value) + "'");
+        return Fail(Errc::InvalidArgument,
+                    "--seed needs a whole number from 0 to 18446744073709551615, not '" + std::string(value) + "'");
     }
     options.seed = seed;
     return {};
@@ -80,9 +80,16 @@ Status SetRenderer(Options& options, std::string_view value)
 }
 
 constexpr OptionRow kOptions[] = {
-    {"help", "", "show this list and exit", [](Options& o, std::string_view) -> Status { o.help = true; return {}; }},
+    {"help", "", "show this list and exit",
+     [](Options& o, std::string_view) -> Status {
+         o.help = true;
+         return {};
+     }},
     {"headless", "", "run without a window (tests, screenshots)",
-     [](Options& o, std::string_view) -> Status { o.headless = true; return {}; }},
+     [](Options& o, std::string_view) -> Status {
+         o.headless = true;
+         return {};
+     }},
     {"data-dir", "FOLDER", "keep the player's data in FOLDER instead of $XDG_DATA_HOME/zelto-sudoku",
      [](Options& o, std::string_view v) { return SetFolder(o.dataDir, v, "data-dir"); }},
     {"assets-dir", "FOLDER", "read the content bundles from FOLDER instead of StreamingAssets",
@@ -108,13 +115,25 @@ constexpr OptionRow kOptions[] = {
          return {};
      }},
     {"no-analytics", "", "write no analytics events (they never leave the machine anyway)",
-     [](Options& o, std::string_view) -> Status { o.noAnalytics = true; return {}; }},
+     [](Options& o, std::string_view) -> Status {
+         o.noAnalytics = true;
+         return {};
+     }},
     {"post-due-reminders", "", "show the daily reminder if one is due, then exit (for a systemd user timer)",
-     [](Options& o, std::string_view) -> Status { o.postDueReminders = true; return {}; }},
+     [](Options& o, std::string_view) -> Status {
+         o.postDueReminders = true;
+         return {};
+     }},
     {"puzzle", "CELLS", "play this puzzle: 81 cells (36 for 6x6) of 1-9, 0 or . for empty",
-     [](Options& o, std::string_view v) -> Status { o.puzzle = std::string(v); return {}; }},
+     [](Options& o, std::string_view v) -> Status {
+         o.puzzle = std::string(v);
+         return {};
+     }},
     {"reduced-motion", "", "plain short fades instead of moving transitions; no confetti or ripples",
-     [](Options& o, std::string_view) -> Status { o.reducedMotion = true; return {}; }},
+     [](Options& o, std::string_view) -> Status {
+         o.reducedMotion = true;
+         return {};
+     }},
 };
 
 const OptionRow* Find(std::string_view name)
@@ -157,8 +176,8 @@ Result<Options> ParseOptions(const std::vector<std::string_view>& args)
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return Fail(Errc::InvalidArgument, "--" + std::string(name) + " needs a value (" +
-                                                   std::string(row->valueName) + ")");
+            return Fail(Errc::InvalidArgument,
+                        "--" + std::string(name) + " needs a value (" + std::string(row->valueName) + ")");
         }
         if (Status applied = row->apply(options, value); !applied) {
             return applied.GetError();

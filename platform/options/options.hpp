@@ -25,23 +25,23 @@ namespace zs::platform::app {
 enum class RendererPath { Auto, Software, Gpu };
 
 struct Options {
-    bool help = false;                                // --help
-    bool headless = false;                            // --headless: no window, deterministic clock
-    std::optional<std::filesystem::path> dataDir;     // --data-dir: the persistent data folder
-    std::optional<std::filesystem::path> assetsDir;   // --assets-dir: the streaming assets folder
-    std::optional<std::string> lang;                  // --lang: a language name ("Japanese") or a locale ("ja_JP")
-    std::optional<std::uint64_t> seed;                // --seed: the random source's seed
-    std::optional<std::filesystem::path> script;      // --script: headless commands to run (docs/headless.md)
-    std::optional<std::filesystem::path> render;      // --render: a template file to render headless
-    std::optional<std::filesystem::path> out;         // --out: the PNG that --render (or a headless run) writes
-    std::optional<std::pair<int, int>> size;          // --size WxH: window points, or headless pixels
-    std::optional<std::filesystem::path> fontDir;     // --font-dir: where the fonts are
-    RendererPath renderer = RendererPath::Auto;       // --renderer auto|software|gpu: how the window draws
-    bool noAnalytics = false;                         // --no-analytics: no event is written
-    std::optional<std::string> ads;                   // --ads house|none: which ad network serves
-    bool postDueReminders = false;                    // --post-due-reminders: post what is due, then exit
-    std::optional<std::string> puzzle;                // --puzzle: a puzzle to play (81 or 36 cells)
-    bool reducedMotion = false;                       // --reduced-motion: plain fades, no confetti or ripples
+    bool help = false;                               // --help
+    bool headless = false;                           // --headless: no window, deterministic clock
+    std::optional<std::filesystem::path> dataDir;    // --data-dir: the persistent data folder
+    std::optional<std::filesystem::path> assetsDir;  // --assets-dir: the streaming assets folder
+    std::optional<std::string> lang;                 // --lang: a language name ("Japanese") or a locale ("ja_JP")
+    std::optional<std::uint64_t> seed;               // --seed: the random source's seed
+    std::optional<std::filesystem::path> script;     // --script: headless commands to run (docs/headless.md)
+    std::optional<std::filesystem::path> render;     // --render: a template file to render headless
+    std::optional<std::filesystem::path> out;        // --out: the PNG that --render (or a headless run) writes
+    std::optional<std::pair<int, int>> size;         // --size WxH: window points, or headless pixels
+    std::optional<std::filesystem::path> fontDir;    // --font-dir: where the fonts are
+    RendererPath renderer = RendererPath::Auto;      // --renderer auto|software|gpu: how the window draws
+    bool noAnalytics = false;                        // --no-analytics: no event is written
+    std::optional<std::string> ads;                  // --ads house|none: which ad network serves
+    bool postDueReminders = false;                   // --post-due-reminders: post what is due, then exit
+    std::optional<std::string> puzzle;               // --puzzle: a puzzle to play (81 or 36 cells)
+    bool reducedMotion = false;                      // --reduced-motion: plain fades, no confetti or ripples
 };
 
 // Parses the arguments after the program name.

@@ -33,7 +33,6 @@ CoverageMask Rasterise(int width, int height, DistanceFn distance)
     return mask;
 }
 
-
 float RoundedRectDistance(float px, float py, float hw, float hh, float r)
 {
     const float qx = std::abs(px) - (hw - r);
@@ -94,7 +93,7 @@ float FillDistance(float px, float py, float hw, float hh, const FillStyle& fill
     }
 }
 
-} // namespace
+}  // namespace
 
 CoverageMask RoundedRectCoverage(int width, int height, float radius)
 {
@@ -152,4 +151,4 @@ CoverageMask ShapeCoverage(const ShapeDesc& shape)
     });
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -37,9 +37,9 @@ CoverageMask RingCoverage(int width, int height, float radius, float thickness);
 struct ShapeDesc {
     int width = 0;
     int height = 0;
-    float radius = 0.0F;   // corners; ignored for an ellipse
+    float radius = 0.0F;  // corners; ignored for an ellipse
     bool ellipse = false;
-    float rotation = 0.0F; // degrees clockwise on screen, around the centre
+    float rotation = 0.0F;  // degrees clockwise on screen, around the centre
     FillStyle fill{};       // in the shape's own (unturned) frame
 };
 
@@ -47,4 +47,4 @@ struct ShapeDesc {
 // centre; without a turn it has the shape's own size.
 CoverageMask ShapeCoverage(const ShapeDesc& shape);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

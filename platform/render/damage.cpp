@@ -113,7 +113,7 @@ void Draw(const DrawCall& call, Renderer& target)
     }
 }
 
-} // namespace
+}  // namespace
 
 RectF CallBounds(const DrawCall& call, Vec2 size)
 {
@@ -412,4 +412,4 @@ void ReplayPart(const std::vector<DrawCall>& calls, const std::vector<RectF>& bo
     }
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -33,10 +33,10 @@ std::uint64_t CallKey(const DrawCall& call);
 RectF OpaqueCover(const DrawCall& call, Vec2 size);
 
 struct FramePlan {
-    bool draw = true;  // false: nothing visible changed
+    bool draw = true;     // false: nothing visible changed
     bool hidden = false;  // calls changed, but every change lay under an opaque cover
-    bool full = true;  // true: clear and draw everything
-    RectF area{};      // a partial frame's area, in whole pixels
+    bool full = true;     // true: clear and draw everything
+    RectF area{};         // a partial frame's area, in whole pixels
     // A partial frame's parts, which together cover all of the area that must be drawn (at most
     // kMaxParts, not overlapping, whole pixels); one part is the area itself.
     static constexpr std::size_t kMaxParts = 8;
@@ -96,4 +96,4 @@ void ReplayCalls(const std::vector<DrawCall>& calls, const std::vector<RectF>& b
 void ReplayPart(const std::vector<DrawCall>& calls, const std::vector<RectF>& bounds, const RectF& part,
                 Renderer& target);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -23,10 +23,8 @@ struct Color {
     // 0xRRGGBBAA, the form palettes are written in.
     static constexpr Color FromRgba(std::uint32_t rgba)
     {
-        return {static_cast<float>((rgba >> 24U) & 0xFFU) / 255.0F,
-                static_cast<float>((rgba >> 16U) & 0xFFU) / 255.0F,
-                static_cast<float>((rgba >> 8U) & 0xFFU) / 255.0F,
-                static_cast<float>(rgba & 0xFFU) / 255.0F};
+        return {static_cast<float>((rgba >> 24U) & 0xFFU) / 255.0F, static_cast<float>((rgba >> 16U) & 0xFFU) / 255.0F,
+                static_cast<float>((rgba >> 8U) & 0xFFU) / 255.0F, static_cast<float>(rgba & 0xFFU) / 255.0F};
     }
     // The same colour with another alpha.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
@@ -76,9 +74,9 @@ enum class FillMethod : std::uint8_t {
 
 struct FillStyle {
     FillMethod method = FillMethod::None;
-    float amount = 1.0F;   // 0 shows nothing, 1 everything
-    int origin = 0;        // see FillMethod
-    bool clockwise = true; // Radial360 only
+    float amount = 1.0F;    // 0 shows nothing, 1 everything
+    int origin = 0;         // see FillMethod
+    bool clockwise = true;  // Radial360 only
 
     friend constexpr bool operator==(const FillStyle&, const FillStyle&) = default;
 };
@@ -86,9 +84,9 @@ struct FillStyle {
 struct Paint {
     Color color{};
     FillStyle fill{};
-    float rotation = 0.0F; // degrees, clockwise on screen, around the rectangle's centre
+    float rotation = 0.0F;  // degrees, clockwise on screen, around the rectangle's centre
 
     friend constexpr bool operator==(const Paint&, const Paint&) = default;
 };
 
-} // namespace zs::platform
+}  // namespace zs::platform

@@ -30,7 +30,7 @@ std::filesystem::path Pick(const std::filesystem::path& dir, const KnownFont& fo
     return std::filesystem::path(font.systemDir) / font.name;
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path BuiltinResourceDir()
 {
@@ -45,4 +45,4 @@ FontFiles LocateFontFiles(const std::filesystem::path& fontDir)
     return {Pick(fontDir, kFonts[0]), Pick(fontDir, kFonts[1]), Pick(fontDir, kFonts[2]), Pick(fontDir, kFonts[3])};
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -13,10 +13,10 @@
 namespace zs::platform::render {
 
 struct FontFiles {
-    std::filesystem::path regular; // Latin, Greek, Cyrillic
+    std::filesystem::path regular;  // Latin, Greek, Cyrillic
     std::filesystem::path bold;
-    std::filesystem::path cjk;     // Chinese, Japanese, Korean fallback
-    std::filesystem::path icons;   // icon glyphs in the private use area, with name ligatures
+    std::filesystem::path cjk;    // Chinese, Japanese, Korean fallback
+    std::filesystem::path icons;  // icon glyphs in the private use area, with name ligatures
 };
 
 std::filesystem::path BuiltinResourceDir();
@@ -25,4 +25,4 @@ std::filesystem::path DefaultFontDir();
 // A file that exists in neither place keeps its system path, so the error names it.
 FontFiles LocateFontFiles(const std::filesystem::path& fontDir);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

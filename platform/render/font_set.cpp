@@ -31,16 +31,12 @@ bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out)
 // One key for face, weight and size: the size is clamped well inside 20 bits.
 std::uint32_t Key(int face, int pixelSize, bool bold)
 {
-    return (static_cast<std::uint32_t>(face) << 24U) | (bold ? 1U << 20U : 0U) |
-           static_cast<std::uint32_t>(pixelSize);
+    return (static_cast<std::uint32_t>(face) << 24U) | (bold ? 1U << 20U : 0U) | static_cast<std::uint32_t>(pixelSize);
 }
 
-} // namespace
+}  // namespace
 
-void FontSet::FontCloser::operator()(TTF_Font* font) const
-{
-    TTF_CloseFont(font);
-}
+void FontSet::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
 FontSet::FontSet() : fonts_(kOpenFaces) {}
 
@@ -61,7 +57,7 @@ std::unique_ptr<FontSet> FontSet::Load(const FontFiles& files, std::string& erro
     }
     set->ttfStarted_ = true;
     const std::array<const std::filesystem::path*, FileCount> paths{&files.regular, &files.bold, &files.cjk,
-                                                                   &files.icons};
+                                                                    &files.icons};
     for (std::size_t i = 0; i < FileCount; ++i) {
         if (!ReadFile(*paths[i], set->data_[i])) {
             set->warnings_.push_back("cannot read font " + paths[i]->string());
@@ -121,7 +117,7 @@ TTF_Font* FontSet::Font(int face, int pixelSize, bool bold)
 int FontSet::FaceFor(char32_t cp)
 {
     if (cp < 0x250) {
-        return kPrimaryFace; // Latin and its extensions: the regular face has them all
+        return kPrimaryFace;  // Latin and its extensions: the regular face has them all
     }
     if (const auto it = faceOf_.find(cp); it != faceOf_.end()) {
         return it->second;
@@ -148,4 +144,4 @@ FontMetrics FontSet::Metrics(int pixelSize, bool bold)
             static_cast<float>(TTF_FontLineSkip(font))};
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

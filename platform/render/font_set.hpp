@@ -56,4 +56,4 @@ private:
     bool ttfStarted_ = false;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -21,8 +21,7 @@ class LruCache {
 public:
     explicit LruCache(std::size_t capacity, std::size_t budget = std::numeric_limits<std::size_t>::max())
         : capacity_(capacity > 0 ? capacity : 1), budget_(budget)
-    {
-    }
+    {}
     LruCache(const LruCache&) = delete;
     LruCache& operator=(const LruCache&) = delete;
 
@@ -76,4 +75,4 @@ private:
     std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

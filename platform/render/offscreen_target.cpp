@@ -49,7 +49,7 @@ std::optional<std::vector<std::uint8_t>> EncodePng(SDL_Surface* surface)
     return png;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, const FontFiles& fonts,
                                                          std::string& error)
@@ -93,7 +93,8 @@ std::uint32_t OffscreenTarget::Pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
         return 0;
     }
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFU;
 }
 
@@ -110,4 +111,4 @@ std::optional<std::string> OffscreenTarget::SavePng(const std::filesystem::path&
     return std::nullopt;
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

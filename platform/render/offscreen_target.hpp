@@ -45,4 +45,4 @@ private:
     std::string fontError_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

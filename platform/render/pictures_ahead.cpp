@@ -36,7 +36,7 @@ std::vector<Started>& List()
     return started;
 }
 
-} // namespace
+}  // namespace
 
 void DecodeAhead(std::vector<std::uint8_t> bytes)
 {
@@ -82,4 +82,4 @@ void DropDecodedAhead()
     // Each future waits here for its worker: no thread outlives what it decodes into.
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

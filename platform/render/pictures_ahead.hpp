@@ -17,4 +17,4 @@ namespace zs::platform::render {
 void DecodeAhead(std::vector<std::uint8_t> bytes);
 void DropDecodedAhead();
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

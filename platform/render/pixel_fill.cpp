@@ -29,8 +29,9 @@ void BlendRow(std::uint32_t* pixels, int count, std::uint8_t r, std::uint8_t g, 
     const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
     const __m128i one = _mm_set1_epi16(1);
     const auto colour = static_cast<short>(0);
-    const __m128i colours = _mm_setr_epi16(static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr), colour,
-                                           static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr), colour);
+    const __m128i colours = _mm_setr_epi16(static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr),
+                                           colour, static_cast<short>(cb), static_cast<short>(cg),
+                                           static_cast<short>(cr), colour);
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
     const auto blend = [&](__m128i below) {
         __m128i x = _mm_mullo_epi16(below, keeps);
@@ -39,7 +40,8 @@ void BlendRow(std::uint32_t* pixels, int count, std::uint8_t r, std::uint8_t g, 
     };
     for (; i + 4 <= count; i += 4) {
         const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(below, zero)), blend(_mm_unpackhi_epi8(below, zero)));
+        const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(below, zero)),
+                                             blend(_mm_unpackhi_epi8(below, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_and_si128(out, rgb));
     }
 #endif

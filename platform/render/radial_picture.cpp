@@ -15,8 +15,8 @@ namespace {
 Premultiplied Premultiply(std::uint32_t argb)
 {
     const double a = static_cast<double>(argb >> 24U) / 255.0;
-    return {a, a * static_cast<double>((argb >> 16U) & 0xFFU) / 255.0, a * static_cast<double>((argb >> 8U) & 0xFFU) / 255.0,
-            a * static_cast<double>(argb & 0xFFU) / 255.0};
+    return {a, a * static_cast<double>((argb >> 16U) & 0xFFU) / 255.0,
+            a * static_cast<double>((argb >> 8U) & 0xFFU) / 255.0, a * static_cast<double>(argb & 0xFFU) / 255.0};
 }
 
 // One table entry, ready to blend: the colour premultiplied by its cover (0..256) in 16-bit lanes

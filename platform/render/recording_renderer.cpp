@@ -24,12 +24,13 @@ private:
     float size_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<DrawCall> RecordingRenderer::OfKind(DrawKind kind) const
 {
     std::vector<DrawCall> out;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out), [kind](const DrawCall& c) { return c.kind == kind; });
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out),
+                 [kind](const DrawCall& c) { return c.kind == kind; });
     return out;
 }
 
@@ -71,9 +72,13 @@ void RecordingRenderer::StrokeRoundedRect(const RectF& rect, float radius, float
     call.paint = paint;
 }
 
-void RecordingRenderer::FillEllipse(const RectF& rect, const Paint& paint) { Record(DrawKind::Ellipse, rect).paint = paint; }
+void RecordingRenderer::FillEllipse(const RectF& rect, const Paint& paint)
+{
+    Record(DrawKind::Ellipse, rect).paint = paint;
+}
 
-void RecordingRenderer::DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source)
+void RecordingRenderer::DrawImage(const Texture& texture, const RectF& dst, const Paint& paint,
+                                  const ImageSource& source)
 {
     DrawCall& call = Record(DrawKind::Image, dst);
     call.texture = &texture;
@@ -142,4 +147,4 @@ std::shared_ptr<Texture> RecordingRenderer::LoadTexture(std::span<const std::uin
     return std::make_shared<RecordedTexture>(surface->w, surface->h);
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -17,20 +17,31 @@
 
 namespace zs::platform::render {
 
-enum class DrawKind : std::uint8_t { BeginFrame, EndFrame, Rect, RoundedRect, Ellipse, Image, Text, PushClip, PopClip, Ring };
+enum class DrawKind : std::uint8_t {
+    BeginFrame,
+    EndFrame,
+    Rect,
+    RoundedRect,
+    Ellipse,
+    Image,
+    Text,
+    PushClip,
+    PopClip,
+    Ring
+};
 
 // Frames are compared by these fields (CallKey in damage.cpp): a field added here goes there too.
 struct DrawCall {
     DrawKind kind = DrawKind::Rect;
-    RectF rect{};             // the shape, picture destination, text box or clip
-    float radius = 0.0F;      // RoundedRect, Ring
-    float thickness = 0.0F;   // Ring
-    Paint paint{};            // shapes and pictures; BeginFrame keeps the clear colour here
-    ImageSource source{};     // Image
+    RectF rect{};            // the shape, picture destination, text box or clip
+    float radius = 0.0F;     // RoundedRect, Ring
+    float thickness = 0.0F;  // Ring
+    Paint paint{};           // shapes and pictures; BeginFrame keeps the clear colour here
+    ImageSource source{};    // Image
     const Texture* texture = nullptr;
-    std::string text;         // Text
-    TextStyle style{};        // Text
-    RectF clip{};             // the clip in force (empty width means none)
+    std::string text;   // Text
+    TextStyle style{};  // Text
+    RectF clip{};       // the clip in force (empty width means none)
     bool clipped = false;
 };
 
@@ -87,4 +98,4 @@ private:
     std::vector<RectF> clips_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -53,7 +53,7 @@ struct ImageSource {
     float sliceTop = 0.0F;
     float sliceRight = 0.0F;
     float sliceBottom = 0.0F;
-    float sliceScale = 1.0F; // window pixels per texture pixel for the borders
+    float sliceScale = 1.0F;  // window pixels per texture pixel for the borders
     // The picture is square and the same at every angle around its centre (a disc, a ring): a
     // software target may draw it from one radius, which is far cheaper when it changes size.
     bool radial = false;
@@ -102,8 +102,7 @@ public:
     // turned or filled partly: paint.color only).
     virtual void StrokeRoundedRect(const RectF& rect, float radius, float thickness, const Paint& paint) = 0;
     // A picture tinted by paint.color (alpha included), partly shown by paint.fill.
-    virtual void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint,
-                           const ImageSource& source) = 0;
+    virtual void DrawImage(const Texture& texture, const RectF& dst, const Paint& paint, const ImageSource& source) = 0;
 
     // Text laid out inside box by its style (alignment, wrapping to box.w).
     virtual void DrawText(const TextBlock& text, const RectF& box) = 0;
@@ -131,4 +130,4 @@ protected:
     Renderer() = default;
 };
 
-} // namespace zs::platform
+}  // namespace zs::platform

@@ -80,4 +80,4 @@ void ScaledCopies::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Re
     SDL_RenderCopy(renderer_, copy, nullptr, &dst);
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -53,4 +53,4 @@ private:
     LruCache<Key, TexturePtr, KeyHash> copies_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -21,4 +21,4 @@ struct SurfaceDeleter {
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

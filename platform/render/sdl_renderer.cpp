@@ -58,10 +58,11 @@ RectF ToRectF(const SDL_Rect& r)
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
-} // namespace
+}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl)
-    : sdl_(sdl), shapes_(std::make_unique<ShapeTextures>(sdl)), scaled_(std::make_unique<ScaledCopies>(sdl)), alive_(std::make_shared<int>(0))
+    : sdl_(sdl), shapes_(std::make_unique<ShapeTextures>(sdl)), scaled_(std::make_unique<ScaledCopies>(sdl)),
+      alive_(std::make_shared<int>(0))
 {
     int w = 0;
     int h = 0;
@@ -203,17 +204,11 @@ void SdlRenderer::EndFrame()
     partial_ = false;
 }
 
-bool SdlRenderer::ClippedAway() const
-{
-    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
-}
+bool SdlRenderer::ClippedAway() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
 
 SDL_Rect SdlRenderer::CurrentClip() const { return clips_.empty() ? SDL_Rect{0, 0, area_.w, area_.h} : clips_.back(); }
 
-void SdlRenderer::ApplyClip()
-{
-    SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back());
-}
+void SdlRenderer::ApplyClip() { SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back()); }
 
 void SdlRenderer::PushClip(const RectF& rect)
 {
@@ -257,8 +252,7 @@ void SdlRenderer::WithBandFill(const RectF& rect, const FillStyle& fill, Draw dr
 
 void SdlRenderer::FillPixels(const SDL_Rect& rect, Color color)
 {
-    if (rect.w <= 0 || rect.h <= 0 ||
-        FillOwnPixels(rect, color, CurrentClip())) {
+    if (rect.w <= 0 || rect.h <= 0 || FillOwnPixels(rect, color, CurrentClip())) {
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -330,10 +324,12 @@ void SdlRenderer::DrawRoundedSlices(const SDL_Rect& r, int radius, Color color)
     SetTint(corner, color);
     const int x1 = r.x + r.w - radius;
     const int y1 = r.y + r.h - radius;
-    const SDL_Rect quarters[4] = {{0, 0, radius, radius}, {radius, 0, radius, radius}, {0, radius, radius, radius},
+    const SDL_Rect quarters[4] = {{0, 0, radius, radius},
+                                  {radius, 0, radius, radius},
+                                  {0, radius, radius, radius},
                                   {radius, radius, radius, radius}};
-    const SDL_Rect places[4] = {{r.x, r.y, radius, radius}, {x1, r.y, radius, radius}, {r.x, y1, radius, radius},
-                                {x1, y1, radius, radius}};
+    const SDL_Rect places[4] = {
+        {r.x, r.y, radius, radius}, {x1, r.y, radius, radius}, {r.x, y1, radius, radius}, {x1, y1, radius, radius}};
     for (int i = 0; i < 4; ++i) {
         SDL_RenderCopy(sdl_, corner, &quarters[i], &places[i]);
     }
@@ -453,7 +449,8 @@ bool SdlRenderer::DrawRadialPicture(const SdlTexture& texture, const RectF& dst,
     const SDL_Rect clip = CurrentClip();
     const RectF placed{dst.x + static_cast<float>(area_.x), dst.y + static_cast<float>(area_.y), dst.w, dst.h};
     // Rings around one centre, drawn one after the other (the ripple's), are blended in one pass.
-    if (!heldDiscs_.empty() && (!SameCentre(heldDiscs_.front().disc.dst, placed) || SDL_RectEquals(&clip, &heldClip_) == SDL_FALSE)) {
+    if (!heldDiscs_.empty() &&
+        (!SameCentre(heldDiscs_.front().disc.dst, placed) || SDL_RectEquals(&clip, &heldClip_) == SDL_FALSE)) {
         CatchUp();
     }
     heldClip_ = clip;
@@ -542,4 +539,4 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(std::span<const std::uint8_t> 
     return made;
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

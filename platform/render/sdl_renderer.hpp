@@ -114,7 +114,7 @@ private:
     bool keepsPixels_ = false;
     bool partial_ = false;
     std::vector<SDL_Rect> partsDrawn_;  // a partial frame's parts before the one being drawn
-    std::optional<Color> partClear_;     // the part's clear, until something is drawn
+    std::optional<Color> partClear_;    // the part's clear, until something is drawn
     SDL_Window* presentWindow_ = nullptr;
     std::function<SDL_Surface*()> pixelSurface_;
     // Radial pictures of one centre and clip drawn in a row, held until a draw of something else.
@@ -130,10 +130,10 @@ private:
     std::unique_ptr<ScaledCopies> scaled_;
     std::unique_ptr<TextRenderer> text_;
     std::vector<std::string> fontWarnings_;
-    std::shared_ptr<const void> alive_; // expires with this object: see SdlTexture
+    std::shared_ptr<const void> alive_;  // expires with this object: see SdlTexture
     // Pictures by a hash of their bytes: the same picture read from two folders (the loading
     // screen's and the game's) is decoded and kept once while both are in use.
     std::unordered_map<std::uint64_t, std::weak_ptr<SdlTexture>> byContent_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -9,8 +9,7 @@ namespace zs::platform::render {
 
 SdlTexture::SdlTexture(TexturePtr texture, int width, int height, std::weak_ptr<const void> owner)
     : texture_(std::move(texture)), width_(width), height_(height), owner_(std::move(owner))
-{
-}
+{}
 
 SdlTexture::~SdlTexture()
 {
@@ -64,4 +63,4 @@ RadialProfile MiddleRowProfile(SDL_Surface& surface)
     return ProfileOfRow({pixels, static_cast<std::size_t>(argb->w)});
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

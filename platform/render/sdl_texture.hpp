@@ -47,4 +47,4 @@ SurfacePtr TakeDecodedAhead(std::span<const std::uint8_t> bytes);
 // The middle row of a square picture as a radial profile; empty for other shapes or formats.
 RadialProfile MiddleRowProfile(SDL_Surface& surface);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

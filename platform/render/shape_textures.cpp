@@ -4,8 +4,8 @@
 #include "platform/render/coverage_mask.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace zs::platform::render {
@@ -23,8 +23,8 @@ TexturePtr Upload(SDL_Renderer* renderer, const CoverageMask& mask)
     std::vector<Uint32> pixels(mask.alpha.size());
     std::transform(mask.alpha.begin(), mask.alpha.end(), pixels.begin(),
                    [](std::uint8_t a) { return (static_cast<Uint32>(a) << 24U) | 0x00FFFFFFU; });
-    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mask.width,
-                                         mask.height));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mask.width, mask.height));
     if (!texture) {
         return nullptr;
     }
@@ -45,7 +45,7 @@ std::string Key(char kind, int width, int height, float radius, float rotation =
     return key;
 }
 
-} // namespace
+}  // namespace
 
 ShapeTextures::ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer), cache_(kCacheSize, kCacheBytes) {}
 
@@ -110,7 +110,8 @@ SDL_Texture* ShapeTextures::Turned(const ShapeDesc& shape, int& width, int& heig
     ShapeDesc s = shape;
     s.width = std::clamp(s.width, 1, kMaxSide);
     s.height = std::clamp(s.height, 1, kMaxSide);
-    const std::string key = Key(s.ellipse ? 'E' : 'R', s.width, s.height, s.ellipse ? 0.0F : s.radius, s.rotation, s.fill);
+    const std::string key = Key(s.ellipse ? 'E' : 'R', s.width, s.height, s.ellipse ? 0.0F : s.radius, s.rotation,
+                                s.fill);
     if (SDL_Texture* found = Find(key, &width, &height)) {
         return found;
     }
@@ -120,4 +121,4 @@ SDL_Texture* ShapeTextures::Turned(const ShapeDesc& shape, int& width, int& heig
     return Store(key, mask);
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -43,4 +43,4 @@ private:
     LruCache<std::string, Entry> cache_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -19,8 +19,8 @@ bool ClosesUnit(char32_t c)
 }
 
 struct Unit {
-    std::u32string_view core;   // without the trailing spaces
-    std::u32string_view full;   // with them
+    std::u32string_view core;  // without the trailing spaces
+    std::u32string_view full;  // with them
 };
 
 std::vector<Unit> SplitUnits(std::u32string_view para)
@@ -149,7 +149,7 @@ private:
     std::vector<TextLine> lines_;
 };
 
-} // namespace
+}  // namespace
 
 bool IsCjkBreakable(char32_t c)
 {
@@ -166,7 +166,8 @@ std::vector<TextLine> LayoutText(std::u32string_view text, RunMeasurer& fonts, f
     std::size_t start = 0;
     while (true) {
         const std::size_t nl = text.find(U'\n', start);
-        builder.AddParagraph(text.substr(start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start));
+        builder.AddParagraph(
+            text.substr(start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start));
         if (nl == std::u32string_view::npos) {
             break;
         }
@@ -175,4 +176,4 @@ std::vector<TextLine> LayoutText(std::u32string_view text, RunMeasurer& fonts, f
     return builder.Take();
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -43,4 +43,4 @@ std::vector<TextLine> LayoutText(std::u32string_view text, RunMeasurer& fonts, f
 
 bool IsCjkBreakable(char32_t codePoint);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -22,8 +22,7 @@ class FontMeasurer final : public RunMeasurer {
 public:
     FontMeasurer(FontSet& fonts, int pixelSize, bool bold, bool icons)
         : fonts_(fonts), pixelSize_(pixelSize), bold_(bold), icons_(icons)
-    {
-    }
+    {}
     int FaceFor(char32_t cp) override { return icons_ ? kIconFace : fonts_.FaceFor(cp); }
     float RunWidth(int face, std::string_view utf8) override
     {
@@ -88,12 +87,11 @@ std::pair<std::size_t, std::size_t> VisibleLines(std::size_t count, float top, f
     return {first > 0 ? first - 1 : 0, std::min(count, index(visible.y + visible.h) + 2)};
 }
 
-} // namespace
+}  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
     : renderer_(renderer), fonts_(std::move(fonts)), layouts_(kLayoutCacheSize), lines_(kLineCacheSize, kLineCacheBytes)
-{
-}
+{}
 
 TextRenderer::~TextRenderer() = default;
 
@@ -245,10 +243,11 @@ void TextRenderer::Draw(const TextBlock& text, const RectF& box, const RectF& vi
         const float baseline = top + layout->lineHeight * static_cast<float>(i) + layout->baseline;
         const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(baseline)) - tex->ascent,
                            tex->width, tex->height};
-        SDL_SetTextureColorMod(tex->texture.get(), channel(style.color.r), channel(style.color.g), channel(style.color.b));
+        SDL_SetTextureColorMod(tex->texture.get(), channel(style.color.r), channel(style.color.g),
+                               channel(style.color.b));
         SDL_SetTextureAlphaMod(tex->texture.get(), channel(style.color.a));
         SDL_RenderCopy(renderer_, tex->texture.get(), nullptr, &dst);
     }
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

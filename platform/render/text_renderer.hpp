@@ -40,7 +40,7 @@ private:
     struct Layout {
         std::vector<TextLine> lines;
         float lineHeight = 0.0F;
-        float baseline = 0.0F; // from the top of a line box to its baseline
+        float baseline = 0.0F;  // from the top of a line box to its baseline
         int pixelSize = 0;
     };
     struct LineTexture {
@@ -60,4 +60,4 @@ private:
     LruCache<std::string, LineTexture> lines_;
 };
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -40,7 +40,8 @@ void DrawRadial(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, con
     int tw = 1;
     int th = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Color color{Channel(paint.color.r), Channel(paint.color.g), Channel(paint.color.b), Channel(paint.color.a)};
+    const SDL_Color color{Channel(paint.color.r), Channel(paint.color.g), Channel(paint.color.b),
+                          Channel(paint.color.a)};
     auto vertex = [&](Vec2 p) {
         const float u = (src.x + (p.x - dst.x) / dst.w * src.w) / static_cast<float>(tw);
         const float v = (src.y + (p.y - dst.y) / dst.h * src.h) / static_cast<float>(th);
@@ -58,7 +59,7 @@ void DrawRadial(SDL_Renderer* renderer, SDL_Texture* texture, SDL_FRect src, con
     SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
-} // namespace
+}  // namespace
 
 SDL_Rect PixelRect(const RectF& rect)
 {
@@ -73,8 +74,10 @@ FillFraction FillCrop(const FillStyle& fill)
 {
     const float a = std::clamp(fill.amount, 0.0F, 1.0F);
     switch (fill.method) {
-    case FillMethod::Horizontal: return fill.origin == 1 ? FillFraction{1.0F - a, 0.0F, a, 1.0F} : FillFraction{0.0F, 0.0F, a, 1.0F};
-    case FillMethod::Vertical: return fill.origin == 1 ? FillFraction{0.0F, 0.0F, 1.0F, a} : FillFraction{0.0F, 1.0F - a, 1.0F, a};
+    case FillMethod::Horizontal:
+        return fill.origin == 1 ? FillFraction{1.0F - a, 0.0F, a, 1.0F} : FillFraction{0.0F, 0.0F, a, 1.0F};
+    case FillMethod::Vertical:
+        return fill.origin == 1 ? FillFraction{0.0F, 0.0F, 1.0F, a} : FillFraction{0.0F, 1.0F - a, 1.0F, a};
     default: return {};
     }
 }
@@ -111,15 +114,12 @@ std::vector<Vec2> RadialFan(const RectF& rect, const FillStyle& fill)
     return fan;
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render
 
 namespace zs::platform::render {
 namespace {
 
-SDL_Rect SourceRect(SDL_FRect src)
-{
-    return PixelRect(RectF{src.x, src.y, src.w, src.h});
-}
+SDL_Rect SourceRect(SDL_FRect src) { return PixelRect(RectF{src.x, src.y, src.w, src.h}); }
 
 void Copy(const CopyTarget& target, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& dst)
 {
@@ -130,7 +130,7 @@ void Copy(const CopyTarget& target, SDL_Texture* texture, const SDL_Rect& part, 
     }
 }
 
-} // namespace
+}  // namespace
 
 void DrawTexture(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, const RectF& dst, const Paint& paint)
 {
@@ -197,4 +197,4 @@ void DrawSliced(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, c
     }
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -48,4 +48,4 @@ void DrawSliced(const CopyTarget& target, SDL_Texture* texture, SDL_FRect src, c
 // points in sweep order (including the corners passed); empty when nothing shows.
 std::vector<Vec2> RadialFan(const RectF& rect, const FillStyle& fill);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -29,7 +29,7 @@ bool Valid(char32_t cp, int length)
     return cp >= kMinimum[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
 }
 
-} // namespace
+}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text)
 {
@@ -84,4 +84,4 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -14,4 +14,4 @@ namespace zs::platform::render {
 std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

@@ -34,11 +34,12 @@ constexpr std::array<NamedKey, 14> kNamed{{
 std::string Lower(std::string_view s)
 {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<KeyEvent> ParseKeyName(std::string_view name)
 {
@@ -46,8 +47,8 @@ std::optional<KeyEvent> ParseKeyName(std::string_view name)
     std::string rest = Lower(name);
     for (bool more = true; more;) {
         more = false;
-        for (const auto& [prefix, flag] : {std::pair{"ctrl+", &event.ctrl}, std::pair{"shift+", &event.shift},
-                                           std::pair{"alt+", &event.alt}}) {
+        for (const auto& [prefix, flag] :
+             {std::pair{"ctrl+", &event.ctrl}, std::pair{"shift+", &event.shift}, std::pair{"alt+", &event.alt}}) {
             const std::string_view p(prefix);
             if (rest.size() > p.size() && rest.compare(0, p.size(), p) == 0) {
                 *flag = true;
@@ -71,4 +72,4 @@ std::optional<KeyEvent> ParseKeyName(std::string_view name)
     return std::nullopt;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -33,11 +33,11 @@ struct ScriptCommand {
     std::string path;
     std::string toPath;
     Vec2 at{};
-    Vec2 to{};             // Drag's end; Scroll's motion of the content (reference units)
-    float seconds = 0.0F;  // Wait, Press
-    int steps = 10;        // Drag
-    KeyEvent key{};        // Key
-    std::string file;      // Shot; the expected text or value of Expect
+    Vec2 to{};                    // Drag's end; Scroll's motion of the content (reference units)
+    float seconds = 0.0F;         // Wait, Press
+    int steps = 10;               // Drag
+    KeyEvent key{};               // Key
+    std::string file;             // Shot; the expected text or value of Expect
     Check check = Check::Active;  // Expect
 };
 
@@ -45,4 +45,4 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::strin
 Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& harness, std::string_view fileName);
 std::optional<KeyEvent> ParseKeyName(std::string_view name);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -210,7 +210,7 @@ Status ParseLine(const Words& w, ScriptCommand& c)
     return Fail(Errc::InvalidArgument, "unknown command '" + verb + "'");
 }
 
-} // namespace
+}  // namespace
 
 Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string_view fileName)
 {
@@ -227,8 +227,8 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::strin
         }
         auto words = SplitWords(line);
         if (!words) {
-            return Fail(Errc::InvalidArgument, std::string(fileName) + ":" + std::to_string(lineNumber) + ": " +
-                                                   words.GetError().message);
+            return Fail(Errc::InvalidArgument,
+                        std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + words.GetError().message);
         }
         if (words.Value().empty()) {
             continue;
@@ -244,4 +244,4 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::strin
     return commands;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -44,7 +44,8 @@ Status Check(const ScriptCommand& c, const HeadlessHarness& h)
     }
     switch (c.check) {
     case C::Active:
-        return element->ActiveInHierarchy() ? Status{} : Fail(Errc::InvalidArgument, "\"" + c.path + "\" is not active");
+        return element->ActiveInHierarchy() ? Status{}
+                                            : Fail(Errc::InvalidArgument, "\"" + c.path + "\" is not active");
     case C::Inactive:
         return !element->ActiveInHierarchy() ? Status{} : Fail(Errc::InvalidArgument, "\"" + c.path + "\" is active");
     default: break;
@@ -54,7 +55,8 @@ Status Check(const ScriptCommand& c, const HeadlessHarness& h)
         return Fail(Errc::NotFound, "\"" + c.path + "\" holds no text");
     }
     if (text->Content() != c.file) {
-        return Fail(Errc::InvalidArgument, "\"" + c.path + "\" says \"" + text->Content() + "\", expected \"" + c.file + "\"");
+        return Fail(Errc::InvalidArgument,
+                    "\"" + c.path + "\" says \"" + text->Content() + "\", expected \"" + c.file + "\"");
     }
     return {};
 }
@@ -103,7 +105,7 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& harness, std::string_view fileName)
 {
@@ -112,7 +114,8 @@ Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& ha
             break;
         }
         if (Status s = Run(command, harness); !s) {
-            return Fail(s.Code(), std::string(fileName) + ":" + std::to_string(command.line) + ": " + s.GetError().message);
+            return Fail(s.Code(),
+                        std::string(fileName) + ":" + std::to_string(command.line) + ": " + s.GetError().message);
         }
         if (command.kind == ScriptCommand::Kind::Shot) {
             log::Info("wrote " + command.file);
@@ -121,4 +124,4 @@ Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& ha
     return {};
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -21,7 +21,7 @@ Result<FileLock> FileLock::Take(const std::filesystem::path& path)
     }
     if (fd < 0) {
         const int error = errno;
-        const Errc kind = error == ENOENT                                          ? Errc::NotFound
+        const Errc kind = error == ENOENT                                       ? Errc::NotFound
                           : error == EACCES || error == EROFS || error == EPERM ? Errc::AccessDenied
                                                                                 : Errc::Io;
         return Fail(kind, "cannot open the lock file " + path.string() + ": " + std::strerror(error));

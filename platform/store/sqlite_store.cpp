@@ -33,10 +33,7 @@ Error FromSqlite(int code, sqlite3* db, const std::string& what)
 // A prepared statement, finalized when it goes out of scope.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql)
-    {
-        code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
+    Statement(sqlite3* db, const char* sql) { code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -185,10 +182,7 @@ Error ReadOnlyWrite(std::string_view key)
 
 }  // namespace
 
-std::filesystem::path SqliteStore::LockPath(const std::filesystem::path& path)
-{
-    return path.string() + ".lock";
-}
+std::filesystem::path SqliteStore::LockPath(const std::filesystem::path& path) { return path.string() + ".lock"; }
 
 Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::path& path)
 {

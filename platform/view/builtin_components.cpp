@@ -15,13 +15,17 @@ namespace zs::platform {
 
 namespace {
 const std::initializer_list<std::pair<std::string_view, TextAlign>> Alignments = {
-    {"UpperLeft", TextAlign::UpperLeft},   {"UpperCenter", TextAlign::UpperCenter}, {"UpperRight", TextAlign::UpperRight},
-    {"MiddleLeft", TextAlign::MiddleLeft}, {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
-    {"LowerLeft", TextAlign::LowerLeft},   {"LowerCenter", TextAlign::LowerCenter}, {"LowerRight", TextAlign::LowerRight},
+    {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
+    {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
+    {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
+    {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
+    {"LowerRight", TextAlign::LowerRight},
 };
 
 const std::initializer_list<std::pair<std::string_view, FitMode>> FitModes = {
-    {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
+    {"Unconstrained", FitMode::Unconstrained},
+    {"MinSize", FitMode::MinSize},
+    {"PreferredSize", FitMode::PreferredSize}};
 
 // Reads a field and hands it to a setter when present and well-formed.
 template <class V, class C, class S>
@@ -56,7 +60,8 @@ void ReadImage(Image& i, FieldReader& r)
     SetEnum<ImageType>(r, "imageType", i, &Image::SetType,
                        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
     SetEnum<FillMethod>(r, "fillMethod", i, &Image::SetFillMethod,
-                        {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+                        {{"Horizontal", FillMethod::Horizontal},
+                         {"Vertical", FillMethod::Vertical},
                          {"Radial360", FillMethod::Radial360}});
     Set<int>(r, "fillOrigin", i, &Image::SetFillOrigin);
     Set<float>(r, "fillAmount", i, &Image::SetFillAmount);
@@ -94,12 +99,15 @@ void ReadGrid(GridLayoutGroup& g, FieldReader& r)
     Set<Vec2>(r, "cellSize", g, &GridLayoutGroup::SetCellSize);
     Set<Vec2>(r, "spacing", g, &GridLayoutGroup::SetSpacing);
     SetEnum<Corner>(r, "startCorner", g, &GridLayoutGroup::SetStartCorner,
-                    {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight},
-                     {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
+                    {{"UpperLeft", Corner::UpperLeft},
+                     {"UpperRight", Corner::UpperRight},
+                     {"LowerLeft", Corner::LowerLeft},
+                     {"LowerRight", Corner::LowerRight}});
     SetEnum<StartAxis>(r, "startAxis", g, &GridLayoutGroup::SetStartAxis,
                        {{"Horizontal", StartAxis::Horizontal}, {"Vertical", StartAxis::Vertical}});
     SetEnum<Constraint>(r, "constraint", g, &GridLayoutGroup::SetConstraint,
-                        {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount},
+                        {{"Flexible", Constraint::Flexible},
+                         {"FixedColumnCount", Constraint::FixedColumnCount},
                          {"FixedRowCount", Constraint::FixedRowCount}});
     int count = 0;
     if (r.Get("constraintCount", count)) {
@@ -159,7 +167,8 @@ void ReadScroll(ScrollRect& s, FieldReader& r)
     Set<float>(r, "decelerationRate", s, &ScrollRect::SetDecelerationRate);
     Set<float>(r, "elasticity", s, &ScrollRect::SetElasticity);
     SetEnum<MovementType>(r, "movementType", s, &ScrollRect::SetMovement,
-                          {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+                          {{"Unrestricted", MovementType::Unrestricted},
+                           {"Elastic", MovementType::Elastic},
                            {"Clamped", MovementType::Clamped}});
 }
 }  // namespace
@@ -188,15 +197,19 @@ void RegisterBuiltinComponents(ComponentRegistry& registry)
     registry.Register<Graphic>("Graphic", ReadGraphic);
     registry.Register<Image>("Image", ReadImage);
     registry.Register<Text>("Text", ReadText);
-    registry.Register<Mask>("Mask", [](Mask& m, FieldReader& r) { Set<bool>(r, "showMaskGraphic", m, &Mask::SetShowMaskGraphic); });
+    registry.Register<Mask>(
+        "Mask", [](Mask& m, FieldReader& r) { Set<bool>(r, "showMaskGraphic", m, &Mask::SetShowMaskGraphic); });
     registry.Register<RectMask>("RectMask");
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
-    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, FieldReader& r) { ReadLinear(g, r); });
-    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, FieldReader& r) { ReadLinear(g, r); });
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                             [](HorizontalLayoutGroup& g, FieldReader& r) { ReadLinear(g, r); });
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                           [](VerticalLayoutGroup& g, FieldReader& r) { ReadLinear(g, r); });
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
     registry.Register<ScrollRect>("ScrollRect", ReadScroll);
-    registry.Register<Button>("Button", [](Button& b, FieldReader& r) { Set<bool>(r, "interactable", b, &Button::SetInteractable); });
+    registry.Register<Button>(
+        "Button", [](Button& b, FieldReader& r) { Set<bool>(r, "interactable", b, &Button::SetInteractable); });
     registry.Register<EventTrigger>("EventTrigger");
 }
 

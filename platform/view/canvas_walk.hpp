@@ -13,18 +13,18 @@ namespace zs::platform {
 
 // One element's geometry and inherited state during a walk.
 struct NodeState {
-    Affine toCanvas;          // local units -> canvas units
-    Vec2 size{};              // rectangle size in local units
-    Vec2 pivot{};             // its pivot
-    float rotation = 0;       // accumulated counter-clockwise degrees
-    Vec2 scale{1, 1};         // accumulated scale (local units -> canvas units)
-    float pixelScale = 1;     // window pixels per canvas unit
-    float screenHeight = 0;   // window height in pixels
-    float alpha = 1;          // product of the group alphas above and on it
+    Affine toCanvas;         // local units -> canvas units
+    Vec2 size{};             // rectangle size in local units
+    Vec2 pivot{};            // its pivot
+    float rotation = 0;      // accumulated counter-clockwise degrees
+    Vec2 scale{1, 1};        // accumulated scale (local units -> canvas units)
+    float pixelScale = 1;    // window pixels per canvas unit
+    float screenHeight = 0;  // window height in pixels
+    float alpha = 1;         // product of the group alphas above and on it
     bool blocksRaycasts = true;
     bool interactable = true;
-    bool clipped = false;     // a mask above restricts it to `clip`
-    RectF clip{};             // window pixels
+    bool clipped = false;  // a mask above restricts it to `clip`
+    RectF clip{};          // window pixels
 
     // A point in local units -> window pixels.
     Vec2 ToScreen(Vec2 local) const

@@ -69,11 +69,20 @@ public:
     bool IsActiveAndEnabled() const;
 
     template <class T>
-    T* GetComponent() const { return element_->GetComponent<T>(); }
+    T* GetComponent() const
+    {
+        return element_->GetComponent<T>();
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const { return element_->GetComponentInChildren<T>(includeInactive); }
+    T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        return element_->GetComponentInChildren<T>(includeInactive);
+    }
     template <class T>
-    T* GetComponentInParent() const { return element_->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const
+    {
+        return element_->GetComponentInParent<T>();
+    }
 
     // Runs `call` once `wait` ends, if the element is active in the hierarchy then.
     WaitId Schedule(WaitFor wait, std::function<void()> call);
@@ -139,7 +148,7 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;        // between OnEnable and OnDisable
+    bool live_ = false;  // between OnEnable and OnDisable
     bool destroyed_ = false;
     std::size_t pendingWaits_ = 0;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);

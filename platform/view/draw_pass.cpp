@@ -34,8 +34,8 @@ void DrawGraphics(World& world, Renderer& renderer, Element& e, const NodeState&
         if (g == nullptr || !g->IsActiveAndEnabled()) {
             continue;
         }
-        DrawContext ctx{renderer, UnturnedRect(s), -s.rotation,
-                        {s.scale.x * s.pixelScale, s.scale.y * s.pixelScale}, s.alpha, world.Textures()};
+        DrawContext ctx{renderer, UnturnedRect(s), -s.rotation, {s.scale.x * s.pixelScale, s.scale.y * s.pixelScale},
+                        s.alpha,  world.Textures()};
         if (s.rotation == 0.0F) {
             ctx.rect = s.ScreenRect();
         }

@@ -10,8 +10,7 @@ namespace zs::platform {
 
 Element::Element(World& world, ObjectId id, std::string name)
     : world_(&world), id_(id), name_(std::move(name)), rect_(*this)
-{
-}
+{}
 
 Element::~Element() = default;
 
@@ -43,10 +42,7 @@ void Element::SetActive(bool active)
     }
 }
 
-Element* Element::Child(std::size_t index) const
-{
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
+Element* Element::Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
 
 void Element::SetParent(Element* parent, bool keepLocal)
 {
@@ -148,8 +144,8 @@ Element* Element::Find(std::string_view path, Missing policy) const
         }
         if (next == nullptr || (slash != std::string_view::npos && rest.empty())) {
             if (policy == Missing::Report) {
-                log::Error("view: \"" + PathFromRoot() + "\" has no child at \"" + std::string(path) +
-                           "\" (no \"" + std::string(step) + "\" under \"" + at->PathFromRoot() + "\")");
+                log::Error("view: \"" + PathFromRoot() + "\" has no child at \"" + std::string(path) + "\" (no \"" +
+                           std::string(step) + "\" under \"" + at->PathFromRoot() + "\")");
             }
             return nullptr;
         }

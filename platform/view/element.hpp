@@ -114,7 +114,10 @@ public:
     std::uint32_t Roles() const { return roles_; }
     // The first T when some component has `role`, else null (the passes' fast lookup).
     template <class T>
-    T* GetComponentWithRole(std::uint32_t role) const { return (roles_ & role) != 0 ? GetComponent<T>() : nullptr; }
+    T* GetComponentWithRole(std::uint32_t role) const
+    {
+        return (roles_ & role) != 0 ? GetComponent<T>() : nullptr;
+    }
 
     // Adds an already built component (template cloning, factories); same lifecycle as above.
     Component& AddComponentOwned(std::unique_ptr<Component> component) { return Attach(std::move(component)); }

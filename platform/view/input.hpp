@@ -35,15 +35,15 @@ class Element;
 
 // One pointer event. Positions and deltas are window pixels (y down).
 struct PointerEvent {
-    int pointerId = 0;          // the backend's id: the mouse and every finger have their own
-    Vec2 position{};            // where the pointer is now
-    Vec2 delta{};               // movement since the previous event of this kind of routing
-    Vec2 pressPosition{};       // where it went down
-    bool dragging = false;      // a drag has begun
-    Element* pressed = nullptr; // the element that received the press (may be null)
-    Element* hovered = nullptr; // the hit element now (may be null)
-    Vec2 scroll{};              // a wheel or touchpad scroll: how far the content under the
-                                // pointer is asked to move, in window pixels (y down)
+    int pointerId = 0;           // the backend's id: the mouse and every finger have their own
+    Vec2 position{};             // where the pointer is now
+    Vec2 delta{};                // movement since the previous event of this kind of routing
+    Vec2 pressPosition{};        // where it went down
+    bool dragging = false;       // a drag has begun
+    Element* pressed = nullptr;  // the element that received the press (may be null)
+    Element* hovered = nullptr;  // the hit element now (may be null)
+    Vec2 scroll{};               // a wheel or touchpad scroll: how far the content under the
+                                 // pointer is asked to move, in window pixels (y down)
 };
 
 class PointerEnterHandler {
@@ -96,9 +96,52 @@ public:
 
 // Keys by meaning; the backend maps physical keys (Escape and the phone's back key are Back).
 enum class Key : std::uint8_t {
-    Other, Back, Enter, Space, Backspace, Delete, Up, Down, Left, Right,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Other,
+    Back,
+    Enter,
+    Space,
+    Backspace,
+    Delete,
+    Up,
+    Down,
+    Left,
+    Right,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Tab,
 };
 

@@ -71,7 +71,7 @@ private:
     World& world_;
     std::vector<Queued> queue_;
     std::map<int, Pointer> pointers_;
-    int owner_ = 0;          // the one pointer followed in single-touch mode
+    int owner_ = 0;  // the one pointer followed in single-touch mode
     bool ownerSet_ = false;
 };
 

@@ -216,7 +216,8 @@ void GridLayoutGroup::Arrange(Axis axis)
             y = usedRows - 1 - y;
         }
         const int index = axis == Axis::Horizontal ? x : y;
-        PlaceChild(*children[static_cast<std::size_t>(i)], axis, start + (cell + gap) * static_cast<float>(index), cell);
+        PlaceChild(*children[static_cast<std::size_t>(i)], axis, start + (cell + gap) * static_cast<float>(index),
+                   cell);
     }
 }
 
@@ -252,7 +253,8 @@ static std::vector<ChildSizes> SizesOf(const std::vector<Element*>& children, Ax
     for (Element* c : children) {
         LayoutSizes s;
         if (control) {
-            s = MeasureElement(*c, axis, On(axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal, c->Rect().Size()));
+            s = MeasureElement(*c, axis,
+                               On(axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal, c->Rect().Size()));
         } else {
             const float size = On(axis, c->Rect().Size());
             s = {size, size, 0};
@@ -269,7 +271,8 @@ LayoutSizes LinearLayoutGroup::Measure(Axis axis, float otherAxisSize) const
 {
     (void)otherAxisSize;
     const bool h = axis == Axis::Horizontal;
-    const auto sizes = SizesOf(LayoutChildren(), axis, h ? controlWidth_ : controlHeight_, h ? expandWidth_ : expandHeight_);
+    const auto sizes = SizesOf(LayoutChildren(), axis, h ? controlWidth_ : controlHeight_,
+                               h ? expandWidth_ : expandHeight_);
     LayoutSizes out;
     const float pad = PaddingOn(axis, GetPadding());
     if (axis == main_) {
@@ -309,7 +312,8 @@ void LinearLayoutGroup::Arrange(Axis axis)
         for (const auto& c : sizes) {
             const LayoutSizes& s = c.sizes;
             const float size = !control ? s.preferred
-                                        : (s.flexible > 0 ? std::max(available, s.min) : std::clamp(available, s.min, std::max(s.min, s.preferred)));
+                                        : (s.flexible > 0 ? std::max(available, s.min)
+                                                          : std::clamp(available, s.min, std::max(s.min, s.preferred)));
             PlaceChild(*c.element, axis, lead + AlignOffset(axis, available, size), size);
         }
         return;
@@ -335,8 +339,9 @@ void LinearLayoutGroup::Arrange(Axis axis)
     }
     float pos = lead + (sumFlex > 0 && extra > 0 ? 0 : AlignOffset(axis, available, used));
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const float inSlot = (slot[i] - size[i]) * 0.5F * static_cast<float>(h ? static_cast<int>(ChildAlignment()) % 3
-                                                                              : static_cast<int>(ChildAlignment()) / 3);
+        const float inSlot = (slot[i] - size[i]) * 0.5F *
+                             static_cast<float>(h ? static_cast<int>(ChildAlignment()) % 3
+                                                  : static_cast<int>(ChildAlignment()) / 3);
         PlaceChild(*sizes[i].element, axis, pos + inSlot, size[i]);
         pos += slot[i] + spacing_;
     }

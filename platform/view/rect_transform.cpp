@@ -37,12 +37,12 @@ void RectTransform::Changed(bool layout)
     }
 }
 
-#define ZS_SET(field, value, layout) \
-    do {                             \
-        if (!(field == (value))) {   \
-            field = (value);         \
-            Changed(layout);         \
-        }                            \
+#define ZS_SET(field, value, layout)                                                                                   \
+    do {                                                                                                               \
+        if (!(field == (value))) {                                                                                     \
+            field = (value);                                                                                           \
+            Changed(layout);                                                                                           \
+        }                                                                                                              \
     } while (false)
 
 void RectTransform::SetAnchorMin(Vec2 v) { ZS_SET(anchorMin_, v, true); }
@@ -66,10 +66,7 @@ Vec2 RectTransform::ParentSize() const
     return parent != nullptr ? parent->Rect().Size() : owner_->GetWorld().ScreenSize();
 }
 
-Vec2 RectTransform::SizeIn(Vec2 parentSize) const
-{
-    return Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-}
+Vec2 RectTransform::SizeIn(Vec2 parentSize) const { return Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_; }
 
 Vec2 RectTransform::LocalPositionIn(Vec2 parentSize, Vec2 parentPivot) const
 {

@@ -13,14 +13,12 @@ namespace {
 struct IconTable {
     std::mutex mutex;
     std::map<std::string, IconEntry, std::less<>> entries{
-        {"home", {0xE88A, {}}},     {"ad", {0xE63A, {}}},       {"video", {0xE63A, {}}},
-        {"Timer", {0xE425, {}}},    {"timer", {0xE425, {}}},    {"undo", {0xE166, {}}},
-        {"edit", {0xE3C9, {}}},     {"hint", {0xE0F0, {}}},     {"lightbulb", {0xE0F0, {}}},
-        {"pause", {0xE034, {}}},    {"play", {0xE037, {}}},     {"settings", {0xE8B8, {}}},
-        {"close", {0xE5CD, {}}},    {"check", {0xE5CA, {}}},    {"star", {0xE838, {}}},
-        {"trophy", {0xEA23, {}}},   {"calendar", {0xE935, {}}}, {"back", {0xE5C4, {}}},
-        {"erase", {0xE14A, {}}},    {"palette", {0xE40A, {}}},  {"chart", {0xE26B, {}}},
-        {"share", {0xE80D, {}}},
+        {"home", {0xE88A, {}}},      {"ad", {0xE63A, {}}},    {"video", {0xE63A, {}}}, {"Timer", {0xE425, {}}},
+        {"timer", {0xE425, {}}},     {"undo", {0xE166, {}}},  {"edit", {0xE3C9, {}}},  {"hint", {0xE0F0, {}}},
+        {"lightbulb", {0xE0F0, {}}}, {"pause", {0xE034, {}}}, {"play", {0xE037, {}}},  {"settings", {0xE8B8, {}}},
+        {"close", {0xE5CD, {}}},     {"check", {0xE5CA, {}}}, {"star", {0xE838, {}}},  {"trophy", {0xEA23, {}}},
+        {"calendar", {0xE935, {}}},  {"back", {0xE5C4, {}}},  {"erase", {0xE14A, {}}}, {"palette", {0xE40A, {}}},
+        {"chart", {0xE26B, {}}},     {"share", {0xE80D, {}}},
     };
 };
 
@@ -30,10 +28,7 @@ IconTable& Icons()
     return table;
 }
 
-bool ParseNumber(std::string_view text, float& out)
-{
-    return ParseWholeFloat(text, out);
-}
+bool ParseNumber(std::string_view text, float& out) { return ParseWholeFloat(text, out); }
 
 // The styles in force while parsing.
 struct StyleStack {

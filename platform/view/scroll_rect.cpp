@@ -150,9 +150,8 @@ Vec2 ScrollRect::NormalizedPositionShowing(RectF screenRect, float margin) const
     }
     const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-    const Vec2 screenMove{
-        AxisReveal(screenRect.x - margin, screenRect.x + screenRect.w + margin, left, right),
-        AxisReveal(screenRect.y - margin, screenRect.y + screenRect.h + margin, top, bottom)};
+    const Vec2 screenMove{AxisReveal(screenRect.x - margin, screenRect.x + screenRect.w + margin, left, right),
+                          AxisReveal(screenRect.y - margin, screenRect.y + screenRect.h + margin, top, bottom)};
     const Vec2 perUnit{(b.x - a.x) / vr.w, (b.y - a.y) / vr.h};
     Vec2 p = ContentPosition() + Vec2{screenMove.x / perUnit.x, screenMove.y / perUnit.y};
     p = p - Overshoot(p);

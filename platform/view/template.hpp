@@ -39,7 +39,8 @@ class AssetSource;
 class FieldReader {
 public:
     FieldReader(const nlohmann::json& fields, std::string where, std::vector<std::string>& errors)
-        : fields_(fields), where_(std::move(where)), errors_(errors) {}
+        : fields_(fields), where_(std::move(where)), errors_(errors)
+    {}
 
     // True when the field is present and well-formed (then `out` is set). A missing field is an
     // error only when `required`; a malformed one always is.

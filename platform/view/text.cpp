@@ -36,8 +36,9 @@ void DrawPieces(DrawContext& ctx, const std::vector<TextLine>& lines, TextAlign 
     const HAlign h = HorizontalOf(align);
     float y = ctx.rect.y + (v == VAlign::Top ? 0 : v == VAlign::Middle ? (ctx.rect.h - total) / 2 : ctx.rect.h - total);
     for (const TextLine& line : lines) {
-        float x = ctx.rect.x +
-                  (h == HAlign::Left ? 0 : h == HAlign::Center ? (ctx.rect.w - line.width) / 2 : ctx.rect.w - line.width);
+        float x = ctx.rect.x + (h == HAlign::Left     ? 0
+                                : h == HAlign::Center ? (ctx.rect.w - line.width) / 2
+                                                      : ctx.rect.w - line.width);
         for (const TextPiece& p : line.pieces) {
             const float top = y + (line.ascent - p.ascent) - p.lift;
             if (!p.picture.empty()) {

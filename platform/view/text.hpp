@@ -28,9 +28,15 @@ namespace zs::platform {
 
 // Where the lines sit in the label's rectangle.
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // What an icon name stands for: a glyph of the icon font, or a picture asset.
@@ -51,15 +57,15 @@ public:
 
 // One piece of rich text.
 struct RichRun {
-    std::string text;       // empty for icons
+    std::string text;  // empty for icons
     bool bold = false;
     bool hasColor = false;
     Color color{};
-    float size = 0;         // 0: the label's size; else this size in canvas units
+    float size = 0;  // 0: the label's size; else this size in canvas units
     bool icon = false;
     std::string iconName;
-    float iconLift = 0;     // canvas units above the baseline
-    bool lineBreak = false; // a "\n" that ends a line
+    float iconLift = 0;      // canvas units above the baseline
+    bool lineBreak = false;  // a "\n" that ends a line
 };
 std::vector<RichRun> ParseRichText(std::string_view text);
 

@@ -76,7 +76,7 @@ void Measure(Renderer* measurer, TextPiece& p)
 {
     if (measurer == nullptr) {
         p.width = p.picture.empty() && p.style.font != FontChoice::Icons ? EstimateText(p.text, p.style.size, 1).x
-                                                                          : p.style.size;
+                                                                         : p.style.size;
         p.ascent = 0.8F * p.style.size;
         return;
     }

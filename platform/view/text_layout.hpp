@@ -10,12 +10,12 @@
 namespace zs::platform {
 
 struct TextPiece {
-    std::string text;          // UTF-8 (for a glyph icon: the glyph)
-    TextStyle style;           // size, bold, colour, icon font for glyph icons
-    std::string picture;       // a picture icon's name
+    std::string text;     // UTF-8 (for a glyph icon: the glyph)
+    TextStyle style;      // size, bold, colour, icon font for glyph icons
+    std::string picture;  // a picture icon's name
     float width = 0;
     float ascent = 0;
-    float lift = 0;            // icons: pixels above the baseline
+    float lift = 0;  // icons: pixels above the baseline
 };
 
 struct TextLine {

@@ -290,8 +290,7 @@ void TweenHandle::Kill(bool complete) const
 
 TweenManager::TweenManager(std::function<bool(ObjectId)> isAlive, std::function<bool(ObjectId)> isShown)
     : isAlive_(std::move(isAlive)), isShown_(std::move(isShown))
-{
-}
+{}
 
 TweenManager::~TweenManager() = default;
 

@@ -67,7 +67,10 @@ public:
     template <class T>
     Tweener& From(T value) &;
     template <class T>
-    Tweener&& From(T value) && { return std::move(From(value)); }
+    Tweener&& From(T value) &&
+    {
+        return std::move(From(value));
+    }
     float Duration() const;
 
 private:
@@ -147,8 +150,8 @@ private:
     TweenManager* manager_;
     std::uint64_t serial_;
     std::vector<Track> tracks_;
-    float stepStart_ = 0;   // start of the current step
-    float chainEnd_ = 0;    // end of everything chained so far
+    float stepStart_ = 0;  // start of the current step
+    float chainEnd_ = 0;   // end of everything chained so far
     float delay_ = 0;
     float delayLeft_ = 0;
     float elapsed_ = 0;

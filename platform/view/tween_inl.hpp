@@ -29,7 +29,8 @@ template <class T>
 class TypedTweener final : public TweenerImpl {
 public:
     TypedTweener(std::function<T()> get, std::function<void(T)> set, T to)
-        : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+        : get_(std::move(get)), set_(std::move(set)), to_(to)
+    {}
     void Begin() override { from_ = fixedFrom_ ? *fixedFrom_ : (get_ ? get_() : to_); }
     void Apply(float p) override
     {

@@ -13,8 +13,8 @@ template <class T, class Obj, class Get, class Set>
 Tweener Property(ObjectId target, Obj* object, Get get, Set set, T to, float duration)
 {
     return Tweener::Make<T>(
-        target, [object, get] { return static_cast<T>((object->*get)()); },
-        [object, set](T v) { (object->*set)(v); }, to, duration);
+        target, [object, get] { return static_cast<T>((object->*get)()); }, [object, set](T v) { (object->*set)(v); },
+        to, duration);
 }
 
 // A tweener of one axis of a Vec3 property: the other axes stay as they are at each step.
@@ -22,7 +22,11 @@ template <class Get, class Set>
 Tweener Axis3(ObjectId target, RectTransform* rt, Get get, Set set, int axis, float to, float duration)
 {
     return Tweener::Make<float>(
-        target, [rt, get, axis] { const Vec3 v = (rt->*get)(); return axis == 0 ? v.x : v.y; },
+        target,
+        [rt, get, axis] {
+            const Vec3 v = (rt->*get)();
+            return axis == 0 ? v.x : v.y;
+        },
         [rt, get, set, axis](float x) {
             Vec3 v = (rt->*get)();
             (axis == 0 ? v.x : v.y) = x;

@@ -17,8 +17,18 @@ constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
 constexpr Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
-constexpr Vec2& operator+=(Vec2& a, Vec2 b) { a.x += b.x; a.y += b.y; return a; }
-constexpr Vec2& operator-=(Vec2& a, Vec2 b) { a.x -= b.x; a.y -= b.y; return a; }
+constexpr Vec2& operator+=(Vec2& a, Vec2 b)
+{
+    a.x += b.x;
+    a.y += b.y;
+    return a;
+}
+constexpr Vec2& operator-=(Vec2& a, Vec2 b)
+{
+    a.x -= b.x;
+    a.y -= b.y;
+    return a;
+}
 // Euclidean length of a vector.
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 // Distance between two points.
@@ -54,8 +64,8 @@ struct Affine {
     // this after `o`: first o, then this.
     constexpr Affine operator*(const Affine& o) const
     {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // The inverse; the identity when the transform is singular (a scale of 0 hits nothing).
     Affine Inverse() const;

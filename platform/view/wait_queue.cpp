@@ -27,12 +27,9 @@ WaitId WaitQueue::Add(Component& owner, WaitFor wait, std::function<void()> call
 bool WaitQueue::Ready(const Entry& entry, double now)
 {
     switch (entry.wait.kind) {
-    case WaitFor::Kind::Seconds:
-        return now + 1e-9 >= entry.due;
-    case WaitFor::Kind::Operation:
-        return entry.wait.operation == nullptr || entry.wait.operation->IsDone();
-    case WaitFor::Kind::EndOfFrame:
-        return true;
+    case WaitFor::Kind::Seconds: return now + 1e-9 >= entry.due;
+    case WaitFor::Kind::Operation: return entry.wait.operation == nullptr || entry.wait.operation->IsDone();
+    case WaitFor::Kind::EndOfFrame: return true;
     }
     return true;
 }

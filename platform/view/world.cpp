@@ -17,8 +17,7 @@ constexpr int MaxDestroyRounds = 16;
 }  // namespace
 
 World::World()
-    : waits_(std::make_unique<WaitQueue>()),
-      input_(std::make_unique<InputRouter>(*this)),
+    : waits_(std::make_unique<WaitQueue>()), input_(std::make_unique<InputRouter>(*this)),
       tweens_([this](ObjectId id) { return IsAlive(id); },
               [this](ObjectId id) {
                   if (const auto e = elements_.find(id); e != elements_.end()) {
@@ -415,10 +414,7 @@ void World::Step(float deltaTime, float unscaledDeltaTime)
 
 void World::WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(seconds, 0.0)); }
 
-double World::SecondsUntilWake() const
-{
-    return std::min(wakeWithin_, waits_->SecondsUntilNext(time_.time));
-}
+double World::SecondsUntilWake() const { return std::min(wakeWithin_, waits_->SecondsUntilNext(time_.time)); }
 
 bool World::OperationPending() const { return waits_->OperationPending(); }
 

@@ -45,11 +45,11 @@
 namespace zs::platform {
 
 struct FrameTime {
-    float deltaTime = 0;          // game-clock seconds of this frame
-    float unscaledDeltaTime = 0;  // real seconds of this frame (as the loop counted them)
-    double time = 0;              // game-clock seconds since the World began
-    double unscaledTime = 0;      // unscaled seconds since the World began
-    std::uint64_t frameCount = 0; // frames stepped so far, this one included
+    float deltaTime = 0;           // game-clock seconds of this frame
+    float unscaledDeltaTime = 0;   // real seconds of this frame (as the loop counted them)
+    double time = 0;               // game-clock seconds since the World began
+    double unscaledTime = 0;       // unscaled seconds since the World began
+    std::uint64_t frameCount = 0;  // frames stepped so far, this one included
 };
 
 class InputRouter;
@@ -208,9 +208,9 @@ private:
     ObjectId nextId_ = 1;
     std::unordered_map<ObjectId, Element*> elements_;
     std::unordered_map<ObjectId, Component*> components_;
-    std::vector<Component*> ordered_;    // every component in creation order (null: gone)
-    std::vector<Component*> starting_;   // woken and enabled, Start not yet run
-    std::vector<Component*> updating_;   // started and live (null entries compacted after a pass)
+    std::vector<Component*> ordered_;   // every component in creation order (null: gone)
+    std::vector<Component*> starting_;  // woken and enabled, Start not yet run
+    std::vector<Component*> updating_;  // started and live (null entries compacted after a pass)
     std::vector<ObjectId> destroyElements_;
     std::vector<ObjectId> destroyComponents_;
     std::unique_ptr<WaitQueue> waits_;

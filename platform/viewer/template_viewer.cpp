@@ -19,7 +19,7 @@ std::string JoinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path& templateFile,
                           const std::filesystem::path& png)
@@ -30,8 +30,7 @@ Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path&
     }
     World& world = harness.GetWorld();
     const AssetSource& assets = harness.UseAssetFolders({templateFile.parent_path(), render::BuiltinResourceDir()});
-    const TemplateResult parsed =
-        ParseTemplate(templateFile.string(), bytes.Value(), world.Registry(), &assets);
+    const TemplateResult parsed = ParseTemplate(templateFile.string(), bytes.Value(), world.Registry(), &assets);
     if (!parsed.Ok()) {
         return Fail(Errc::Corrupt, JoinLines(parsed.errors));
     }
@@ -40,4 +39,4 @@ Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path&
     return harness.Screenshot(png);
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -16,4 +16,4 @@ namespace zs::platform::app {
 Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path& templateFile,
                           const std::filesystem::path& png);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

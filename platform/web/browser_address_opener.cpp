@@ -30,7 +30,7 @@ private:
     std::vector<std::string> unopened_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<AddressOpener> MakeAddressOpener(bool headless)
 {
@@ -40,4 +40,4 @@ std::unique_ptr<AddressOpener> MakeAddressOpener(bool headless)
     return std::make_unique<BrowserAddressOpener>();
 }
 
-} // namespace zs::platform::device
+}  // namespace zs::platform::device

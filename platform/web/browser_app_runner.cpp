@@ -161,7 +161,7 @@ void DeviceSize(int& width, int& height)
     height = static_cast<int>(cssHeight * ratio + 0.5);
 }
 
-} // namespace
+}  // namespace
 
 int RunApp(const Options& options, const GameStart& start)
 {
@@ -203,7 +203,7 @@ int RunApp(const Options& options, const GameStart& start)
     return 0;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app
 
 extern "C" {
 
@@ -289,4 +289,4 @@ EMSCRIPTEN_KEEPALIVE void zs_back()
     }
 }
 
-} // extern "C"
+}  // extern "C"

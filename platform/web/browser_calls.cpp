@@ -15,4 +15,4 @@ std::optional<std::string> TakeText(char* text)
     return value;
 }
 
-} // namespace zs::platform::web
+}  // namespace zs::platform::web

@@ -25,4 +25,4 @@ namespace zs::platform::web {
 // Takes a text returned by browser.js: its value, and the memory freed. Null gives nullopt.
 std::optional<std::string> TakeText(char* text);
 
-} // namespace zs::platform::web
+}  // namespace zs::platform::web

@@ -39,8 +39,7 @@ struct CultureFormat::Formats {
 
 CultureFormat::CultureFormat(std::string name, std::unique_ptr<Formats> formats)
     : name_(std::move(name)), formats_(std::move(formats))
-{
-}
+{}
 
 CultureFormat::~CultureFormat() = default;
 

@@ -24,12 +24,11 @@ std::map<int, Waiting>& Transfers()
     return transfers;
 }
 
-} // namespace
+}  // namespace
 
 CurlHttpClient::CurlHttpClient(pool::CompletionQueue& mainThread, std::size_t)
     : mainThread_(mainThread), closing_(std::make_shared<std::atomic<bool>>(false)), workers_(1)
-{
-}
+{}
 
 CurlHttpClient::~CurlHttpClient() { closing_->store(true); }
 
@@ -55,10 +54,10 @@ HttpResponse Fetch(const HttpRequest&, const std::atomic<bool>*)
     return FailedResponse(HttpFailure::Network, "a browser cannot wait for an answer; use an HttpClient");
 }
 
-} // namespace zs::platform::http
+}  // namespace zs::platform::http
 
-extern "C" EMSCRIPTEN_KEEPALIVE void zs_http_done(int id, int failure, int status, const std::uint8_t* body,
-                                                 int size, const char* message)
+extern "C" EMSCRIPTEN_KEEPALIVE void zs_http_done(int id, int failure, int status, const std::uint8_t* body, int size,
+                                                  const char* message)
 {
     using namespace zs::platform::http;
     auto found = Transfers().find(id);
@@ -77,9 +76,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zs_http_done(int id, int failure, int statu
     if (body != nullptr && size > 0) {
         response.body.assign(body, body + size);
     }
-    waiting.queue->Post([done = std::move(waiting.done), response = std::move(response), closing = waiting.closing]() mutable {
-        if (!closing->load()) {
-            done(std::move(response));
-        }
-    });
+    waiting.queue->Post(
+        [done = std::move(waiting.done), response = std::move(response), closing = waiting.closing]() mutable {
+            if (!closing->load()) {
+                done(std::move(response));
+            }
+        });
 }

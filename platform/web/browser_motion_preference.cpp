@@ -7,7 +7,9 @@ namespace zs::platform::device {
 
 bool DesktopPrefersReducedMotion()
 {
-    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0;
+    return EM_ASM_INT({
+               return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+           }) != 0;
 }
 
-} // namespace zs::platform::device
+}  // namespace zs::platform::device

@@ -28,7 +28,7 @@ private:
     bool headless_;
 };
 
-} // namespace
+}  // namespace
 
 bool SessionBusReachable() { return false; }
 
@@ -37,4 +37,4 @@ std::unique_ptr<DesktopNotifier> OpenDesktopNotifier(std::string_view, bool head
     return std::make_unique<BrowserNotifier>(headless);
 }
 
-} // namespace zs::platform::notify
+}  // namespace zs::platform::notify

@@ -11,7 +11,11 @@ void ReportStartFailure(const std::string& message, bool)
 {
     std::fprintf(stderr, "zelto-sudoku: %s\n", message.c_str());
     const std::string text = "The game cannot start: " + message + ".";
-    EM_ASM({ if (Module.zsTell) Module.zsTell(UTF8ToString($0)); }, text.c_str());
+    EM_ASM(
+        {
+            if (Module.zsTell) Module.zsTell(UTF8ToString($0));
+        },
+        text.c_str());
 }
 
 }  // namespace zs::platform::app

@@ -17,7 +17,7 @@ Status Written(char* failure)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Result<std::optional<std::string>> BrowserStore::Get(std::string_view key)
 {
@@ -48,4 +48,4 @@ Result<std::vector<std::string>> BrowserStore::Keys()
     return keys;
 }
 
-} // namespace zs::platform::store
+}  // namespace zs::platform::store

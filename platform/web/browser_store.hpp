@@ -17,4 +17,4 @@ public:
     Result<std::vector<std::string>> Keys() override;
 };
 
-} // namespace zs::platform::store
+}  // namespace zs::platform::store

@@ -21,4 +21,4 @@ Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notic
     return inMemory;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -11,4 +11,4 @@ namespace zs::platform::pool {
 bool RunCooperativeJobs(double budgetSeconds);
 bool CooperativeJobsWaiting();
 
-} // namespace zs::platform::pool
+}  // namespace zs::platform::pool

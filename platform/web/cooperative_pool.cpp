@@ -25,7 +25,7 @@ void RunOldest()
     job();
 }
 
-} // namespace
+}  // namespace
 
 bool RunCooperativeJobs(double budgetSeconds)
 {
@@ -69,4 +69,4 @@ bool ThreadPool::Enqueue(std::function<void()> job)
 
 void ThreadPool::Work() {}
 
-} // namespace zs::platform::pool
+}  // namespace zs::platform::pool

@@ -10,4 +10,4 @@ SurfacePtr TakeDecodedAhead(std::span<const std::uint8_t>) { return nullptr; }
 
 void DropDecodedAhead() {}
 
-} // namespace zs::platform::render
+}  // namespace zs::platform::render

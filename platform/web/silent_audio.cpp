@@ -12,8 +12,7 @@ MixerSession::~MixerSession() = default;
 
 AudioClip::AudioClip(std::shared_ptr<MixerSession> session, Mix_Chunk* chunk, std::string name, float length)
     : session_(std::move(session)), chunk_(chunk), name_(std::move(name)), length_(length)
-{
-}
+{}
 
 AudioClip::~AudioClip() = default;
 
@@ -50,4 +49,4 @@ void AudioSource::Stop() {}
 
 bool AudioSource::IsPlaying() const { return false; }
 
-} // namespace zs::platform::audio
+}  // namespace zs::platform::audio

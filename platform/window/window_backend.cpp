@@ -4,9 +4,9 @@
 #include "platform/log.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
-#include <cstring>
 
 namespace zs::platform::app {
 namespace {
@@ -17,7 +17,8 @@ Status CheckVisibleDriver()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    const bool invisible = driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const bool invisible = driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+                           std::strcmp(driver, "dummy") == 0;
     if (invisible && (asked == nullptr || driver == nullptr || std::strcmp(asked, driver) != 0)) {
         return Fail(Errc::Unavailable, "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY); "
                                        "run with --headless to play without a window");
@@ -73,7 +74,7 @@ PixelArea WorkArea(const std::optional<WindowPlace>& kept)
     return {first.x, first.y, first.w, first.h};
 }
 
-} // namespace
+}  // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
 {
@@ -104,7 +105,8 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     const PixelArea work = WorkArea(config.kept);
     WindowPlace place = PlaceWindow(work, config.sizeAsked ? std::nullopt : config.kept, config.width, config.height);
     if (config.sizeAsked) {
-        place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width, config.height};
+        place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width,
+                 config.height};
     }
     backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (backend->window_ == nullptr) {
@@ -167,4 +169,4 @@ Letterbox WindowBackend::Refit()
     return box;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -13,13 +13,13 @@
 //   WindowBackend::WaitEvent / PollEvent   the SDL event queue
 #pragma once
 
-#include "platform/frame/letterbox.hpp"
-#include "platform/options/options.hpp"
-#include "platform/window/window_place.hpp"
-#include "platform/frame/sdl_session.hpp"
 #include "platform/core/result.hpp"
+#include "platform/frame/letterbox.hpp"
+#include "platform/frame/sdl_session.hpp"
+#include "platform/options/options.hpp"
 #include "platform/render/font_files.hpp"
 #include "platform/render/sdl_renderer.hpp"
+#include "platform/window/window_place.hpp"
 
 #include <memory>
 #include <optional>
@@ -36,8 +36,8 @@ struct WindowConfig {
     std::string title = "Zelto Sudoku";
     render::FontFiles fonts;
     RendererPath renderer = RendererPath::Auto;
-    bool sizeAsked = false;                // --size: exactly that size, centred, nothing kept used
-    std::optional<WindowPlace> kept;       // the place of the last run
+    bool sizeAsked = false;           // --size: exactly that size, centred, nothing kept used
+    std::optional<WindowPlace> kept;  // the place of the last run
 };
 
 class WindowBackend {
@@ -62,4 +62,4 @@ private:
     std::unique_ptr<render::SdlRenderer> renderer_;
 };
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

@@ -49,7 +49,7 @@ private:
     EventTranslator translator_;
 };
 
-} // namespace
+}  // namespace
 
 int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, FrameClock& clock)
 {
@@ -88,4 +88,4 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
     return 0;
 }
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

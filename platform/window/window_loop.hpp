@@ -22,4 +22,4 @@ inline constexpr int kPausedWakeMs = 500;
 
 int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, FrameClock& clock);
 
-} // namespace zs::platform::app
+}  // namespace zs::platform::app

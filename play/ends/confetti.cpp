@@ -96,7 +96,8 @@ void StepConfetti(std::vector<ConfettiPiece>& pieces, const ConfettiSettings& s,
         }
         // Rain keeps the speed it was given; thrown pieces slow down to the falling speed.
         const float floor = std::min(-s.fallSpeed, p.velocity.y);
-        p.velocity.y = std::max((p.velocity.y - s.gravity * active) * slow, p.velocity.y < -s.fallSpeed ? floor : -s.fallSpeed);
+        p.velocity.y = std::max((p.velocity.y - s.gravity * active) * slow,
+                                p.velocity.y < -s.fallSpeed ? floor : -s.fallSpeed);
         p.velocity.x *= slow;
         p.sway += p.swaySpeed * active;
         p.position.x += (p.velocity.x + 0.06F * std::sin(p.sway)) * active;

@@ -27,30 +27,30 @@ namespace Zelto::Sudoku {
 enum class ConfettiShape : std::uint8_t { Strip, Square, Dot };
 
 struct ConfettiPiece {
-    zs::platform::Vec2 position;   // fractions of the element, lower-left origin
-    zs::platform::Vec2 velocity;   // fractions per second
-    float width = 0;               // fraction of the element's width
-    float height = 0;              // fraction of the element's width too (pieces keep their shape)
-    float rotation = 0;            // degrees, clockwise on screen
-    float spin = 0;                // degrees per second
-    float flip = 0;                // phase of turning over (radians): the width shows |cos(flip)|
-    float flipSpeed = 0;           // radians per second
-    float sway = 0;                // phase of the sideways drift (radians)
+    zs::platform::Vec2 position;  // fractions of the element, lower-left origin
+    zs::platform::Vec2 velocity;  // fractions per second
+    float width = 0;              // fraction of the element's width
+    float height = 0;             // fraction of the element's width too (pieces keep their shape)
+    float rotation = 0;           // degrees, clockwise on screen
+    float spin = 0;               // degrees per second
+    float flip = 0;               // phase of turning over (radians): the width shows |cos(flip)|
+    float flipSpeed = 0;          // radians per second
+    float sway = 0;               // phase of the sideways drift (radians)
     float swaySpeed = 0;
-    float delay = 0;               // seconds before the piece appears
+    float delay = 0;  // seconds before the piece appears
     ConfettiShape shape = ConfettiShape::Strip;
-    std::uint8_t color = 0;        // index into the colour list
+    std::uint8_t color = 0;  // index into the colour list
 };
 
 struct ConfettiSettings {
     int count = 150;
-    float duration = 2.6F;       // seconds until the last piece has faded
-    float fade = 0.5F;           // seconds of fading at the end
-    float gravity = 1.15F;       // heights per second squared
-    float drag = 1.6F;           // per second: how fast the burst speed is lost
-    float fallSpeed = 0.3F;      // heights per second that the air allows
-    float burst = 1.9F;          // heights per second of the strongest upward throw
-    float pieceSize = 0.034F;    // fraction of the width of the largest piece
+    float duration = 2.6F;     // seconds until the last piece has faded
+    float fade = 0.5F;         // seconds of fading at the end
+    float gravity = 1.15F;     // heights per second squared
+    float drag = 1.6F;         // per second: how fast the burst speed is lost
+    float fallSpeed = 0.3F;    // heights per second that the air allows
+    float burst = 1.9F;        // heights per second of the strongest upward throw
+    float pieceSize = 0.034F;  // fraction of the width of the largest piece
     std::uint32_t seed = 2026;
 };
 

@@ -39,7 +39,8 @@ FailedScene& FailedScene::OnStart(std::function<void(bool)> callback)
     Parts::SetLabel(card, "Title", Parts::Localized("GameOver"), PartPoint::StatiscItemLabel);
     Parts::SetLabel(card, "Content", Parts::Localized("3mistakes"), PartPoint::StatiscItemLabel);
     Parts::SetLabel(card, "Badge/Disc/Icon", "<img=close>", PartPoint::BackColor);
-    GameFrame::Extension::WithChild<zp::Image>(card, "Badge/Disc", [](zp::Image& disc) { disc.SetColor(ErrorColor()); });
+    GameFrame::Extension::WithChild<zp::Image>(card, "Badge/Disc",
+                                               [](zp::Image& disc) { disc.SetColor(ErrorColor()); });
 
     Parts::SetLabel(card, "ButtonArea/AdButton/Text", Parts::Localized("Second_chance") + " <img=ad>",
                     PartPoint::BackColor);

@@ -39,15 +39,15 @@ std::string ShareText(const ResultFacts& facts)
     } else {
         game = LocalizationHelper::Text(SudokuHelper::GetDifficultyKey(facts.difficulty));
     }
-    const std::string figures =
-        LocalizationHelper::FormatText("Share_Figures", SudokuHelper::ConvertTime(facts.seconds), facts.score,
-                                       facts.mistakes, facts.hints);
+    const std::string figures = LocalizationHelper::FormatText(
+        "Share_Figures", SudokuHelper::ConvertTime(facts.seconds), facts.score, facts.mistakes, facts.hints);
     return std::string(zs::platform::device::kProductName) + " — " + game + "\n" + figures;
 }
 
 void CopyResult()
 {
-    const std::string text = ShareText(FactsOf(PlayData::Instance(), ChallengeData::Instance().current_chanllenge_date));
+    const std::string text = ShareText(
+        FactsOf(PlayData::Instance(), ChallengeData::Instance().current_chanllenge_date));
     const auto copied = GameFrame::Common::PlatformHelper::Clipboard().SetText(text);
     if (!copied) {
         zs::platform::log::Warning("the result could not be copied: " + copied.GetError().message);

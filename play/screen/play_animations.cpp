@@ -167,8 +167,8 @@ void PlayScene::PlayEntryWave(const Completion& completion)
     for (const auto& unit : {completion.row, completion.col, completion.block}) {
         for (const CellPos& pos : unit) {
             const SingleSudo* cell = sudos[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
-            if (cell != nullptr && std::none_of(taken.begin(), taken.end(),
-                                                [cell](const CellAt& t) { return t.id == cell->Id(); })) {
+            if (cell != nullptr &&
+                std::none_of(taken.begin(), taken.end(), [cell](const CellAt& t) { return t.id == cell->Id(); })) {
                 taken.push_back({cell->Id(), pos});
             }
         }
@@ -185,7 +185,8 @@ void PlayScene::PlayEntryWave(const Completion& completion)
     for (int ring = 1; !taken.empty(); ++ring) {
         std::vector<zp::ObjectId> group;
         std::erase_if(taken, [&](const CellAt& cell) {
-            const bool inside = std::abs(cell.pos.row - centre.row) <= ring && std::abs(cell.pos.col - centre.col) <= ring;
+            const bool inside = std::abs(cell.pos.row - centre.row) <= ring &&
+                                std::abs(cell.pos.col - centre.col) <= ring;
             if (inside) {
                 group.push_back(cell.id);
             }
@@ -194,12 +195,10 @@ void PlayScene::PlayEntryWave(const Completion& completion)
         if (group.empty()) {
             continue;
         }
-        DelayDo(zp::WaitFor::Seconds(at), [this, group] {
-            ForCells(group, [](SingleSudo& cell) { cell.DoScaleAni(kPulseScale, kEntryStep); });
-        });
-        DelayDo(zp::WaitFor::Seconds(at + 2 * kEntryStep), [this, group] {
-            ForCells(group, [](SingleSudo& cell) { ShrinkBack(cell, kEntryStep); });
-        });
+        DelayDo(zp::WaitFor::Seconds(at),
+                [this, group] { ForCells(group, [](SingleSudo& cell) { cell.DoScaleAni(kPulseScale, kEntryStep); }); });
+        DelayDo(zp::WaitFor::Seconds(at + 2 * kEntryStep),
+                [this, group] { ForCells(group, [](SingleSudo& cell) { ShrinkBack(cell, kEntryStep); }); });
         at += 4 * kEntryStep;
     }
 }

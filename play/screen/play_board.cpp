@@ -22,7 +22,7 @@ struct BoardShapeView {
     int board_columns;
     zp::Vec2 block_cell;  // a cell's size in a block
     int block_rows;
-    bool show_all;        // every cell of a block is used
+    bool show_all;  // every cell of a block is used
     int row_numer;
     int note_count;
     int blocks;
@@ -170,28 +170,31 @@ void PlayScene::BindNumberKey(int key)
     relay.need_click_delete_select = false;
     const auto now = [this] { return GetWorld().Time().unscaledTime; };
     relay.SetTrigger({
-        Trigger(TriggerType::PointerClick, [this, key](const zp::PointerEvent&) {
-            PlayClick();
-            if (rules_ == nullptr || input_locked_ || GameFrame::UIs::REButtonManager::Instance().IsBusying()) {
-                return;
-            }
-            Apply(rules_->ClickNumberKey(key));
-        }),
-        Trigger(TriggerType::PointerDown, [this, key, now](const zp::PointerEvent&) {
-            if (rules_ == nullptr || input_locked_) {
-                return;
-            }
-            const MoveResult result = rules_->PressNumberKey(key, now());
-            pressing_ = result.acted;
-            Apply(result);
-        }),
-        Trigger(TriggerType::PointerUp, [this, now](const zp::PointerEvent&) {
-            if (rules_ == nullptr) {
-                return;
-            }
-            pressing_ = false;
-            Apply(rules_->ReleaseNumberKey(now()));
-        }),
+        Trigger(TriggerType::PointerClick,
+                [this, key](const zp::PointerEvent&) {
+                    PlayClick();
+                    if (rules_ == nullptr || input_locked_ || GameFrame::UIs::REButtonManager::Instance().IsBusying()) {
+                        return;
+                    }
+                    Apply(rules_->ClickNumberKey(key));
+                }),
+        Trigger(TriggerType::PointerDown,
+                [this, key, now](const zp::PointerEvent&) {
+                    if (rules_ == nullptr || input_locked_) {
+                        return;
+                    }
+                    const MoveResult result = rules_->PressNumberKey(key, now());
+                    pressing_ = result.acted;
+                    Apply(result);
+                }),
+        Trigger(TriggerType::PointerUp,
+                [this, now](const zp::PointerEvent&) {
+                    if (rules_ == nullptr) {
+                        return;
+                    }
+                    pressing_ = false;
+                    Apply(rules_->ReleaseNumberKey(now()));
+                }),
     });
 }
 

@@ -43,10 +43,7 @@ void SetShown(zp::Element* parent, std::string_view path, bool shown)
 
 }  // namespace
 
-void PlayScene::PlayClick()
-{
-    GameFrame::Common::AudioHelper::Instance().Play(GameFrame::UIs::kButtonSound);
-}
+void PlayScene::PlayClick() { GameFrame::Common::AudioHelper::Instance().Play(GameFrame::UIs::kButtonSound); }
 
 zp::Color PlayScene::KeyInk() const
 {

@@ -15,7 +15,7 @@ struct PlayKey {
     std::string_view keys;  // the keys as the player's documents name them
     std::string_view does;  // what they do, in the documents' words
     bool (*matches)(const zs::platform::KeyEvent& event);
-    bool repeats;           // a held key keeps acting
+    bool repeats;  // a held key keeps acting
     void (*act)(PlayScene& scene, const zs::platform::KeyEvent& event);
 };
 

@@ -35,10 +35,7 @@ void PlayScene::AddSceneEvent()
     });
 }
 
-void PlayScene::OpenHome()
-{
-    LeaveGameForHome(GameData::Instance().last_difficulty == SudoDifficulty::Challenge);
-}
+void PlayScene::OpenHome() { LeaveGameForHome(GameData::Instance().last_difficulty == SudoDifficulty::Challenge); }
 
 void PlayScene::OpenTheme()
 {

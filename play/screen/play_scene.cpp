@@ -1,8 +1,8 @@
 // PlayScene: dealing or continuing a game, building it, and showing what each move changed.
 #include "play/screen/play_scene.hpp"
 
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "content/loader_helper.hpp"
@@ -138,8 +138,9 @@ void PlayScene::InitSudoData(SudoDifficulty difficulty)
     const int side = SideOf(difficulty);
     Grid puzzle(side);
     Grid answer(side);
-    const BoardResult dealt = difficulty == SudoDifficulty::Challenge ? DealChallenge(helper, puzzle, answer)
-                                                                      : helper.GetSudokuData(difficulty, puzzle, answer);
+    const BoardResult dealt = difficulty == SudoDifficulty::Challenge
+                                  ? DealChallenge(helper, puzzle, answer)
+                                  : helper.GetSudokuData(difficulty, puzzle, answer);
     if (dealt != BoardResult::Ready) {
         // A set that cannot deal (missing, damaged, empty) must not cost the player the game: a
         // puzzle built afresh plays as one from the set. A board without empty cells is never dealt.

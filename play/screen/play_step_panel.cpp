@@ -34,7 +34,8 @@ std::string Lookup(std::string_view key, const std::vector<std::string>& args)
     return GameFrame::Common::FormatPlaceholders(GameFrame::Common::LocalizationHelper::Text(key), args);
 }
 
-void SetText(zp::Element* parent, std::string_view path, const std::string& text, std::optional<zp::Color> color = std::nullopt)
+void SetText(zp::Element* parent, std::string_view path, const std::string& text,
+             std::optional<zp::Color> color = std::nullopt)
 {
     zp::Element* element = parent == nullptr || path.empty() ? parent : parent->Find(path);
     auto* label = element != nullptr ? element->GetComponent<zp::Text>() : nullptr;
@@ -61,11 +62,12 @@ void PlayScene::BindLongPress(std::string_view path, LongPress& press, std::func
     UIHandler& handler = relay != nullptr ? *relay : element->AddComponent<UIHandler>();
     press.action = std::move(action);
     handler.SetTrigger({
-        Trigger(TriggerType::PointerDown, [this, &press](const zp::PointerEvent&) {
-            press.holding = true;
-            press.fired = false;
-            press.since = GetWorld().Time().unscaledTime;
-        }),
+        Trigger(TriggerType::PointerDown,
+                [this, &press](const zp::PointerEvent&) {
+                    press.holding = true;
+                    press.fired = false;
+                    press.since = GetWorld().Time().unscaledTime;
+                }),
         Trigger(TriggerType::PointerUp, [&press](const zp::PointerEvent&) { press.holding = false; }),
     });
 }
@@ -163,7 +165,10 @@ void PlayScene::ShowStepGuide()
     SetText(panel, "Body", body, GetColor(PartPoint::SettingTitleColor));
     const bool more = !guide_->ShowsResult() && step.technique != Technique::None;
     const bool next = guide_->ShowsResult() && !step.Places() && !step.removals.empty();
-    SetText(panel, "More", more ? Lookup("NextStep_ShowResult", {}) : next ? Lookup("NextStep_ShowNext", {}) : std::string(),
+    SetText(panel, "More",
+            more   ? Lookup("NextStep_ShowResult", {})
+            : next ? Lookup("NextStep_ShowNext", {})
+                   : std::string(),
             GetColor(PartPoint::SettingContentColor));
     SudoButtonShowFunc();
 }
@@ -175,7 +180,9 @@ void PlayScene::ShowStepOnBoard()
     }
     const Step& step = guide_->Current();
     const int side = rules_->board().Side();
-    const auto cell_at = [this](CellPos pos) { return sudos[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)]; };
+    const auto cell_at = [this](CellPos pos) {
+        return sudos[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
+    };
     // The justifying units in the area tint, the pattern in the equal-number tint, the result
     // in the selection's colour.
     for (int row = 0; row < side; ++row) {
@@ -189,12 +196,15 @@ void PlayScene::ShowStepOnBoard()
     for (const UnitRef unit : step.units) {
         for (int k = 0; k < side; ++k) {
             CellPos pos{};
-            if (unit.kind == UnitKind::Row) pos = {unit.index, k};
-            else if (unit.kind == UnitKind::Column) pos = {k, unit.index};
+            if (unit.kind == UnitKind::Row)
+                pos = {unit.index, k};
+            else if (unit.kind == UnitKind::Column)
+                pos = {k, unit.index};
             else {
                 const int block_rows = rules_->board().BlockRows(), block_cols = rules_->board().BlockCols();
                 const int blocks_across = side / block_cols;
-                pos = {(unit.index / blocks_across) * block_rows + k / block_cols, (unit.index % blocks_across) * block_cols + k % block_cols};
+                pos = {(unit.index / blocks_across) * block_rows + k / block_cols,
+                       (unit.index % blocks_across) * block_cols + k % block_cols};
             }
             if (SingleSudo* cell = cell_at(pos)) cell->SetCurrentState(SingleSudoState::Hint);
         }
@@ -205,7 +215,8 @@ void PlayScene::ShowStepOnBoard()
         for (int row = 0; row < side; ++row) {
             for (int col = 0; col < side; ++col) {
                 SingleSudo* cell = cell_at({row, col});
-                if (cell != nullptr && rules_->board().At({row, col}).number == digit) cell->SetCurrentState(SingleSudoState::Repeat);
+                if (cell != nullptr && rules_->board().At({row, col}).number == digit)
+                    cell->SetCurrentState(SingleSudoState::Repeat);
             }
         }
     }

@@ -47,8 +47,8 @@ void PaintTopArea(zp::Element* top)
         Paint(top, button, PartPoint::TitleColor);
     }
     Paint(top, "Text", PartPoint::TitleLabelColor);
-    for (const char* icon : {"CloseButton/Image", "ThemeButton/Image", "PauseButton/pause", "PauseButton/play",
-                             "SetButton/Image"}) {
+    for (const char* icon :
+         {"CloseButton/Image", "ThemeButton/Image", "PauseButton/pause", "PauseButton/play", "SetButton/Image"}) {
         Paint(top, icon, PartPoint::SmallButtonColor);
     }
 }

@@ -79,7 +79,8 @@ void LayOutRow(zp::Element& row)
 {
     zp::Element* mode = row.Find("Mode");
     zp::Element* mistake = row.Find("Mistake");
-    for (auto [group, path, size] : {std::tuple{mode, "Text", kModeFontSize}, std::tuple{mistake, "Text", kMistakeFontSize}}) {
+    for (auto [group, path, size] :
+         {std::tuple{mode, "Text", kModeFontSize}, std::tuple{mistake, "Text", kMistakeFontSize}}) {
         if (auto* text = group != nullptr ? group->FindComponent<zp::Text>(path) : nullptr) {
             text->SetFontSize(size);
         }
@@ -129,11 +130,11 @@ void PlayScene::ShowMode()
     }
     const bool challenge = PlayData::Instance().difficulty == SudoDifficulty::Challenge;
     if (auto* text = mode->FindComponent<zp::Text>("Text")) {
-        text->SetText(challenge ? ChallengeDateText()
-                                : SudokuHelper::GetDifficultyString(PlayData::Instance().difficulty,
-                                                                    [](std::string_view key) {
-                                                                        return LocalizationHelper::Text(key);
-                                                                    }));
+        text->SetText(
+            challenge ? ChallengeDateText()
+                      : SudokuHelper::GetDifficultyString(PlayData::Instance().difficulty, [](std::string_view key) {
+                            return LocalizationHelper::Text(key);
+                        }));
     }
     if (zp::Element* mark = mode->Find("Image")) {
         mark->SetActive(challenge);

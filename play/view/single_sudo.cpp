@@ -86,10 +86,7 @@ void SingleSudo::SetNumber(std::int32_t current_number)
     ShowMark();
 }
 
-void SingleSudo::ChangeNumber(std::int32_t change_number)
-{
-    SetNumber(change_number == number ? 0 : change_number);
-}
+void SingleSudo::ChangeNumber(std::int32_t change_number) { SetNumber(change_number == number ? 0 : change_number); }
 
 std::vector<zp::Text*> SingleSudo::NoteLabels() const
 {
@@ -309,16 +306,18 @@ void SingleSudo::SetButtonFunc(std::function<void(SingleSudo&)> callback, std::f
     auto shared = std::make_shared<std::function<void(SingleSudo&)>>(std::move(callback));
     auto onEnter = std::make_shared<std::function<bool()>>(std::move(selects_on_enter));
     relay->SetTrigger({
-        Trigger(TriggerType::PointerEnter, [this, shared, onEnter](const zp::PointerEvent&) {
-            if (*onEnter && (*onEnter)() && *shared) {
-                (*shared)(*this);
-            }
-        }),
-        Trigger(TriggerType::PointerClick, [this, shared, onEnter](const zp::PointerEvent&) {
-            if (!(*onEnter && (*onEnter)()) && *shared) {
-                (*shared)(*this);
-            }
-        }),
+        Trigger(TriggerType::PointerEnter,
+                [this, shared, onEnter](const zp::PointerEvent&) {
+                    if (*onEnter && (*onEnter)() && *shared) {
+                        (*shared)(*this);
+                    }
+                }),
+        Trigger(TriggerType::PointerClick,
+                [this, shared, onEnter](const zp::PointerEvent&) {
+                    if (!(*onEnter && (*onEnter)()) && *shared) {
+                        (*shared)(*this);
+                    }
+                }),
     });
 }
 

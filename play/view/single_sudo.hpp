@@ -40,8 +40,8 @@ public:
     SingleSudo() = default;
     SingleSudo(const SingleSudo& other) : DelayBehaviour(other) {}
 
-    void Init(std::int32_t current_row, std::int32_t current_col, std::int32_t current_number,
-              int note_numbers_count, const std::vector<std::int32_t>* sudo_note_numbers);
+    void Init(std::int32_t current_row, std::int32_t current_col, std::int32_t current_number, int note_numbers_count,
+              const std::vector<std::int32_t>* sudo_note_numbers);
     void SetNumber(std::int32_t current_number);
     void ChangeNumber(std::int32_t change_number);
     void ShowNote();

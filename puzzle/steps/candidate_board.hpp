@@ -37,7 +37,10 @@ public:
     int UnitCount() const { return 3 * side_; }
     const std::uint8_t* UnitCells(int unit) const;
     const CellSet& UnitSet(int unit) const;
-    UnitRef Ref(int unit) const { return {static_cast<UnitKind>(unit / side_), static_cast<std::uint8_t>(unit % side_)}; }
+    UnitRef Ref(int unit) const
+    {
+        return {static_cast<UnitKind>(unit / side_), static_cast<std::uint8_t>(unit % side_)};
+    }
     int RowUnit(int cell) const { return units_->row_of[Index(cell)]; }
     int ColumnUnit(int cell) const { return side_ + units_->col_of[Index(cell)]; }
     int BlockUnit(int cell) const { return 2 * side_ + units_->block_of[Index(cell)]; }
@@ -94,7 +97,8 @@ private:
 
 // The cells of a set, lowest first.
 template <typename Fn>
-void ForEachCell(CellSet set, Fn&& fn) {
+void ForEachCell(CellSet set, Fn&& fn)
+{
     while (!set.Empty()) fn(set.TakeFirst());
 }
 

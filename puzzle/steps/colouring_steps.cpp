@@ -13,7 +13,8 @@ struct Colouring {
 
 // Colours the chain of conjugate pairs through `start`.
 Colouring ColourFrom(const CandidateBoard& board, int start, const std::array<CellSet, kMaxCells>& partners,
-                     const std::array<std::uint32_t, kMaxCells>& link_units) {
+                     const std::array<std::uint32_t, kMaxCells>& link_units)
+{
     Colouring colouring;
     colouring.first.Add(start);
     std::array<int, kMaxCells> queue{};
@@ -40,10 +41,14 @@ Colouring ColourFrom(const CandidateBoard& board, int start, const std::array<Ce
     return colouring;
 }
 
-bool SeesAny(const CandidateBoard& board, int cell, const CellSet& cells) { return !(board.Peers(cell) & cells).Empty(); }
+bool SeesAny(const CandidateBoard& board, int cell, const CellSet& cells)
+{
+    return !(board.Peers(cell) & cells).Empty();
+}
 
 // The colour whose cells see one another: it cannot hold the value.
-const CellSet* FalseColour(const CandidateBoard& board, const Colouring& colouring) {
+const CellSet* FalseColour(const CandidateBoard& board, const Colouring& colouring)
+{
     for (const CellSet* colour : {&colouring.first, &colouring.second}) {
         bool clash = false;
         ForEachCell(*colour, [&](int cell) { clash = clash || SeesAny(board, cell, *colour); });
@@ -54,7 +59,8 @@ const CellSet* FalseColour(const CandidateBoard& board, const Colouring& colouri
 
 }  // namespace
 
-bool SimpleColouring(const CandidateBoard& board, Step& step) {
+bool SimpleColouring(const CandidateBoard& board, Step& step)
+{
     for (int v = 1; v <= board.Side(); ++v) {
         std::array<CellSet, kMaxCells> partners{};
         std::array<std::uint32_t, kMaxCells> link_units{};
@@ -79,7 +85,8 @@ bool SimpleColouring(const CandidateBoard& board, Step& step) {
                 cleared = *wrong;
             } else {
                 ForEachCell(Without(board.CellsWith(v), colouring.first | colouring.second), [&](int cell) {
-                    if (SeesAny(board, cell, colouring.first) && SeesAny(board, cell, colouring.second)) cleared.Add(cell);
+                    if (SeesAny(board, cell, colouring.first) && SeesAny(board, cell, colouring.second))
+                        cleared.Add(cell);
                 });
             }
             if (cleared.Empty()) continue;

@@ -8,11 +8,13 @@
 namespace Zelto::Sudoku::Techniques {
 namespace {
 
-constexpr Technique FishTechnique(int size) {
+constexpr Technique FishTechnique(int size)
+{
     return size == 2 ? Technique::XWing : size == 3 ? Technique::Swordfish : Technique::Jellyfish;
 }
 
-bool FishOn(const CandidateBoard& board, int size, int v, UnitKind base, Step& step) {
+bool FishOn(const CandidateBoard& board, int size, int v, UnitKind base, Step& step)
+{
     const int n = board.Side();
     const UnitKind cover = base == UnitKind::Row ? UnitKind::Column : UnitKind::Row;
     std::array<int, kMaxSide> lines{};
@@ -21,9 +23,7 @@ bool FishOn(const CandidateBoard& board, int size, int v, UnitKind base, Step& s
     for (int index = 0; index < n; ++index) {
         const CellSet positions = board.CellsWith(v) & board.UnitSet(UnitNumber(board, base, index));
         unsigned where = 0;
-        ForEachCell(positions, [&](int cell) {
-            where |= 1u << (base == UnitKind::Row ? cell % n : cell / n);
-        });
+        ForEachCell(positions, [&](int cell) { where |= 1u << (base == UnitKind::Row ? cell % n : cell / n); });
         const int places = std::popcount(where);
         if (places >= 2 && places <= size) {
             lines[static_cast<std::size_t>(count)] = index;
@@ -40,16 +40,19 @@ bool FishOn(const CandidateBoard& board, int size, int v, UnitKind base, Step& s
         }
         if (std::popcount(covers) != size) return false;
         CellSet cover_cells;
-        for (unsigned w = covers; w; w &= w - 1) cover_cells = cover_cells | board.UnitSet(UnitNumber(board, cover, std::countr_zero(w)));
+        for (unsigned w = covers; w; w &= w - 1)
+            cover_cells = cover_cells | board.UnitSet(UnitNumber(board, cover, std::countr_zero(w)));
         const CellSet cleared = Without(board.CellsWith(v) & cover_cells, base_cells);
         if (cleared.Empty()) return false;
         step.technique = FishTechnique(size);
         step.digits = static_cast<std::uint16_t>(1u << (v - 1));
         ForEachCell(board.CellsWith(v) & base_cells, [&](int cell) { step.cells.push_back(cell); });
         for (int i = 0; i < size; ++i) {
-            step.units.push_back(board.Ref(UnitNumber(board, base, lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])])));
+            step.units.push_back(board.Ref(
+                UnitNumber(board, base, lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])])));
         }
-        for (unsigned w = covers; w; w &= w - 1) step.units.push_back(board.Ref(UnitNumber(board, cover, std::countr_zero(w))));
+        for (unsigned w = covers; w; w &= w - 1)
+            step.units.push_back(board.Ref(UnitNumber(board, cover, std::countr_zero(w))));
         AddRemovals(cleared, v, step);
         return true;
     });
@@ -57,7 +60,8 @@ bool FishOn(const CandidateBoard& board, int size, int v, UnitKind base, Step& s
 
 }  // namespace
 
-bool Fish(const CandidateBoard& board, int size, Step& step) {
+bool Fish(const CandidateBoard& board, int size, Step& step)
+{
     for (int v = 1; v <= board.Side(); ++v) {
         for (UnitKind base : {UnitKind::Row, UnitKind::Column}) {
             if (FishOn(board, size, v, base, step)) return true;

@@ -17,7 +17,8 @@ struct Consequences {
 };
 
 // The next single of `board` as (cell, value); none when there is none; cell -1 on a contradiction.
-std::optional<std::pair<int, int>> NextSingle(const CandidateBoard& board) {
+std::optional<std::pair<int, int>> NextSingle(const CandidateBoard& board)
+{
     for (int cell = 0; cell < board.CellCount(); ++cell) {
         if (!board.Empty(cell)) continue;
         const std::uint16_t candidates = board.Candidates(cell);
@@ -33,13 +34,15 @@ std::optional<std::pair<int, int>> NextSingle(const CandidateBoard& board) {
         if (!single) continue;
         const int value = std::countr_zero(single) + 1;
         for (int k = 0; k < n; ++k) {
-            if (board.Candidates(cells[k]) & single & (~single + 1)) return std::pair{static_cast<int>(cells[k]), value};
+            if (board.Candidates(cells[k]) & single & (~single + 1))
+                return std::pair{static_cast<int>(cells[k]), value};
         }
     }
     return std::nullopt;
 }
 
-Consequences Assume(const CandidateBoard& start, int cell, int value) {
+Consequences Assume(const CandidateBoard& start, int cell, int value)
+{
     Consequences result{false, {cell}, start};
     result.board.Place(cell, value);
     while (auto single = NextSingle(result.board)) {
@@ -61,13 +64,15 @@ struct Proof {
     std::vector<int> chain;
 };
 
-void Consider(Proof& best, Proof candidate) {
+void Consider(Proof& best, Proof candidate)
+{
     if (best.start < 0 || candidate.length < best.length) best = std::move(candidate);
 }
 
 }  // namespace
 
-bool ForcingChain(const CandidateBoard& board, Step& step) {
+bool ForcingChain(const CandidateBoard& board, Step& step)
+{
     Proof best;
     for (int cell = 0; cell < board.CellCount(); ++cell) {
         if (!board.Empty(cell) || CountBits(board.Candidates(cell)) != 2) continue;

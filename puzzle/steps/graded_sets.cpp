@@ -6,7 +6,8 @@
 
 namespace Zelto::Sudoku {
 
-std::optional<SudoData> GradedPuzzleJob(RandomSource& random, Band band, int holes) {
+std::optional<SudoData> GradedPuzzleJob(RandomSource& random, Band band, int holes)
+{
     const Grid solution = CreatGrid(kNineShape, random);
     Grid puzzle = solution;
     const int dug = DigToMinimal(puzzle, random);
@@ -15,17 +16,21 @@ std::optional<SudoData> GradedPuzzleJob(RandomSource& random, Band band, int hol
     // may come down into it on the way to the hole count.
     if (dug_band < band || (dug_band > band && (holes <= 0 || holes >= dug))) return std::nullopt;
     if (holes > 0 && holes < dug) {
-        if (RevealAnswers(puzzle, solution, kNineShape, holes, band, IsEasierThan, random) != holes) return std::nullopt;
+        if (RevealAnswers(puzzle, solution, kNineShape, holes, band, IsEasierThan, random) != holes)
+            return std::nullopt;
         if (dug_band > band && GradeBand(puzzle) != band) return std::nullopt;
     }
     return SudoData(puzzle, solution);
 }
 
-PassReport BuildGradedSet(const GradedSetOptions& options) {
+PassReport BuildGradedSet(const GradedSetOptions& options)
+{
     SudokuData set;
-    const PuzzleJob job = [&](std::size_t, RandomSource& random) { return GradedPuzzleJob(random, options.band, options.holes); };
-    return BuildSetFile(BandName(options.band), options.folder, BandSetName(options.band), options.count, DeriveSeed(options.seed, 4), job,
-                        options.parallel, options.progress, set);
+    const PuzzleJob job = [&](std::size_t, RandomSource& random) {
+        return GradedPuzzleJob(random, options.band, options.holes);
+    };
+    return BuildSetFile(BandName(options.band), options.folder, BandSetName(options.band), options.count,
+                        DeriveSeed(options.seed, 4), job, options.parallel, options.progress, set);
 }
 
 }  // namespace Zelto::Sudoku

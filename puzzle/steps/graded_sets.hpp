@@ -24,7 +24,7 @@ struct GradedSetOptions {
     std::filesystem::path folder;  // where the set file (BandSetName) is written
     Band band = Band::Easy;
     std::size_t count = BuilderConstants::SetSize;
-    int holes = 0;                 // empty cells of each puzzle; 0 keeps the minimal puzzles
+    int holes = 0;  // empty cells of each puzzle; 0 keeps the minimal puzzles
     std::uint64_t seed = 1;
     ParallelFor parallel = RunInline;
     BuildProgressFn progress;

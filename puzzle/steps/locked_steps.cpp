@@ -6,11 +6,14 @@ namespace Zelto::Sudoku::Techniques {
 namespace {
 
 // The unit of kind `target` that holds every cell of `cells`; -1 when they spread over several.
-int CommonUnit(const CandidateBoard& board, CellSet cells, UnitKind target) {
+int CommonUnit(const CandidateBoard& board, CellSet cells, UnitKind target)
+{
     int common = -1;
     bool spread = false;
     ForEachCell(cells, [&](int cell) {
-        const int unit = target == UnitKind::Row ? board.RowUnit(cell) : target == UnitKind::Column ? board.ColumnUnit(cell) : board.BlockUnit(cell);
+        const int unit = target == UnitKind::Row      ? board.RowUnit(cell)
+                         : target == UnitKind::Column ? board.ColumnUnit(cell)
+                                                      : board.BlockUnit(cell);
         if (common >= 0 && common != unit) spread = true;
         common = unit;
     });
@@ -18,7 +21,9 @@ int CommonUnit(const CandidateBoard& board, CellSet cells, UnitKind target) {
 }
 
 // Units of kind `from` whose candidates of a value lie in one unit of a kind in `into`.
-bool Locked(const CandidateBoard& board, std::initializer_list<UnitKind> from, std::initializer_list<UnitKind> into, Technique technique, Step& step) {
+bool Locked(const CandidateBoard& board, std::initializer_list<UnitKind> from, std::initializer_list<UnitKind> into,
+            Technique technique, Step& step)
+{
     const int n = board.Side();
     for (UnitKind kind : from) {
         for (int index = 0; index < n; ++index) {
@@ -46,11 +51,13 @@ bool Locked(const CandidateBoard& board, std::initializer_list<UnitKind> from, s
 
 }  // namespace
 
-bool Pointing(const CandidateBoard& board, Step& step) {
+bool Pointing(const CandidateBoard& board, Step& step)
+{
     return Locked(board, {UnitKind::Block}, {UnitKind::Row, UnitKind::Column}, Technique::Pointing, step);
 }
 
-bool Claiming(const CandidateBoard& board, Step& step) {
+bool Claiming(const CandidateBoard& board, Step& step)
+{
     return Locked(board, {UnitKind::Row, UnitKind::Column}, {UnitKind::Block}, Technique::Claiming, step);
 }
 

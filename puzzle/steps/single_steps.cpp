@@ -10,11 +10,15 @@ int LowestValue(unsigned mask) { return std::countr_zero(mask) + 1; }
 
 }  // namespace
 
-void AddRemovals(CellSet cells, int value, Step& step) {
-    ForEachCell(cells, [&](int cell) { step.removals.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(value)}); });
+void AddRemovals(CellSet cells, int value, Step& step)
+{
+    ForEachCell(cells, [&](int cell) {
+        step.removals.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(value)});
+    });
 }
 
-bool FullHouse(const CandidateBoard& board, Step& step) {
+bool FullHouse(const CandidateBoard& board, Step& step)
+{
     const int n = board.Side();
     if (board.LastEmptyUnits() == 0) return false;
     for (UnitKind kind : kUnitOrder) {
@@ -40,7 +44,8 @@ bool FullHouse(const CandidateBoard& board, Step& step) {
     return false;
 }
 
-bool NakedSingle(const CandidateBoard& board, Step& step) {
+bool NakedSingle(const CandidateBoard& board, Step& step)
+{
     const int cell = board.OneCandidate().First();
     if (cell >= 0) {
         step.technique = Technique::NakedSingle;
@@ -48,13 +53,15 @@ bool NakedSingle(const CandidateBoard& board, Step& step) {
         step.value = LowestValue(board.Candidates(cell));
         step.digits = board.Candidates(cell);
         step.cells = {cell};
-        step.units = {board.Ref(board.RowUnit(cell)), board.Ref(board.ColumnUnit(cell)), board.Ref(board.BlockUnit(cell))};
+        step.units = {board.Ref(board.RowUnit(cell)), board.Ref(board.ColumnUnit(cell)),
+                      board.Ref(board.BlockUnit(cell))};
         return true;
     }
     return false;
 }
 
-bool HiddenSingle(const CandidateBoard& board, UnitKind kind, Step& step) {
+bool HiddenSingle(const CandidateBoard& board, UnitKind kind, Step& step)
+{
     const int n = board.Side();
     for (int index = 0; index < n; ++index) {
         const int unit = UnitNumber(board, kind, index);

@@ -11,14 +11,14 @@ namespace Zelto::Sudoku {
 
 // The techniques in order of difficulty: a finder reports the first that applies.
 enum class Technique : std::uint8_t {
-    WrongEntry,          // an entry differs from the answer
-    FullHouse,           // the last empty cell of a unit
-    NakedSingle,         // a cell with one candidate
-    HiddenSingleBlock,   // a value with one place in a block
+    WrongEntry,         // an entry differs from the answer
+    FullHouse,          // the last empty cell of a unit
+    NakedSingle,        // a cell with one candidate
+    HiddenSingleBlock,  // a value with one place in a block
     HiddenSingleRow,
     HiddenSingleColumn,
-    Pointing,            // a block's candidates of a value on one line clear the rest of the line
-    Claiming,            // a line's candidates of a value in one block clear the rest of the block
+    Pointing,  // a block's candidates of a value on one line clear the rest of the line
+    Claiming,  // a line's candidates of a value in one block clear the rest of the block
     NakedPair,
     HiddenPair,
     NakedTriple,
@@ -32,8 +32,8 @@ enum class Technique : std::uint8_t {
     XYZWing,
     WWing,
     SimpleColouring,
-    ForcingChain,        // assuming one candidate of a cell leads to a contradiction
-    None,                // nothing this finder knows applies
+    ForcingChain,  // assuming one candidate of a cell leads to a contradiction
+    None,          // nothing this finder knows applies
 };
 
 inline constexpr int kTechniqueCount = static_cast<int>(Technique::None) + 1;

@@ -7,31 +7,32 @@ namespace {
 
 using namespace Techniques;
 
-bool Try(const CandidateBoard& board, Technique technique, Step& step) {
+bool Try(const CandidateBoard& board, Technique technique, Step& step)
+{
     switch (technique) {
-        case Technique::FullHouse: return FullHouse(board, step);
-        case Technique::NakedSingle: return NakedSingle(board, step);
-        case Technique::HiddenSingleBlock: return HiddenSingle(board, UnitKind::Block, step);
-        case Technique::HiddenSingleRow: return HiddenSingle(board, UnitKind::Row, step);
-        case Technique::HiddenSingleColumn: return HiddenSingle(board, UnitKind::Column, step);
-        case Technique::Pointing: return Pointing(board, step);
-        case Technique::Claiming: return Claiming(board, step);
-        case Technique::NakedPair: return NakedSubset(board, 2, step);
-        case Technique::HiddenPair: return HiddenSubset(board, 2, step);
-        case Technique::NakedTriple: return NakedSubset(board, 3, step);
-        case Technique::HiddenTriple: return HiddenSubset(board, 3, step);
-        case Technique::NakedQuad: return NakedSubset(board, 4, step);
-        case Technique::HiddenQuad: return HiddenSubset(board, 4, step);
-        case Technique::XWing: return Fish(board, 2, step);
-        case Technique::Swordfish: return Fish(board, 3, step);
-        case Technique::Jellyfish: return Fish(board, 4, step);
-        case Technique::XYWing: return XYWing(board, step);
-        case Technique::XYZWing: return XYZWing(board, step);
-        case Technique::WWing: return WWing(board, step);
-        case Technique::SimpleColouring: return SimpleColouring(board, step);
-        case Technique::ForcingChain: return ForcingChain(board, step);
-        case Technique::WrongEntry:
-        case Technique::None: return false;
+    case Technique::FullHouse: return FullHouse(board, step);
+    case Technique::NakedSingle: return NakedSingle(board, step);
+    case Technique::HiddenSingleBlock: return HiddenSingle(board, UnitKind::Block, step);
+    case Technique::HiddenSingleRow: return HiddenSingle(board, UnitKind::Row, step);
+    case Technique::HiddenSingleColumn: return HiddenSingle(board, UnitKind::Column, step);
+    case Technique::Pointing: return Pointing(board, step);
+    case Technique::Claiming: return Claiming(board, step);
+    case Technique::NakedPair: return NakedSubset(board, 2, step);
+    case Technique::HiddenPair: return HiddenSubset(board, 2, step);
+    case Technique::NakedTriple: return NakedSubset(board, 3, step);
+    case Technique::HiddenTriple: return HiddenSubset(board, 3, step);
+    case Technique::NakedQuad: return NakedSubset(board, 4, step);
+    case Technique::HiddenQuad: return HiddenSubset(board, 4, step);
+    case Technique::XWing: return Fish(board, 2, step);
+    case Technique::Swordfish: return Fish(board, 3, step);
+    case Technique::Jellyfish: return Fish(board, 4, step);
+    case Technique::XYWing: return XYWing(board, step);
+    case Technique::XYZWing: return XYZWing(board, step);
+    case Technique::WWing: return WWing(board, step);
+    case Technique::SimpleColouring: return SimpleColouring(board, step);
+    case Technique::ForcingChain: return ForcingChain(board, step);
+    case Technique::WrongEntry:
+    case Technique::None: return false;
     }
     return false;
 }
@@ -40,7 +41,8 @@ bool Full(const CandidateBoard& board) { return board.EmptyCount() == 0; }
 
 // The single among `units` of the cell's row, column and block (or the cell itself) that
 // places `value` in `cell` now.
-std::optional<Step> SingleAt(const CandidateBoard& board, int cell, int value) {
+std::optional<Step> SingleAt(const CandidateBoard& board, int cell, int value)
+{
     if (!board.Empty(cell) || !(board.Candidates(cell) & (1u << (value - 1)))) return std::nullopt;
     Step step;
     step.cell = cell;
@@ -63,7 +65,8 @@ std::optional<Step> SingleAt(const CandidateBoard& board, int cell, int value) {
         step.units = {board.Ref(units[1]), board.Ref(units[2]), board.Ref(units[0])};
         return step;
     }
-    constexpr Technique kHidden[3] = {Technique::HiddenSingleBlock, Technique::HiddenSingleRow, Technique::HiddenSingleColumn};
+    constexpr Technique kHidden[3] = {Technique::HiddenSingleBlock, Technique::HiddenSingleRow,
+                                      Technique::HiddenSingleColumn};
     for (int i = 0; i < 3; ++i) {
         if ((board.CellsWith(value) & board.UnitSet(units[i])).Count() == 1) {
             step.technique = kHidden[i];
@@ -74,7 +77,8 @@ std::optional<Step> SingleAt(const CandidateBoard& board, int cell, int value) {
     return std::nullopt;
 }
 
-void Reset(Step& step) {
+void Reset(Step& step)
+{
     step.technique = Technique::None;
     step.cells.clear();
     step.other_cells.clear();
@@ -87,7 +91,8 @@ void Reset(Step& step) {
 
 }  // namespace
 
-void FindStep(const CandidateBoard& board, Technique easiest, Technique hardest, Step& step) {
+void FindStep(const CandidateBoard& board, Technique easiest, Technique hardest, Step& step)
+{
     for (int t = static_cast<int>(easiest); t <= static_cast<int>(hardest); ++t) {
         Reset(step);
         if (Try(board, static_cast<Technique>(t), step)) return;
@@ -95,13 +100,15 @@ void FindStep(const CandidateBoard& board, Technique easiest, Technique hardest,
     Reset(step);
 }
 
-Step FindStep(const CandidateBoard& board, Technique easiest, Technique hardest) {
+Step FindStep(const CandidateBoard& board, Technique easiest, Technique hardest)
+{
     Step step;
     FindStep(board, easiest, hardest, step);
     return step;
 }
 
-int FirstWrongEntry(const Grid& board, const Grid& answer) {
+int FirstWrongEntry(const Grid& board, const Grid& answer)
+{
     if (board.side != answer.side) return -1;
     for (int cell = 0; cell < board.CellCount(); ++cell) {
         const auto value = board.cells[static_cast<std::size_t>(cell)];
@@ -110,7 +117,8 @@ int FirstWrongEntry(const Grid& board, const Grid& answer) {
     return -1;
 }
 
-Step FindNextStep(const Grid& board, const Grid& answer) {
+Step FindNextStep(const Grid& board, const Grid& answer)
+{
     if (const int wrong = FirstWrongEntry(board, answer); wrong >= 0) {
         Step step;
         step.technique = Technique::WrongEntry;
@@ -122,7 +130,8 @@ Step FindNextStep(const Grid& board, const Grid& answer) {
     return FindStep(CandidateBoard(board));
 }
 
-SolveReport SolveLogically(const Grid& board, Technique hardest) {
+SolveReport SolveLogically(const Grid& board, Technique hardest)
+{
     SolveReport report;
     CandidateBoard candidates(board);
     Step step;
@@ -139,7 +148,8 @@ SolveReport SolveLogically(const Grid& board, Technique hardest) {
     return report;
 }
 
-std::optional<PlacementReason> ExplainPlacement(const Grid& board, int cell, int value, Technique hardest) {
+std::optional<PlacementReason> ExplainPlacement(const Grid& board, int cell, int value, Technique hardest)
+{
     CandidateBoard candidates(board);
     if (cell < 0 || cell >= candidates.CellCount() || value < 1 || value > candidates.Side()) return std::nullopt;
     PlacementReason reason;

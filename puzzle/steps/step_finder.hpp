@@ -12,7 +12,8 @@ namespace Zelto::Sudoku {
 
 // The first step of the techniques from `easiest` to `hardest` (in their order) on `board`;
 // technique None when none applies. The board is not changed.
-Step FindStep(const CandidateBoard& board, Technique easiest = Technique::FullHouse, Technique hardest = Technique::ForcingChain);
+Step FindStep(const CandidateBoard& board, Technique easiest = Technique::FullHouse,
+              Technique hardest = Technique::ForcingChain);
 // The same into `step`, whose lists keep their memory: a loop that reuses one step allocates nothing.
 void FindStep(const CandidateBoard& board, Technique easiest, Technique hardest, Step& step);
 
@@ -28,8 +29,8 @@ struct SolveReport {
     std::array<int, kTechniqueCount> counts{};  // steps taken per technique
     Technique hardest = Technique::FullHouse;   // the hardest technique used (FullHouse when none)
     int steps = 0;
-    bool solved = false;                        // false when it stopped at "no technique"
-    Grid end;                                   // the board where it stopped
+    bool solved = false;  // false when it stopped at "no technique"
+    Grid end;             // the board where it stopped
 };
 
 // Applies steps up to `hardest` until the board is full or nothing applies.
@@ -42,6 +43,7 @@ struct PlacementReason {
     Step single;
     Technique after = Technique::FullHouse;
 };
-std::optional<PlacementReason> ExplainPlacement(const Grid& board, int cell, int value, Technique hardest = Technique::WWing);
+std::optional<PlacementReason> ExplainPlacement(const Grid& board, int cell, int value,
+                                                Technique hardest = Technique::WWing);
 
 }  // namespace Zelto::Sudoku

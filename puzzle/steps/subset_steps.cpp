@@ -9,17 +9,20 @@
 namespace Zelto::Sudoku::Techniques {
 namespace {
 
-constexpr Technique NakedTechnique(int size) {
+constexpr Technique NakedTechnique(int size)
+{
     return size == 2 ? Technique::NakedPair : size == 3 ? Technique::NakedTriple : Technique::NakedQuad;
 }
 
-constexpr Technique HiddenTechnique(int size) {
+constexpr Technique HiddenTechnique(int size)
+{
     return size == 2 ? Technique::HiddenPair : size == 3 ? Technique::HiddenTriple : Technique::HiddenQuad;
 }
 
 }  // namespace
 
-bool NakedSubset(const CandidateBoard& board, int size, Step& step) {
+bool NakedSubset(const CandidateBoard& board, int size, Step& step)
+{
     const int n = board.Side();
     for (UnitKind kind : kUnitOrder) {
         for (int index = 0; index < n; ++index) {
@@ -48,7 +51,8 @@ bool NakedSubset(const CandidateBoard& board, int size, Step& step) {
                     const int cell = cells[k];
                     if (pattern.Has(cell) || !board.Empty(cell)) continue;
                     for (unsigned hit = board.Candidates(cell) & values; hit; hit &= hit - 1) {
-                        step.removals.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(std::countr_zero(hit) + 1)});
+                        step.removals.push_back(
+                            {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(std::countr_zero(hit) + 1)});
                     }
                 }
                 if (step.removals.empty()) return false;
@@ -64,7 +68,8 @@ bool NakedSubset(const CandidateBoard& board, int size, Step& step) {
     return false;
 }
 
-bool HiddenSubset(const CandidateBoard& board, int size, Step& step) {
+bool HiddenSubset(const CandidateBoard& board, int size, Step& step)
+{
     const int n = board.Side();
     for (UnitKind kind : kUnitOrder) {
         for (int index = 0; index < n; ++index) {
@@ -96,7 +101,8 @@ bool HiddenSubset(const CandidateBoard& board, int size, Step& step) {
                 for (unsigned w = where; w; w &= w - 1) {
                     const int cell = cells[std::countr_zero(w)];
                     for (unsigned extra = board.Candidates(cell) & ~digits; extra; extra &= extra - 1) {
-                        step.removals.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(std::countr_zero(extra) + 1)});
+                        step.removals.push_back(
+                            {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(std::countr_zero(extra) + 1)});
                     }
                 }
                 if (step.removals.empty()) return false;

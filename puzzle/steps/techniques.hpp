@@ -24,7 +24,10 @@ bool ForcingChain(const CandidateBoard& board, Step& step);
 // The units of a kind in the order the finder visits them: blocks, rows, then columns.
 inline constexpr UnitKind kUnitOrder[3] = {UnitKind::Block, UnitKind::Row, UnitKind::Column};
 
-inline int UnitNumber(const CandidateBoard& board, UnitKind kind, int index) { return static_cast<int>(kind) * board.Side() + index; }
+inline int UnitNumber(const CandidateBoard& board, UnitKind kind, int index)
+{
+    return static_cast<int>(kind) * board.Side() + index;
+}
 
 // Adds the removal of `value` from every cell of `cells` (lowest first).
 void AddRemovals(CellSet cells, int value, Step& step);

@@ -8,11 +8,16 @@
 namespace Zelto::Sudoku::Techniques {
 namespace {
 
-bool Bivalue(const CandidateBoard& board, int cell) { return board.Empty(cell) && CountBits(board.Candidates(cell)) == 2; }
+bool Bivalue(const CandidateBoard& board, int cell)
+{
+    return board.Empty(cell) && CountBits(board.Candidates(cell)) == 2;
+}
 
 int ValueOf(unsigned bit) { return std::countr_zero(bit) + 1; }
 
-bool Report(Technique technique, std::initializer_list<int> cells, unsigned digits, CellSet cleared, unsigned removed, Step& step) {
+bool Report(Technique technique, std::initializer_list<int> cells, unsigned digits, CellSet cleared, unsigned removed,
+            Step& step)
+{
     if (cleared.Empty()) return false;
     step.technique = technique;
     step.cells.assign(cells.begin(), cells.end());
@@ -23,7 +28,8 @@ bool Report(Technique technique, std::initializer_list<int> cells, unsigned digi
 
 }  // namespace
 
-bool XYWing(const CandidateBoard& board, Step& step) {
+bool XYWing(const CandidateBoard& board, Step& step)
+{
     for (int pivot = 0; pivot < board.CellCount(); ++pivot) {
         if (!Bivalue(board, pivot)) continue;
         const unsigned pivot_values = board.Candidates(pivot);
@@ -45,7 +51,8 @@ bool XYWing(const CandidateBoard& board, Step& step) {
     return false;
 }
 
-bool XYZWing(const CandidateBoard& board, Step& step) {
+bool XYZWing(const CandidateBoard& board, Step& step)
+{
     for (int pivot = 0; pivot < board.CellCount(); ++pivot) {
         if (!board.Empty(pivot) || CountBits(board.Candidates(pivot)) != 3) continue;
         const unsigned pivot_values = board.Candidates(pivot);
@@ -56,7 +63,8 @@ bool XYZWing(const CandidateBoard& board, Step& step) {
                 if (found || b <= a || !Bivalue(board, b) || (board.Candidates(b) & ~pivot_values)) return;
                 if ((board.Candidates(a) | board.Candidates(b)) != pivot_values) return;
                 const unsigned z = board.Candidates(a) & board.Candidates(b);
-                const CellSet cleared = board.CellsWith(ValueOf(z)) & board.Peers(pivot) & board.Peers(a) & board.Peers(b);
+                const CellSet cleared = board.CellsWith(ValueOf(z)) & board.Peers(pivot) & board.Peers(a) &
+                                        board.Peers(b);
                 found = Report(Technique::XYZWing, {pivot, a, b}, pivot_values, cleared, z, step);
             });
         });
@@ -65,7 +73,8 @@ bool XYZWing(const CandidateBoard& board, Step& step) {
     return false;
 }
 
-bool WWing(const CandidateBoard& board, Step& step) {
+bool WWing(const CandidateBoard& board, Step& step)
+{
     const int cells = board.CellCount();
     for (int a = 0; a < cells; ++a) {
         if (!Bivalue(board, a)) continue;
@@ -82,7 +91,8 @@ bool WWing(const CandidateBoard& board, Step& step) {
                     if (ends.Count() != 2) continue;
                     const int p = ends.TakeFirst();
                     const int q = ends.First();
-                    const bool linked = (board.Sees(p, a) && board.Sees(q, b)) || (board.Sees(q, a) && board.Sees(p, b));
+                    const bool linked = (board.Sees(p, a) && board.Sees(q, b)) ||
+                                        (board.Sees(q, a) && board.Sees(p, b));
                     if (!linked || p == a || p == b || q == a || q == b) continue;
                     Report(Technique::WWing, {a, b}, pair, cleared, y, step);
                     step.other_cells = {p, q};

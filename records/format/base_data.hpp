@@ -23,26 +23,27 @@ namespace Zelto::Sudoku {
 
 // What the first use of a record found in the store.
 enum class LoadOutcome {
-    NotLoaded,      // the record has not been used since the store was chosen
-    Fresh,          // no stored text (a first start) or no store: constructor defaults
-    Loaded,         // the stored text was read
-    KeptAside,      // the stored text was unreadable, or read but holding values no version
-                    // writes; it is kept under `kept_under`, and the record is what could still
-                    // be read of it (`salvaged`) or fresh
-    NotKeptAside,   // unreadable and the copy could not be written: saving is refused, so the
-                    // stored text is never replaced (the record is salvaged or fresh as above)
-    ReadFailed,     // the store could not be read: not a first start; the record is fresh and
-                    // saving is refused, so whatever is stored stays as it was
+    NotLoaded,     // the record has not been used since the store was chosen
+    Fresh,         // no stored text (a first start) or no store: constructor defaults
+    Loaded,        // the stored text was read
+    KeptAside,     // the stored text was unreadable, or read but holding values no version
+                   // writes; it is kept under `kept_under`, and the record is what could still
+                   // be read of it (`salvaged`) or fresh
+    NotKeptAside,  // unreadable and the copy could not be written: saving is refused, so the
+                   // stored text is never replaced (the record is salvaged or fresh as above)
+    ReadFailed,    // the store could not be read: not a first start; the record is fresh and
+                   // saving is refused, so whatever is stored stays as it was
 };
 
 // Whether saving the record of this load could replace stored data that was never read.
-constexpr bool SavingRefused(LoadOutcome outcome) {
+constexpr bool SavingRefused(LoadOutcome outcome)
+{
     return outcome == LoadOutcome::NotKeptAside || outcome == LoadOutcome::ReadFailed;
 }
 
 struct LoadReport {
     LoadOutcome outcome = LoadOutcome::NotLoaded;
-    std::string kept_under;   // the key of the kept copy (KeptAside)
+    std::string kept_under;  // the key of the kept copy (KeptAside)
     // A text kept aside (KeptAside, NotKeptAside) that was JSON: read member by member, and the
     // members that took their defaults (their paths; empty when only the form was wrong): of the
     // wrong kind, or of a value the record's RepairAfterRead sets right (a game that cannot be
@@ -52,7 +53,8 @@ struct LoadReport {
 };
 
 // Whether the first use of a record found damaged data that the player should hear about.
-constexpr bool FoundDamage(LoadOutcome outcome) {
+constexpr bool FoundDamage(LoadOutcome outcome)
+{
     return outcome == LoadOutcome::KeptAside || outcome == LoadOutcome::NotKeptAside;
 }
 
@@ -70,12 +72,14 @@ public:
 
     // Chooses the store (none: records live only in memory) and forgets the loaded record, so
     // the next Instance reads again. The application calls it once at start-up.
-    static void UseStore(KeyValueStore* store) {
+    static void UseStore(KeyValueStore* store)
+    {
         Held() = Holder{};
         Held().store = store;
     }
 
-    static T& Instance() {
+    static T& Instance()
+    {
         Holder& held = Held();
         if (!held.instance) held.instance = Load(held);
         return *held.instance;
@@ -86,7 +90,8 @@ public:
     // Writes this record under DataKey, replacing what was there. False when no store is chosen,
     // the store refused the write, the store could not be read at load, or an unreadable stored
     // text could not be kept aside.
-    bool SaveData() const {
+    bool SaveData() const
+    {
         Holder& held = Held();
         if (held.store == nullptr || SavingRefused(held.report.outcome)) return false;
         return held.store->Set(DataKey(), WriteRecordText(static_cast<const T&>(*this)));
@@ -102,12 +107,14 @@ private:
         LoadReport report;
     };
 
-    static Holder& Held() {
+    static Holder& Held()
+    {
         static Holder held;
         return held;
     }
 
-    static std::unique_ptr<T> Load(Holder& held) {
+    static std::unique_ptr<T> Load(Holder& held)
+    {
         held.report = LoadReport{};
         held.report.outcome = LoadOutcome::Fresh;
         const StoredText stored = held.store ? held.store->Read(DataKey()) : StoredText{};
@@ -138,7 +145,8 @@ private:
         return std::make_unique<T>(std::move(*read));
     }
 
-    static void KeepAside(Holder& held, const std::string& text) {
+    static void KeepAside(Holder& held, const std::string& text)
+    {
         const auto kept = KeepUnreadableText(*held.store, UnreadableKey(), text);
         held.report.outcome = kept ? LoadOutcome::KeptAside : LoadOutcome::NotKeptAside;
         held.report.kept_under = kept.value_or("");

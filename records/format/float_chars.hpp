@@ -8,8 +8,8 @@
 //                      std::to_chars(float) writes them
 #pragma once
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,7 +23,8 @@ struct DoubleParse {
     std::errc ec = std::errc{};
 };
 
-inline DoubleParse ParseDouble(std::string_view token) {
+inline DoubleParse ParseDouble(std::string_view token)
+{
     DoubleParse out;
 #if defined(__cpp_lib_to_chars)
     out.ec = std::from_chars(token.data(), token.data() + token.size(), out.value).ec;
@@ -41,7 +42,8 @@ inline DoubleParse ParseDouble(std::string_view token) {
     return out;
 }
 
-inline std::string ShortestFloatText(float value) {
+inline std::string ShortestFloatText(float value)
+{
     char text[32];
 #if defined(__cpp_lib_to_chars)
     const auto written = std::to_chars(text, text + sizeof(text) - 1, value);

@@ -14,7 +14,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number no double holds (1e400): refused wherever it stands, also in a member nobody reads, as
 // the tree reader refuses the whole text for it. Too small is a zero of its sign, as there.
-bool IsTooLargeForADouble(std::string_view token, double& value) {
+bool IsTooLargeForADouble(std::string_view token, double& value)
+{
     const DoubleParse parsed = ParseDouble(token);
     if (parsed.ec == std::errc{}) value = parsed.value;
     if (parsed.ec != std::errc::result_out_of_range) return false;
@@ -24,7 +25,8 @@ bool IsTooLargeForADouble(std::string_view token, double& value) {
     return false;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
+void AppendUtf8(std::string& out, std::uint32_t code)
+{
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -44,16 +46,19 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
 
 }  // namespace
 
-void JsonCursor::SkipBom() {
+void JsonCursor::SkipBom()
+{
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
 }
 
-bool JsonCursor::AtEnd() {
+bool JsonCursor::AtEnd()
+{
     SkipSpace();
     return at_ == text_.size();
 }
 
-void JsonCursor::SkipSpace() {
+void JsonCursor::SkipSpace()
+{
     while (at_ < text_.size()) {
         const char c = text_[at_];
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
@@ -61,24 +66,28 @@ void JsonCursor::SkipSpace() {
     }
 }
 
-bool JsonCursor::Take(char c) {
+bool JsonCursor::Take(char c)
+{
     if (at_ >= text_.size() || text_[at_] != c) return false;
     ++at_;
     return true;
 }
 
-bool JsonCursor::TakeWord(std::string_view word) {
+bool JsonCursor::TakeWord(std::string_view word)
+{
     if (text_.substr(at_, word.size()) != word) return false;
     at_ += word.size();
     return true;
 }
 
-bool JsonCursor::TakeNull() {
+bool JsonCursor::TakeNull()
+{
     SkipSpace();
     return TakeWord("null");
 }
 
-bool JsonCursor::ReadBool(bool& out) {
+bool JsonCursor::ReadBool(bool& out)
+{
     SkipSpace();
     if (TakeWord("true")) {
         out = true;
@@ -88,13 +97,15 @@ bool JsonCursor::ReadBool(bool& out) {
     return TakeWord("false");
 }
 
-bool JsonCursor::ReadDigits() {
+bool JsonCursor::ReadDigits()
+{
     const std::size_t start = at_;
     while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
     return at_ > start;
 }
 
-bool JsonCursor::ReadNumber(std::string_view& token, bool& integer) {
+bool JsonCursor::ReadNumber(std::string_view& token, bool& integer)
+{
     SkipSpace();
     const std::size_t start = at_;
     Take('-');
@@ -117,7 +128,8 @@ bool JsonCursor::ReadNumber(std::string_view& token, bool& integer) {
     return true;
 }
 
-bool JsonCursor::ReadInt(std::int32_t& out) {
+bool JsonCursor::ReadInt(std::int32_t& out)
+{
     std::string_view token;
     bool integer = false;
     if (!ReadNumber(token, integer) || !integer) return false;
@@ -131,7 +143,8 @@ bool JsonCursor::ReadInt(std::int32_t& out) {
     return true;
 }
 
-bool JsonCursor::ReadFloat(float& out) {
+bool JsonCursor::ReadFloat(float& out)
+{
     std::string_view token;
     bool integer = false;
     if (!ReadNumber(token, integer)) return false;
@@ -142,7 +155,8 @@ bool JsonCursor::ReadFloat(float& out) {
     return true;
 }
 
-bool JsonCursor::ReadHex4(std::uint32_t& value) {
+bool JsonCursor::ReadHex4(std::uint32_t& value)
+{
     value = 0;
     for (int i = 0; i < 4; ++i, ++at_) {
         if (at_ >= text_.size()) return false;
@@ -162,7 +176,8 @@ bool JsonCursor::ReadHex4(std::uint32_t& value) {
     return true;
 }
 
-bool JsonCursor::ReadEscape(std::string* decoded) {
+bool JsonCursor::ReadEscape(std::string* decoded)
+{
     if (at_ >= text_.size()) return false;
     const char c = text_[at_++];
     const std::string_view simple = "\"\\/bfnrt";
@@ -183,7 +198,8 @@ bool JsonCursor::ReadEscape(std::string* decoded) {
     return true;
 }
 
-bool JsonCursor::ReadUtf8(std::string* decoded) {
+bool JsonCursor::ReadUtf8(std::string* decoded)
+{
     // Well-formed sequences only: no overlong forms, no surrogates, nothing above U+10FFFF.
     const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
     const unsigned char lead = byte(at_);
@@ -212,7 +228,8 @@ bool JsonCursor::ReadUtf8(std::string* decoded) {
     return true;
 }
 
-bool JsonCursor::ReadString(std::string* decoded) {
+bool JsonCursor::ReadString(std::string* decoded)
+{
     if (!Take('"')) return false;
     while (at_ < text_.size()) {
         const char c = text_[at_];
@@ -235,7 +252,8 @@ bool JsonCursor::ReadString(std::string* decoded) {
     return false;
 }
 
-bool JsonCursor::ReadKey(std::string_view& key) {
+bool JsonCursor::ReadKey(std::string_view& key)
+{
     key_buffer_.clear();
     if (!ReadString(&key_buffer_)) return false;
     key = key_buffer_;
@@ -243,7 +261,8 @@ bool JsonCursor::ReadKey(std::string_view& key) {
     return Take(':');
 }
 
-bool JsonCursor::SkipScalar() {
+bool JsonCursor::SkipScalar()
+{
     if (at_ >= text_.size()) return false;
     const char c = text_[at_];
     if (c == '"') return ReadString(nullptr);
@@ -256,7 +275,8 @@ bool JsonCursor::SkipScalar() {
     return ReadNumber(token, integer) && !IsTooLargeForADouble(token, value);
 }
 
-bool JsonCursor::SkipValue() {
+bool JsonCursor::SkipValue()
+{
     std::vector<char> open;  // the containers entered, innermost last
     for (;;) {
         SkipSpace();

@@ -36,7 +36,8 @@ public:
 
     // '[' element (',' element)* ']': `element()` reads one element and says whether it could.
     template <class Element>
-    bool ReadArray(Element&& element) {
+    bool ReadArray(Element&& element)
+    {
         SkipSpace();
         if (!Take('[')) return false;
         SkipSpace();
@@ -53,7 +54,8 @@ public:
     // '{' key ':' value (',' key ':' value)* '}': `member(key)` reads one value. The key is valid
     // until the member reads a nested object.
     template <class Member>
-    bool ReadObject(Member&& member) {
+    bool ReadObject(Member&& member)
+    {
         SkipSpace();
         if (!Take('{')) return false;
         SkipSpace();

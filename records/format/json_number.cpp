@@ -10,13 +10,15 @@
 
 namespace Zelto::Sudoku {
 
-nlohmann::ordered_json FloatToJson(float value) {
+nlohmann::ordered_json FloatToJson(float value)
+{
     if (!std::isfinite(value)) return 0.0;  // JSON has no infinity; the writer never emits null
     // The shortest float digits, read as a double, print back as the same digits.
     return std::strtod(ShortestFloatText(value).c_str(), nullptr);
 }
 
-std::optional<float> FloatFromJson(const nlohmann::ordered_json& value) {
+std::optional<float> FloatFromJson(const nlohmann::ordered_json& value)
+{
     if (!value.is_number()) return std::nullopt;
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
@@ -25,7 +27,8 @@ std::optional<float> FloatFromJson(const nlohmann::ordered_json& value) {
     return static_cast<float>(number);
 }
 
-std::optional<std::int32_t> IntFromJson(const nlohmann::ordered_json& value) {
+std::optional<std::int32_t> IntFromJson(const nlohmann::ordered_json& value)
+{
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;

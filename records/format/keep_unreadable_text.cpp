@@ -10,7 +10,8 @@ constexpr int kMostCopies = 100;
 }  // namespace
 
 std::optional<std::string> KeepUnreadableText(KeyValueStore& store, const std::string& base_key,
-                                              const std::string& text) {
+                                              const std::string& text)
+{
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const std::string key = copy == 1 ? base_key : base_key + "." + std::to_string(copy);
         const StoredText existing = store.Read(key);

@@ -30,7 +30,8 @@ public:
     virtual std::optional<std::string> Get(const std::string& key) = 0;
     // The value under `key`, telling a missing key from a failed read. The default is for stores
     // that cannot fail to read.
-    virtual StoredText Read(const std::string& key) {
+    virtual StoredText Read(const std::string& key)
+    {
         std::optional<std::string> value = Get(key);
         return value ? StoredText{ReadOutcome::Found, std::move(*value)} : StoredText{};
     }

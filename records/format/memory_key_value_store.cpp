@@ -3,20 +3,23 @@
 
 namespace Zelto::Sudoku {
 
-std::optional<std::string> MemoryKeyValueStore::Get(const std::string& key) {
+std::optional<std::string> MemoryKeyValueStore::Get(const std::string& key)
+{
     if (fail_reads) return std::nullopt;
     const auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
     return found->second;
 }
 
-StoredText MemoryKeyValueStore::Read(const std::string& key) {
+StoredText MemoryKeyValueStore::Read(const std::string& key)
+{
     if (fail_reads) return StoredText{ReadOutcome::Failed, {}};
     std::optional<std::string> value = Get(key);
     return value ? StoredText{ReadOutcome::Found, std::move(*value)} : StoredText{};
 }
 
-bool MemoryKeyValueStore::Set(const std::string& key, const std::string& value) {
+bool MemoryKeyValueStore::Set(const std::string& key, const std::string& value)
+{
     if (fail_writes) return false;
     values_[key] = value;
     return true;

@@ -36,7 +36,10 @@ using Json = nlohmann::ordered_json;
 template <class T>
 struct RecordFields {
     template <class Self, class Visitor>
-    static void Visit(Self& self, Visitor&& visit) { T::Fields(self, visit); }
+    static void Visit(Self& self, Visitor&& visit)
+    {
+        T::Fields(self, visit);
+    }
 };
 
 // --- writing -------------------------------------------------------------------------------
@@ -46,15 +49,14 @@ inline Json RecordToJson(float value) { return FloatToJson(value); }
 inline Json RecordToJson(bool value) { return value; }
 
 template <class E>
-    requires std::is_enum_v<E>
-Json RecordToJson(E value) { return static_cast<std::int32_t>(value); }
+requires std::is_enum_v<E> Json RecordToJson(E value) { return static_cast<std::int32_t>(value); }
 
 template <class T>
-    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-Json RecordToJson(const T& record);
+requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) Json RecordToJson(const T& record);
 
 template <class T>
-Json RecordToJson(const std::vector<T>& list) {
+Json RecordToJson(const std::vector<T>& list)
+{
     Json array = Json::array();
     for (const auto& element : list) array.push_back(RecordToJson(element));
     return array;
@@ -62,33 +64,38 @@ Json RecordToJson(const std::vector<T>& list) {
 
 // An absent optional record is written as a record of its defaults (zeros), never as null.
 template <class T>
-Json RecordToJson(const std::optional<T>& value) { return RecordToJson(value.value_or(T{})); }
+Json RecordToJson(const std::optional<T>& value)
+{
+    return RecordToJson(value.value_or(T{}));
+}
 
 template <class T>
-    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-Json RecordToJson(const T& record) {
+requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) Json RecordToJson(const T& record)
+{
     Json object = Json::object();
-    RecordFields<T>::Visit(record, [&object](const char* name, const auto& field) {
-        object.emplace(name, RecordToJson(field));
-    });
+    RecordFields<T>::Visit(
+        record, [&object](const char* name, const auto& field) { object.emplace(name, RecordToJson(field)); });
     return object;
 }
 
 // --- reading -------------------------------------------------------------------------------
 
-inline bool RecordFromJson(const Json& json, std::int32_t& out) {
+inline bool RecordFromJson(const Json& json, std::int32_t& out)
+{
     const auto value = IntFromJson(json);
     if (value) out = *value;
     return value.has_value();
 }
 
-inline bool RecordFromJson(const Json& json, float& out) {
+inline bool RecordFromJson(const Json& json, float& out)
+{
     const auto value = FloatFromJson(json);
     if (value) out = *value;
     return value.has_value();
 }
 
-inline bool RecordFromJson(const Json& json, bool& out) {
+inline bool RecordFromJson(const Json& json, bool& out)
+{
     if (!json.is_boolean()) return false;
     out = json.get<bool>();
     return true;
@@ -96,19 +103,20 @@ inline bool RecordFromJson(const Json& json, bool& out) {
 
 // Any 32-bit value is kept, also one the enumeration does not name; its users decide.
 template <class E>
-    requires std::is_enum_v<E>
-bool RecordFromJson(const Json& json, E& out) {
+requires std::is_enum_v<E>
+bool RecordFromJson(const Json& json, E& out)
+{
     const auto value = IntFromJson(json);
     if (value) out = static_cast<E>(*value);
     return value.has_value();
 }
 
 template <class T>
-    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-bool RecordFromJson(const Json& json, T& record);
+requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) bool RecordFromJson(const Json& json, T& record);
 
 template <class T>
-bool RecordFromJson(const Json& json, std::vector<T>& out) {
+bool RecordFromJson(const Json& json, std::vector<T>& out)
+{
     if (!json.is_array()) return false;
     std::vector<T> list;
     list.reserve(json.size());
@@ -122,7 +130,8 @@ bool RecordFromJson(const Json& json, std::vector<T>& out) {
 }
 
 template <class T>
-bool RecordFromJson(const Json& json, std::optional<T>& out) {
+bool RecordFromJson(const Json& json, std::optional<T>& out)
+{
     T value{};
     if (!RecordFromJson(json, value)) return false;
     out = std::move(value);
@@ -130,8 +139,8 @@ bool RecordFromJson(const Json& json, std::optional<T>& out) {
 }
 
 template <class T>
-    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-bool RecordFromJson(const Json& json, T& record) {
+requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) bool RecordFromJson(const Json& json, T& record)
+{
     if (!json.is_object()) return false;
     bool readable = true;
     RecordFields<T>::Visit(record, [&json, &readable](const char* name, auto& field) {
@@ -149,7 +158,8 @@ bool RecordFromJson(const Json& json, T& record) {
 // none. The tree is built recursively, so a text nested thousands deep can exhaust the stack:
 // outside texts go through the direct reader of record_text.hpp, which agrees with this one.
 template <class T>
-std::optional<T> ReadRecordTree(std::string_view text) {
+std::optional<T> ReadRecordTree(std::string_view text)
+{
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     T record{};

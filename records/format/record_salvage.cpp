@@ -5,7 +5,8 @@
 
 namespace Zelto::Sudoku {
 
-std::size_t NestingDepth(std::string_view text) {
+std::size_t NestingDepth(std::string_view text)
+{
     std::size_t depth = 0;
     std::size_t deepest = 0;
     bool inString = false;

@@ -31,12 +31,16 @@ std::size_t NestingDepth(std::string_view text);
 namespace salvage_detail {
 
 template <class T>
-concept ReadWhole = requires { requires T::kReadWhole; };
+concept ReadWhole = requires
+{
+    requires T::kReadWhole;
+};
 
 template <class T>
 concept Plain = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
-inline std::string Join(const std::string& path, std::string_view name) {
+inline std::string Join(const std::string& path, std::string_view name)
+{
     return path.empty() ? std::string(name) : path + "." + std::string(name);
 }
 
@@ -45,12 +49,14 @@ public:
     explicit Salvager(std::vector<std::string>& reset) : reset_(reset) {}
 
     template <Plain T>
-    void Read(const Json& json, T& out, const std::string& path) {
+    void Read(const Json& json, T& out, const std::string& path)
+    {
         if (!RecordFromJson(json, out)) reset_.push_back(path);
     }
 
     template <class T>
-    void Read(const Json& json, std::vector<T>& out, const std::string& path) {
+    void Read(const Json& json, std::vector<T>& out, const std::string& path)
+    {
         if constexpr (Plain<T>) {
             if (!RecordFromJson(json, out)) reset_.push_back(path);
         } else {
@@ -65,7 +71,8 @@ public:
     }
 
     template <class T>
-    void Read(const Json& json, std::optional<T>& out, const std::string& path) {
+    void Read(const Json& json, std::optional<T>& out, const std::string& path)
+    {
         T value{};
         const std::size_t before = reset_.size();
         Read(json, value, path);
@@ -73,8 +80,8 @@ public:
     }
 
     template <class T>
-        requires(!Plain<T>)
-    void Read(const Json& json, T& out, const std::string& path) {
+    requires(!Plain<T>) void Read(const Json& json, T& out, const std::string& path)
+    {
         if constexpr (ReadWhole<T>) {
             T whole{};
             if (RecordFromJson(json, whole)) {
@@ -102,7 +109,8 @@ private:
 }  // namespace salvage_detail
 
 template <class T>
-std::optional<T> SalvageRecordText(std::string_view text, std::vector<std::string>& reset) {
+std::optional<T> SalvageRecordText(std::string_view text, std::vector<std::string>& reset)
+{
     if (NestingDepth(text) > kSalvageDepth) return std::nullopt;
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;

@@ -22,7 +22,8 @@ namespace Zelto::Sudoku {
 
 class RecordTextWriter {
 public:
-    void Write(std::int32_t value) {
+    void Write(std::int32_t value)
+    {
         char digits[16];
         const auto written = std::to_chars(digits, digits + sizeof(digits), value);
         text.append(digits, written.ptr);
@@ -32,11 +33,12 @@ public:
     void Write(bool value) { text += value ? "true" : "false"; }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Write(E value) { Write(static_cast<std::int32_t>(value)); }
 
     template <class T>
-    void Write(const std::vector<T>& list) {
+    void Write(const std::vector<T>& list)
+    {
         text += '[';
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i > 0) text += ',';
@@ -46,11 +48,14 @@ public:
     }
 
     template <class T>
-    void Write(const std::optional<T>& value) { Write(value.value_or(T{})); }
+    void Write(const std::optional<T>& value)
+    {
+        Write(value.value_or(T{}));
+    }
 
     template <class T>
-        requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-    void Write(const T& record) {
+    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) void Write(const T& record)
+    {
         text += '{';
         bool first = true;
         RecordFields<T>::Visit(record, [this, &first](const char* name, const auto& field) {
@@ -73,7 +78,8 @@ public:
     explicit RecordTextReader(std::string_view text) : cursor_(text) {}
 
     template <class T>
-    bool ReadWhole(T& record) {
+    bool ReadWhole(T& record)
+    {
         cursor_.SkipBom();
         return Read(record) && cursor_.AtEnd();
     }
@@ -84,8 +90,9 @@ private:
     bool Read(bool& out) { return cursor_.ReadBool(out); }
 
     template <class E>
-        requires std::is_enum_v<E>
-    bool Read(E& out) {
+    requires std::is_enum_v<E>
+    bool Read(E& out)
+    {
         std::int32_t value = 0;
         if (!cursor_.ReadInt(value)) return false;
         out = static_cast<E>(value);
@@ -93,7 +100,8 @@ private:
     }
 
     template <class T>
-    bool Read(std::vector<T>& out) {
+    bool Read(std::vector<T>& out)
+    {
         std::vector<T> list;
         const bool read = cursor_.ReadArray([this, &list] {
             T value{};
@@ -106,7 +114,8 @@ private:
     }
 
     template <class T>
-    bool Read(std::optional<T>& out) {
+    bool Read(std::optional<T>& out)
+    {
         T value{};
         if (!Read(value)) return false;
         out = std::move(value);
@@ -114,8 +123,8 @@ private:
     }
 
     template <class T>
-        requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-    bool Read(T& record) {
+    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) bool Read(T& record)
+    {
         std::uint64_t seen = 0;  // the fields met so far, by their position
         return cursor_.ReadObject([this, &record, &seen](std::string_view key) {
             int index = 0;
@@ -138,14 +147,16 @@ private:
 };
 
 template <class T>
-std::string WriteRecordText(const T& record) {
+std::string WriteRecordText(const T& record)
+{
     RecordTextWriter writer;
     writer.Write(record);
     return std::move(writer.text);
 }
 
 template <class T>
-std::optional<T> ReadRecordText(std::string_view text) {
+std::optional<T> ReadRecordText(std::string_view text)
+{
     T record{};
     RecordTextReader reader(text);
     if (!reader.ReadWhole(record)) return std::nullopt;

@@ -11,7 +11,8 @@ namespace Zelto::Sudoku {
 template <>
 struct RecordFields<Sudo> {
     template <class Self, class Visitor>
-    static void Visit(Self& self, Visitor&& visit) {
+    static void Visit(Self& self, Visitor&& visit)
+    {
         visit("row", self.row);
         visit("col", self.col);
         visit("number", self.number);

@@ -5,7 +5,8 @@
 
 namespace Zelto::Sudoku {
 
-LocalDateTime SystemClock::Now() const {
+LocalDateTime SystemClock::Now() const
+{
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -14,8 +14,8 @@ struct Date {
     std::int32_t day = 0;
 
     constexpr Date() = default;
-    constexpr Date(std::int32_t _year, std::int32_t _month, std::int32_t _day)
-        : year(_year), month(_month), day(_day) {}
+    constexpr Date(std::int32_t _year, std::int32_t _month, std::int32_t _day) : year(_year), month(_month), day(_day)
+    {}
 
     // Whether this is 0-0-0, the "not set" value.
     constexpr bool IsUnset() const { return year == 0 && month == 0 && day == 0; }
@@ -32,7 +32,8 @@ struct Date {
     friend std::int32_t operator-(const Date& b, const Date& c);
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("year", self.year);
         visit("month", self.month);
         visit("day", self.day);

@@ -27,7 +27,8 @@ struct SetData {
     static SetData& Instance();
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("show_message", self.show_message);
         visit("next_show_error", self.next_show_error);
         visit("current_show_error", self.current_show_error);

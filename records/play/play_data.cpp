@@ -13,18 +13,21 @@ namespace Zelto::Sudoku {
 namespace {
 
 template <class Table>
-auto FindCell(Table& table, std::int32_t row, std::int32_t col) {
+auto FindCell(Table& table, std::int32_t row, std::int32_t col)
+{
     return std::find_if(table.begin(), table.end(), [row, col](const Sudo& s) { return s.row == row && s.col == col; });
 }
 
-bool OnBoard(const Sudo& cell, int side) {
+bool OnBoard(const Sudo& cell, int side)
+{
     return cell.row >= 0 && cell.row < side && cell.col >= 0 && cell.col < side;
 }
 
 bool InRange(std::int32_t number, int low, int side) { return number >= low && number <= side; }
 
 // Every cell of the board exactly once, with numbers in [low, side].
-bool CoversBoard(const std::vector<Sudo>& table, int side, int low) {
+bool CoversBoard(const std::vector<Sudo>& table, int side, int low)
+{
     if (table.size() != static_cast<std::size_t>(side * side)) return false;
     std::vector<bool> seen(static_cast<std::size_t>(side * side), false);
     for (const Sudo& cell : table) {
@@ -36,7 +39,8 @@ bool CoversBoard(const std::vector<Sudo>& table, int side, int low) {
     return true;
 }
 
-bool AllOnBoard(const std::vector<Sudo>& table, int side) {
+bool AllOnBoard(const std::vector<Sudo>& table, int side)
+{
     return std::all_of(table.begin(), table.end(),
                        [side](const Sudo& cell) { return OnBoard(cell, side) && InRange(cell.number, 0, side); });
 }
@@ -45,7 +49,8 @@ bool AllOnBoard(const std::vector<Sudo>& table, int side) {
 
 int PlayData::Side() const { return SideOf(difficulty); }
 
-void PlayData::RestartOrNewGame(bool restart, SetData& settings) {
+void PlayData::RestartOrNewGame(bool restart, SetData& settings)
+{
     if (!restart) resource_table.clear();
     play_table.clear();
     current_sudo.reset();
@@ -65,7 +70,8 @@ void PlayData::RestartOrNewGame(bool restart, SetData& settings) {
 
 void PlayData::RestartOrNewGame(bool restart) { RestartOrNewGame(restart, SetData::Instance()); }
 
-void PlayData::ChangeToArray(const Grid& table, std::vector<Sudo>& out_table) {
+void PlayData::ChangeToArray(const Grid& table, std::vector<Sudo>& out_table)
+{
     std::vector<Sudo> cells;
     cells.reserve(static_cast<std::size_t>(table.CellCount()));
     for (int row = 0; row < table.side; ++row) {
@@ -78,7 +84,8 @@ void PlayData::SetResourceTable(const Grid& table) { ChangeToArray(table, resour
 
 void PlayData::SetRightTable(const Grid& table) { ChangeToArray(table, right_table); }
 
-Grid PlayData::ArrayToChange(const std::vector<Sudo>& current_table) const {
+Grid PlayData::ArrayToChange(const std::vector<Sudo>& current_table) const
+{
     Grid grid(Side());
     for (const Sudo& cell : current_table) {
         if (OnBoard(cell, grid.side)) grid.At(cell.row, cell.col) = cell.number;
@@ -90,7 +97,8 @@ Grid PlayData::GetResourceTable() const { return ArrayToChange(resource_table); 
 
 Grid PlayData::GetRightTable() const { return ArrayToChange(right_table); }
 
-Grid PlayData::GetFullPlayingTable() const {
+Grid PlayData::GetFullPlayingTable() const
+{
     // Later records of the same cell win, so laying the tables in this order is the replacement.
     Grid grid = ArrayToChange(resource_table);
     for (const auto* table : {&play_table, &error_sudos}) {
@@ -101,23 +109,30 @@ Grid PlayData::GetFullPlayingTable() const {
     return grid;
 }
 
-bool PlayData::ResourceHasSudo(const Sudo& singleSudo) const {
+bool PlayData::ResourceHasSudo(const Sudo& singleSudo) const
+{
     const auto found = FindCell(resource_table, singleSudo.row, singleSudo.col);
     return found != resource_table.end() && found->number > 0;
 }
 
-std::int32_t PlayData::GetRightSudoNumber(std::int32_t row, std::int32_t col) const {
+std::int32_t PlayData::GetRightSudoNumber(std::int32_t row, std::int32_t col) const
+{
     const auto found = FindCell(right_table, row, col);
     return found == right_table.end() ? 0 : found->number;
 }
 
-bool PlayData::IsRight(std::int32_t row, std::int32_t col, std::int32_t number) const {
+bool PlayData::IsRight(std::int32_t row, std::int32_t col, std::int32_t number) const
+{
     return number == GetRightSudoNumber(row, col);
 }
 
-std::int32_t PlayData::CountedMistakes() const { return SaturatingAdd(real_error_number, -std::int64_t{ad_save_error_number}); }
+std::int32_t PlayData::CountedMistakes() const
+{
+    return SaturatingAdd(real_error_number, -std::int64_t{ad_save_error_number});
+}
 
-void PlayData::ChangePlayTable(std::int32_t row, std::int32_t col, std::int32_t number) {
+void PlayData::ChangePlayTable(std::int32_t row, std::int32_t col, std::int32_t number)
+{
     const auto found = FindCell(play_table, row, col);
     if (found != play_table.end()) {
         found->number = number;
@@ -126,7 +141,8 @@ void PlayData::ChangePlayTable(std::int32_t row, std::int32_t col, std::int32_t 
     }
 }
 
-void PlayData::AddPlayTableNote(std::int32_t row, std::int32_t col, std::int32_t note_number) {
+void PlayData::AddPlayTableNote(std::int32_t row, std::int32_t col, std::int32_t note_number)
+{
     const auto found = FindCell(play_table, row, col);
     if (found == play_table.end()) {
         play_table.emplace_back(row, col, 0, std::vector<std::int32_t>{note_number});
@@ -141,7 +157,8 @@ void PlayData::AddPlayTableNote(std::int32_t row, std::int32_t col, std::int32_t
     }
 }
 
-void PlayData::ChangePlayTableNote(std::int32_t row, std::int32_t col, std::vector<std::int32_t> notes) {
+void PlayData::ChangePlayTableNote(std::int32_t row, std::int32_t col, std::vector<std::int32_t> notes)
+{
     const auto found = FindCell(play_table, row, col);
     if (found != play_table.end()) {
         found->note_numbers = std::move(notes);
@@ -150,28 +167,33 @@ void PlayData::ChangePlayTableNote(std::int32_t row, std::int32_t col, std::vect
     }
 }
 
-const std::vector<std::int32_t>* PlayData::GetSudoNoteNumbers(std::int32_t row, std::int32_t col) const {
+const std::vector<std::int32_t>* PlayData::GetSudoNoteNumbers(std::int32_t row, std::int32_t col) const
+{
     const auto found = FindCell(play_table, row, col);
     return found == play_table.end() ? nullptr : &found->note_numbers;
 }
 
-bool PlayData::ErrorHasSudo(const Sudo& singleSudo) const {
+bool PlayData::ErrorHasSudo(const Sudo& singleSudo) const
+{
     return FindCell(error_sudos, singleSudo.row, singleSudo.col) != error_sudos.end();
 }
 
-void PlayData::AddErrorSudo(const Sudo& singleSudo, std::int32_t number) {
+void PlayData::AddErrorSudo(const Sudo& singleSudo, std::int32_t number)
+{
     if (ErrorHasSudo(singleSudo)) return;
     error_sudos.emplace_back(singleSudo.row, singleSudo.col, number, singleSudo.note_numbers);
 }
 
-void PlayData::RemoveError(const Sudo& singleSudo) {
+void PlayData::RemoveError(const Sudo& singleSudo)
+{
     const auto found = FindCell(error_sudos, singleSudo.row, singleSudo.col);
     if (found != error_sudos.end()) error_sudos.erase(found);
 }
 
 void PlayData::AddStep(SudoStep playStep) { steps.push_back(std::move(playStep)); }
 
-std::optional<SudoStep> PlayData::Undo() {
+std::optional<SudoStep> PlayData::Undo()
+{
     if (steps.empty()) return std::nullopt;
     SudoStep step = std::move(steps.back());
     steps.pop_back();
@@ -179,7 +201,8 @@ std::optional<SudoStep> PlayData::Undo() {
     return step;
 }
 
-void PlayData::HandErrorsTheirSnapshots(const std::vector<Sudo>& snapshots) {
+void PlayData::HandErrorsTheirSnapshots(const std::vector<Sudo>& snapshots)
+{
     for (const Sudo& snapshot : snapshots) {
         const auto error = FindCell(error_sudos, snapshot.row, snapshot.col);
         if (error == error_sudos.end()) continue;
@@ -190,13 +213,15 @@ void PlayData::HandErrorsTheirSnapshots(const std::vector<Sudo>& snapshots) {
 
 void PlayData::ClearStep() { std::vector<SudoStep>().swap(steps); }
 
-bool PlayData::DropHistoryOfWonGame() {
+bool PlayData::DropHistoryOfWonGame()
+{
     if (gameState != GameState::Success || steps.empty()) return false;
     ClearStep();
     return true;
 }
 
-bool PlayData::HasCompleteBoard() const {
+bool PlayData::HasCompleteBoard() const
+{
     const int side = Side();
     if (!CoversBoard(resource_table, side, 0) || !CoversBoard(right_table, side, 1)) return false;
     const Grid answer = GetRightTable();
@@ -211,13 +236,12 @@ bool PlayData::HasCompleteBoard() const {
 
 namespace {
 
-bool KnownState(GameState state) {
-    return state >= GameState::Showing && state <= GameState::Success;
-}
+bool KnownState(GameState state) { return state >= GameState::Showing && state <= GameState::Success; }
 
 // A counter the game only ever raises from 0: a negative stored value takes the default.
 template <class Number>
-void NotBelowZero(Number& value, const std::string& path, const char* name, std::vector<std::string>& reset) {
+void NotBelowZero(Number& value, const std::string& path, const char* name, std::vector<std::string>& reset)
+{
     if (value < Number{0}) {
         value = Number{0};
         reset.push_back(path + "." + name);
@@ -226,7 +250,8 @@ void NotBelowZero(Number& value, const std::string& path, const char* name, std:
 
 }  // namespace
 
-void PlayData::RepairAfterRead(const std::string& path, std::vector<std::string>& reset) {
+void PlayData::RepairAfterRead(const std::string& path, std::vector<std::string>& reset)
+{
     const bool continued = gameState == GameState::Playing || gameState == GameState::Pause;
     if (!KnownState(gameState) || (continued && !HasCompleteBoard())) {
         gameState = GameState::Showing;

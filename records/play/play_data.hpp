@@ -27,15 +27,15 @@ struct PlayData {
     // A damaged stored game is dropped whole: its tables, history and counters only fit together.
     static constexpr bool kReadWhole = true;
 
-    SudoDifficulty difficulty{};        // Challenge for a daily challenge
-    std::optional<Sudo> current_sudo;   // the last selected cell; only row and col are used
+    SudoDifficulty difficulty{};       // Challenge for a daily challenge
+    std::optional<Sudo> current_sudo;  // the last selected cell; only row and col are used
     std::vector<Sudo> resource_table;
     std::vector<Sudo> play_table;
     std::vector<Sudo> error_sudos;
     std::vector<Sudo> right_table;
-    std::vector<SudoStep> steps;        // undo history, oldest first
-    std::int32_t step_numer = 0;        // reset with the game, read by nothing
-    float trick = 0;                    // play time in seconds
+    std::vector<SudoStep> steps;  // undo history, oldest first
+    std::int32_t step_numer = 0;  // reset with the game, read by nothing
+    float trick = 0;              // play time in seconds
     std::int32_t real_error_number = 0;
     std::int32_t ad_save_error_number = 0;
     std::int32_t score = 0;
@@ -124,7 +124,8 @@ struct PlayData {
     void RepairAfterRead(const std::string& path, std::vector<std::string>& reset);
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("difficulty", self.difficulty);
         visit("current_sudo", self.current_sudo);
         visit("resource_table", self.resource_table);

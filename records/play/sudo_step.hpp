@@ -20,7 +20,10 @@ struct SudoStep {
     explicit SudoStep(const Sudo& cell) : effect_sudos{cell} {}
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) { visit("effect_sudos", self.effect_sudos); }
+    static void Fields(Self& self, Visit&& visit)
+    {
+        visit("effect_sudos", self.effect_sudos);
+    }
 
     friend bool operator==(const SudoStep&, const SudoStep&) = default;
 };

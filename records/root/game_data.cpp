@@ -5,7 +5,8 @@
 
 namespace Zelto::Sudoku {
 
-void GameData::Init(const Clock& clock) {
+void GameData::Init(const Clock& clock)
+{
     if (first_open_time.IsUnset()) {
         first_open_time = clock.Today();
         has_show_rule = false;
@@ -13,14 +14,16 @@ void GameData::Init(const Clock& clock) {
     }
 }
 
-void GameData::AddPlayCount() {
+void GameData::AddPlayCount()
+{
     if (NewPlayer) PlayCount = SaturatingAdd(PlayCount, 1);
 }
 
 namespace {
 
 template <class Value>
-void DefaultUnless(bool valid, Value& value, Value fallback, std::string path, std::vector<std::string>& reset) {
+void DefaultUnless(bool valid, Value& value, Value fallback, std::string path, std::vector<std::string>& reset)
+{
     if (!valid) {
         value = fallback;
         reset.push_back(std::move(path));
@@ -29,7 +32,8 @@ void DefaultUnless(bool valid, Value& value, Value fallback, std::string path, s
 
 }  // namespace
 
-void GameData::RepairAfterRead(std::vector<std::string>& reset) {
+void GameData::RepairAfterRead(std::vector<std::string>& reset)
+{
     const GameData fresh;
     DefaultUnless(theme >= Theme::Normal && theme <= Theme::Night, theme, fresh.theme, "theme", reset);
     DefaultUnless(font >= FontType::Small && font <= FontType::Max, font, fresh.font, "font", reset);
@@ -44,8 +48,8 @@ void GameData::RepairAfterRead(std::vector<std::string>& reset) {
         day.playData.RepairAfterRead(path + ".playData", reset);
     }
     Date& current = challengeData.current_chanllenge_date;
-    DefaultUnless(current.IsUnset() || current.IsCalendarDay(), current, Date{}, "challengeData.current_chanllenge_date",
-                  reset);
+    DefaultUnless(current.IsUnset() || current.IsCalendarDay(), current, Date{},
+                  "challengeData.current_chanllenge_date", reset);
 }
 
 SetData& SetData::Instance() { return GameData::Instance().setData; }

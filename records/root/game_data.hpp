@@ -29,18 +29,18 @@ struct GameData : BaseData<GameData> {
 
     GameData() = default;
 
-    Date first_open_time;                 // local date of the first start; 0-0-0 until then
-    PlayData currentPlayData;             // the free game
+    Date first_open_time;      // local date of the first start; 0-0-0 until then
+    PlayData currentPlayData;  // the free game
     StatisticsData statisticsData;
     SetData setData;
     Theme theme = Theme::Normal;
     FontType font = FontType::Normal;
     ChallengeData challengeData;
-    SudoDifficulty last_difficulty{};     // difficulty of the game opened last; 0 before any
+    SudoDifficulty last_difficulty{};  // difficulty of the game opened last; 0 before any
     RateData rateData;
-    bool has_show_rule = true;            // false only from a first start's Init to the tutorial
-    bool NewPlayer = false;               // created by a first start of this version; never reset
-    std::int32_t PlayCount = 0;           // games started or restarted while NewPlayer
+    bool has_show_rule = true;   // false only from a first start's Init to the tutorial
+    bool NewPlayer = false;      // created by a first start of this version; never reset
+    std::int32_t PlayCount = 0;  // games started or restarted while NewPlayer
 
     // A first start (no first_open_time yet) sets today's date, asks for the tutorial and marks
     // the new player.
@@ -53,7 +53,8 @@ struct GameData : BaseData<GameData> {
     void RepairAfterRead(std::vector<std::string>& reset);
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
+    static void Fields(Self& self, Visit&& visit)
+    {
         visit("first_open_time", self.first_open_time);
         visit("currentPlayData", self.currentPlayData);
         visit("statisticsData", self.statisticsData);
@@ -68,9 +69,7 @@ struct GameData : BaseData<GameData> {
         visit("PlayCount", self.PlayCount);
     }
 
-    friend bool operator==(const GameData& a, const GameData& b) {
-        return RecordToJson(a) == RecordToJson(b);
-    }
+    friend bool operator==(const GameData& a, const GameData& b) { return RecordToJson(a) == RecordToJson(b); }
 };
 
 }  // namespace Zelto::Sudoku

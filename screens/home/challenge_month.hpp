@@ -31,8 +31,8 @@ namespace Zelto::Sudoku {
 
 enum class DayState : std::int32_t { None = 0, Show = 1, Current = 2, Complete = 3, CurrentComplete = 4 };
 
-inline constexpr std::array<std::string_view, 6> kDayMarks = {"NormalText", "NotFinish",   "Current",
-                                                              "CurrentText", "Finish", "FinishCurrent"};
+inline constexpr std::array<std::string_view, 6> kDayMarks = {"NormalText",  "NotFinish", "Current",
+                                                              "CurrentText", "Finish",    "FinishCurrent"};
 
 struct Day {
     Date date;

@@ -3,8 +3,8 @@
 
 #include "screens/home/challenge_month.hpp"
 #include "screens/home/difficulty_scene.hpp"
-#include "screens/home/statics_item_scroll.hpp"
 #include "screens/home/main_scene.hpp"
+#include "screens/home/statics_item_scroll.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -17,11 +17,12 @@ void RegisterHomeComponents(zs::platform::ComponentRegistry& registry)
     // A statistics page is a scroll area and reads the same fields.
     const auto* scroll = registry.Find("ScrollRect");
     auto read = scroll != nullptr ? scroll->read : nullptr;
-    registry.Register<StaticsItemScroll>("StaticsItemScroll", [read](StaticsItemScroll& page, zs::platform::FieldReader& r) {
-        if (read) {
-            read(page, r);
-        }
-    });
+    registry.Register<StaticsItemScroll>("StaticsItemScroll",
+                                         [read](StaticsItemScroll& page, zs::platform::FieldReader& r) {
+                                             if (read) {
+                                                 read(page, r);
+                                             }
+                                         });
 }
 
 }  // namespace Zelto::Sudoku

@@ -57,8 +57,7 @@ constexpr PaintSlot kDecor[] = {
 MainScene::MainScene()
     : sudodifficulty_list{SudoDifficulty::Infant, SudoDifficulty::Easy,    SudoDifficulty::Normal,
                           SudoDifficulty::Hard,   SudoDifficulty::Special, SudoDifficulty::Challenge}
-{
-}
+{}
 
 MainScene::~MainScene() = default;
 
@@ -179,7 +178,8 @@ void MainScene::WireBottomButton(zp::Element& bottom, std::string_view name, Int
         challenge_button = re;
     }
     WithChild<zp::Image>(*button, "close", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::HomeBottomColor)); });
-    WithChild<zp::Graphic>(*button, "close/Image", [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
+    WithChild<zp::Graphic>(*button, "close/Image",
+                           [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
     if (Branch* branch = BranchOf(tab)) {
         branch->open = button->Find("open");
         branch->close = button->Find("close");

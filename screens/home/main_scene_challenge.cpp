@@ -188,12 +188,10 @@ void MainScene::ShowChallengeDatas(const Date& choice)
         // The first look is at once: a slide from the first month would show blank labels until it
         // arrived, and would carry the day away from under the stamp that flies onto it after a win.
         view->SetIndex(viewIndex, false);
-        WithChild<REButton>(root, "Challenge/TopArea/left_button", [view](REButton& b) {
-            b.ResetListener([view] { view->PreviousPage(); });
-        });
-        WithChild<REButton>(root, "Challenge/TopArea/right_button", [view](REButton& b) {
-            b.ResetListener([view] { view->NextPage(); });
-        });
+        WithChild<REButton>(root, "Challenge/TopArea/left_button",
+                            [view](REButton& b) { b.ResetListener([view] { view->PreviousPage(); }); });
+        WithChild<REButton>(root, "Challenge/TopArea/right_button",
+                            [view](REButton& b) { b.ResetListener([view] { view->NextPage(); }); });
     }
     zp::Vec3 at = content->Rect().LocalPosition();
     at.y = 0;

@@ -79,14 +79,16 @@ void MainScene::SetHomeButton()
         }
     });
     WithChild<zp::Text>(*home, "GameState/New/Text", [](zp::Text& t) { t.SetText(Localized("NewGame")); });
-    WithChild<zp::Image>(*home, "GameState/New/Image", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
+    WithChild<zp::Image>(*home, "GameState/New/Image",
+                         [](zp::Image& i) { i.SetColor(GetColor(PartPoint::TitleColor)); });
     OnClick(*home, "GameState/New/Image", [] {
         if (DifficultyScene* choice = DifficultyScene::Show()) {
             choice->OnStart({});
         }
     });
     WithChild<zp::Image>(*home, "SetButton", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::BackColor)); });
-    WithChild<zp::Graphic>(*home, "SetButton/Image", [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
+    WithChild<zp::Graphic>(*home, "SetButton/Image",
+                           [](zp::Graphic& g) { g.SetColor(GetColor(PartPoint::SmallButtonColor)); });
     OnClick(*home, "SetButton", [this] {
         if (const zp::Element* gear = HomeElement() != nullptr ? HomeElement()->Find("SetButton") : nullptr) {
             SmallSetting::Open(PathRoot(), *gear);

@@ -209,10 +209,7 @@ void StatisItem::EnableScroll(bool enabled)
     }
 }
 
-void StatisItem::OnBeginDrag(const zp::PointerEvent& event)
-{
-    startPosition = {event.position.x, event.position.y, 0};
-}
+void StatisItem::OnBeginDrag(const zp::PointerEvent& event) { startPosition = {event.position.x, event.position.y, 0}; }
 
 void StatisItem::OnDrag(const zp::PointerEvent& event)
 {

@@ -53,9 +53,8 @@ void UseAdNetwork(AdNetworkChoice choice, GameFrame::Common::HouseAdSettings set
         return;
     }
     GoogleAdHelper::UseNetwork(std::make_shared<GameFrame::Common::HouseAdNetwork>(
-        settings, std::make_shared<ScreenHouseViews>(), [](float seconds, std::function<void()> call) {
-            GoogleAdHelper::Instance().After(seconds, std::move(call));
-        }));
+        settings, std::make_shared<ScreenHouseViews>(),
+        [](float seconds, std::function<void()> call) { GoogleAdHelper::Instance().After(seconds, std::move(call)); }));
 }
 
 }  // namespace Zelto::Sudoku

@@ -146,9 +146,8 @@ void TipBreakScene::Update(float deltaTime)
 void TipBreakScene::ShowCountdown()
 {
     zp::Element& root = PathRoot();
-    GameFrame::Extension::WithChild<zp::Image>(root, "Countdown/Ring/Fill", [this](zp::Image& fill) {
-        fill.SetFillAmount(remaining_ / kSeconds);
-    });
+    GameFrame::Extension::WithChild<zp::Image>(root, "Countdown/Ring/Fill",
+                                               [this](zp::Image& fill) { fill.SetFillAmount(remaining_ / kSeconds); });
     const int seconds = static_cast<int>(std::ceil(remaining_));
     if (seconds == shown_seconds_) {
         return;

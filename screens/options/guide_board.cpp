@@ -6,11 +6,24 @@ namespace Zelto::Sudoku {
 namespace {
 
 constexpr std::array<GuideCell, 8> kBox{{
-    {3, 3, 6}, {3, 4, 1}, {3, 5, 7}, {4, 3, 3}, {4, 5, 5}, {5, 3, 2}, {5, 4, 4}, {5, 5, 9},
+    {3, 3, 6},
+    {3, 4, 1},
+    {3, 5, 7},
+    {4, 3, 3},
+    {4, 5, 5},
+    {5, 3, 2},
+    {5, 4, 4},
+    {5, 5, 9},
 }};
 constexpr std::array<GuideCell, 5> kRow{{{4, 0, 9}, {4, 1, 2}, {4, 2, 7}, {4, 6, 6}, {4, 8, 1}}};
 constexpr std::array<GuideCell, 7> kColumn{{
-    {0, 7, 7}, {1, 7, 2}, {2, 7, 3}, {3, 7, 5}, {5, 7, 8}, {6, 7, 1}, {8, 7, 9},
+    {0, 7, 7},
+    {1, 7, 2},
+    {2, 7, 3},
+    {3, 7, 5},
+    {5, 7, 8},
+    {6, 7, 1},
+    {8, 7, 9},
 }};
 
 }  // namespace
@@ -27,14 +40,10 @@ GuideTable GuideRightTable()
 std::span<const GuideCell> GuideFillOf(int filling)
 {
     switch (filling) {
-    case 1:
-        return kBox;
-    case 2:
-        return kRow;
-    case 3:
-        return kColumn;
-    default:
-        return {};
+    case 1: return kBox;
+    case 2: return kRow;
+    case 3: return kColumn;
+    default: return {};
     }
 }
 

@@ -49,15 +49,13 @@ void SetScale(zp::Element* element, zp::Vec3 scale)
 // A tweener that only takes time, for a step whose element the template lacks.
 zp::Tweener Pause(float seconds)
 {
-    return zp::FloatTo(zp::NoObject, [] { return 0.0F; }, [](float) {}, 0.0F, seconds);
+    return zp::FloatTo(
+        zp::NoObject, [] { return 0.0F; }, [](float) {}, 0.0F, seconds);
 }
 
 }  // namespace
 
-zp::Element* GuideScene::Part(std::string_view path) const
-{
-    return PathRoot().Find("PlayArea/" + std::string(path));
-}
+zp::Element* GuideScene::Part(std::string_view path) const { return PathRoot().Find("PlayArea/" + std::string(path)); }
 
 zp::Element* GuideScene::Digit(int index) const
 {
@@ -225,7 +223,8 @@ void GuideScene::SudoButtonFunc(SingleSudo& sudo)
 
 namespace {
 
-std::vector<SingleSudo*> ViewsOf(const std::vector<std::vector<SingleSudo*>>& sudos, const std::vector<GuideCell>& cells)
+std::vector<SingleSudo*> ViewsOf(const std::vector<std::vector<SingleSudo*>>& sudos,
+                                 const std::vector<GuideCell>& cells)
 {
     std::vector<SingleSudo*> views;
     for (const GuideCell& cell : cells) {
@@ -303,7 +302,8 @@ zp::Element* GuideScene::SetSelected(int number_index, zp::Tweener tweener)
     offer_ripple_ = {left.Handle(), right.Handle()};
     // The digit looks offered from this moment (raised and filled), so from this moment it takes
     // the tap: the ripple around it is decoration.
-    GameFrame::Extension::WithChild<zp::Image>(*chosen, "Image", [](zp::Image& image) { image.SetRaycastTarget(true); });
+    GameFrame::Extension::WithChild<zp::Image>(*chosen, "Image",
+                                               [](zp::Image& image) { image.SetRaycastTarget(true); });
     return chosen;
 }
 
@@ -345,20 +345,11 @@ void GuideScene::ClearSelected(int number_index, std::function<void()> callback)
 void GuideScene::NextGuide()
 {
     switch (guide_index) {
-    case 2:
-        Guide_2();
-        break;
-    case 3:
-        Guide_3();
-        break;
-    case 4:
-        Guide_4();
-        break;
-    case 5:
-        Guide_5();
-        break;
-    default:
-        break;
+    case 2: Guide_2(); break;
+    case 3: Guide_3(); break;
+    case 4: Guide_4(); break;
+    case 5: Guide_5(); break;
+    default: break;
     }
 }
 
@@ -380,9 +371,8 @@ void GuideScene::FitMessage(const zp::Element& card, std::string_view path)
 {
     // The cards keep their places between the board and the keys, so a long language's text
     // becomes smaller rather than running over the card's edge or its icon.
-    GameFrame::Extension::WithChild<zp::Text>(card, path, [](zp::Text& label) {
-        zp::FitFontSize(label, kMessageFontSize, kMessageFontSize * 0.75F);
-    });
+    GameFrame::Extension::WithChild<zp::Text>(
+        card, path, [](zp::Text& label) { zp::FitFontSize(label, kMessageFontSize, kMessageFontSize * 0.75F); });
 }
 
 void GuideScene::Update(float)
@@ -398,14 +388,18 @@ void GuideScene::Update(float)
         auto* button = key != nullptr ? key->GetComponent<REButton>() : nullptr;
         zp::Element* face = key != nullptr ? key->Find("Image") : nullptr;
         auto* faceImage = face != nullptr ? face->GetComponent<zp::Image>() : nullptr;
-        const bool offered = (image != nullptr && image->RaycastTarget()) || (faceImage != nullptr && faceImage->RaycastTarget());
+        const bool offered = (image != nullptr && image->RaycastTarget()) ||
+                             (faceImage != nullptr && faceImage->RaycastTarget());
         if (button != nullptr && offered && key->ActiveInHierarchy()) {
             button->OnPointerClick(zp::PointerEvent{});
         }
     }
 }
 
-void GuideScene::HideMessage(std::string_view name) { GameFrame::Extension::SetChildActive(PathRoot(), "PlayArea/" + std::string(name), false); }
+void GuideScene::HideMessage(std::string_view name)
+{
+    GameFrame::Extension::SetChildActive(PathRoot(), "PlayArea/" + std::string(name), false);
+}
 
 void GuideScene::ResetHighlight(zp::Element& highlight)
 {
@@ -491,7 +485,8 @@ void GuideScene::OfferDigit(int step, std::string_view message, int number_index
 {
     zp::Element* card = Part(message);
     auto* group = card != nullptr ? card->GetComponent<zp::CanvasGroup>() : nullptr;
-    zp::Element* digit = SetSelected(number_index, group != nullptr ? zp::FadeTo(*group, 1, kMessageFade) : Pause(kMessageFade));
+    zp::Element* digit = SetSelected(number_index,
+                                     group != nullptr ? zp::FadeTo(*group, 1, kMessageFade) : Pause(kMessageFade));
     auto* button = digit != nullptr ? digit->GetComponent<REButton>() : nullptr;
     if (button == nullptr) {
         return;
@@ -501,7 +496,9 @@ void GuideScene::OfferDigit(int step, std::string_view message, int number_index
             return;  // a listener of an earlier step
         }
         if (group != nullptr) {
-            GetWorld().Tweens().Play(zp::FadeTo(*group, 0, kMessageFade)).OnComplete([card] { card->SetActive(false); });
+            GetWorld().Tweens().Play(zp::FadeTo(*group, 0, kMessageFade)).OnComplete([card] {
+                card->SetActive(false);
+            });
         }
         ClearSelected(number_index, [this] {
             ++guide_index;

@@ -33,8 +33,8 @@ class SingleSudo;
 class GuideScene : public GameFrame::Scenes::BaseScene {
 public:
     static constexpr std::string_view kTemplate = "Scenes/GuideScene.prefab";
-    static constexpr float kPulse = 0.05F;      // one half of a digit's pulse
-    static constexpr float kGrow = 0.5F;        // a highlight growing to full size
+    static constexpr float kPulse = 0.05F;  // one half of a digit's pulse
+    static constexpr float kGrow = 0.5F;    // a highlight growing to full size
     static constexpr float kMessageFade = 0.2F;
     static constexpr float kMessageFontSize = 42.0F;  // the cards' text size in the template
 

@@ -13,7 +13,8 @@ namespace zp = zs::platform;
 
 void PaintGraphic(const zp::Element& from, std::string_view path, PartPoint colour)
 {
-    GameFrame::Extension::WithChild<zp::Graphic>(from, path, [colour](zp::Graphic& g) { g.SetColor(GetColor(colour)); });
+    GameFrame::Extension::WithChild<zp::Graphic>(from, path,
+                                                 [colour](zp::Graphic& g) { g.SetColor(GetColor(colour)); });
 }
 
 void PaintKeepingAlpha(const zp::Element& from, std::string_view path, PartPoint colour)

@@ -104,10 +104,7 @@ void RateScene::CloseSelf()
     MySceneManager::Instance().Close(this, &SceneEffects::DownFadeOutEffect, {});
 }
 
-void RateScene::Update(float)
-{
-    HandleKeys();
-}
+void RateScene::Update(float) { HandleKeys(); }
 
 void RateScene::HandleKeys()
 {

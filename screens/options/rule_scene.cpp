@@ -93,8 +93,8 @@ void RuleScene::DressPages()
     for (std::size_t i = 0; i < content->ChildCount(); ++i) {
         zp::Element& page = *content->Child(i);
         const int number = static_cast<int>(i);
-        GameFrame::Extension::WithChild<zp::Image>(page, "Image",
-                                                   [&](zp::Image& image) { image.SetSprite(PictureOf(number, theme)); });
+        GameFrame::Extension::WithChild<zp::Image>(
+            page, "Image", [&](zp::Image& image) { image.SetSprite(PictureOf(number, theme)); });
         if (zp::Element* frame = page.Find("NumberArea")) {
             for (zp::Image* image : frame->GetComponentsInChildren<zp::Image>(true)) {
                 image->SetColor(GetColor(PartPoint::TitleColor));

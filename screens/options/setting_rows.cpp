@@ -26,15 +26,9 @@ void RefreshNumberKeys(PlayScene& play) { play.SetNumberAreaActive(); }
 
 }  // namespace
 
-void ApplyVoice()
-{
-    GameFrame::Common::AudioHelper::Instance().SetVolume(SetData::Instance().voice ? 1.0F : 0.0F);
-}
+void ApplyVoice() { GameFrame::Common::AudioHelper::Instance().SetVolume(SetData::Instance().voice ? 1.0F : 0.0F); }
 
-void ApplyScreenSleep()
-{
-    zs::platform::device::SetScreenAwake(!SetData::Instance().screen_sleep);
-}
+void ApplyScreenSleep() { zs::platform::device::SetScreenAwake(!SetData::Instance().screen_sleep); }
 
 const std::array<SettingRow, 12> kSettingRows = {{
     {"Voice", "SoundEffect", "", &SetData::voice, ApplyVoice},

@@ -22,7 +22,7 @@ struct SettingRow {
     std::string_view title_key;
     std::string_view content_key;  // "" for a row without an explanatory line
     bool SetData::*field;
-    void (*effect)();              // null: no effect beyond the field (the mistake limit's own rules)
+    void (*effect)();  // null: no effect beyond the field (the mistake limit's own rules)
 };
 
 void ApplyVoice();

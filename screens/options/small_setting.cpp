@@ -44,9 +44,8 @@ void SmallSetting::OnStart(zp::Element& parent, zp::Vec2 point)
 {
     zp::Element& root = GetElement();
     WithChild<REButton>(root, "", [this](REButton& b) { b.ResetListener([this] { Close(); }); });
-    GameFrame::ESC::EscInputManager::Instance().AddEscAction(std::string(kEscName), [this] {
-        WithChild<REButton>(GetElement(), "", [](REButton& b) { b.Press(); });
-    });
+    GameFrame::ESC::EscInputManager::Instance().AddEscAction(
+        std::string(kEscName), [this] { WithChild<REButton>(GetElement(), "", [](REButton& b) { b.Press(); }); });
     esc_registered_ = true;
 
     root.SetParent(&parent, false);

@@ -38,12 +38,12 @@ public:
     struct Setup {
         GameFrame::Common::ContentFolders folders;
         zs::platform::store::KeyValueStore* store = nullptr;
-        bool storeReadOnly = false;  // the store is read, every write fails: the player is told
+        bool storeReadOnly = false;    // the store is read, every write fails: the player is told
         std::string storeDamagedCopy;  // a damaged store file set aside there: the player is told
         GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;
-        bool analytics = true;  // false: --no-analytics
+        bool analytics = true;           // false: --no-analytics
         std::optional<std::string> ads;  // --ads: the ad network, before the platform setting
         // false: the hooks already behind ServicesSeam stay (tests that count the calls)
         bool desktopServices = true;

@@ -6,19 +6,19 @@
 #include "content/current_culture.hpp"
 #include "content/localization_helper.hpp"
 #include "core/services_seam.hpp"
+#include "gameui/game_clock.hpp"
+#include "gameui/message_box.hpp"
+#include "gameui/player_notices.hpp"
 #include "platform/log.hpp"
 #include "records/challenge_data.hpp"
 #include "records/root/game_data.hpp"
 #include "records/statistics_data.hpp"
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
-#include "gameui/game_clock.hpp"
 #include "screens/home/main_scene.hpp"
 #include "screens/options/setting_rows.hpp"
 #include "screens/start/first_screen.hpp"
 #include "screens/start/load_scene.hpp"
-#include "gameui/message_box.hpp"
-#include "gameui/player_notices.hpp"
 #include "screens/start/saved_data_notice.hpp"
 
 namespace Zelto::Sudoku {
@@ -178,7 +178,7 @@ void SudokuApp::OpenFirstScreen()
     }
     if (data.has_show_rule) {
         if (auto* home = MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate, {},
-                                                                         &SceneEffects::ColorFadeOutEffect)) {
+                                                                          &SceneEffects::ColorFadeOutEffect)) {
             home->OnStart(false);
         }
         return;
@@ -247,8 +247,8 @@ void SudokuApp::TellPendingNotice()
     // Over a screen once it has settled (opened, or shown again after a pop-up), so that its
     // opening does not carry the box away.
     const BaseScene* top = MySceneManager::Instance().TopScene();
-    const bool settled =
-        top != nullptr && (top->currentState == SceneState::Opened || top->currentState == SceneState::Showed);
+    const bool settled = top != nullptr &&
+                         (top->currentState == SceneState::Opened || top->currentState == SceneState::Showed);
     if (!settled || dynamic_cast<const LoadScene*>(top) != nullptr || dynamic_cast<const MessageBox*>(top) != nullptr) {
         return;
     }

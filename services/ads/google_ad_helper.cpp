@@ -71,9 +71,8 @@ void GoogleAdHelper::Register()
     Network().PauseAppWhileAdShown(true);
     RequestInterstitial();
     RequestRewardBasedVideo();
-    Scenes::MySceneManager::SetBannerHandler([](bool show) {
-        WithHelper([show](GoogleAdHelper& ads) { show ? ads.ShowBannerAd() : ads.HideBannerAd(); });
-    });
+    Scenes::MySceneManager::SetBannerHandler(
+        [](bool show) { WithHelper([show](GoogleAdHelper& ads) { show ? ads.ShowBannerAd() : ads.HideBannerAd(); }); });
 }
 
 void GoogleAdHelper::RequestInterstitial()

@@ -7,8 +7,7 @@ namespace GameFrame::Common {
 
 HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings, std::shared_ptr<HouseAdViews> views, AdScheduler scheduler)
     : settings_(settings), views_(std::move(views)), scheduler_(std::move(scheduler))
-{
-}
+{}
 
 void HouseAdNetwork::Initialize(std::string_view, AdNetworkEvents events) { events_ = std::move(events); }
 
@@ -35,11 +34,13 @@ void HouseAdNetwork::AnswerLoad(std::function<void()> done, std::function<void(c
 
 void HouseAdNetwork::LoadInterstitial()
 {
-    AnswerLoad([this] {
-        if (events_.interstitialLoadFailed) {
-            events_.interstitialLoadFailed(kNoInterstitials);
-        }
-    }, events_.interstitialLoadFailed);
+    AnswerLoad(
+        [this] {
+            if (events_.interstitialLoadFailed) {
+                events_.interstitialLoadFailed(kNoInterstitials);
+            }
+        },
+        events_.interstitialLoadFailed);
 }
 
 void HouseAdNetwork::LoadRewardedVideo(std::string_view)

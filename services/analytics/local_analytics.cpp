@@ -27,8 +27,7 @@ std::string UtcStamp(std::chrono::system_clock::time_point when)
 
 LocalAnalytics::LocalAnalytics(std::filesystem::path path, std::uintmax_t maxBytes, Clock now)
     : path_(std::move(path)), maxBytes_(maxBytes), now_(std::move(now))
-{
-}
+{}
 
 void LocalAnalytics::CheckDependencies(std::function<void(int status)> done)
 {

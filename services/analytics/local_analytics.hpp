@@ -24,8 +24,9 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     static constexpr std::uintmax_t kDefaultMaxBytes = 256u * 1024;
 
-    explicit LocalAnalytics(std::filesystem::path path, std::uintmax_t maxBytes = kDefaultMaxBytes,
-                            Clock now = [] { return std::chrono::system_clock::now(); });
+    explicit LocalAnalytics(
+        std::filesystem::path path, std::uintmax_t maxBytes = kDefaultMaxBytes,
+        Clock now = [] { return std::chrono::system_clock::now(); });
 
     void CheckDependencies(std::function<void(int status)> done) override;
     void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }

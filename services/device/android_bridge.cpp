@@ -47,8 +47,7 @@ std::optional<AndroidBridgeConfig> AndroidBridgeConfig::FromJson(std::string_vie
 
 AndroidBridge::AndroidBridge(AndroidBridgeConfig config, std::shared_ptr<zs::platform::device::AddressOpener> opener)
     : config_(std::move(config)), opener_(std::move(opener))
-{
-}
+{}
 
 bool AndroidBridge::IsPackageInstalled(std::string_view package) const
 {

@@ -105,10 +105,7 @@ std::string PercentEncode(std::string_view text)
     return out;
 }
 
-void PlatformHelper::SetBridge(std::shared_ptr<AndroidBridge> bridge)
-{
-    Current().bridge = std::move(bridge);
-}
+void PlatformHelper::SetBridge(std::shared_ptr<AndroidBridge> bridge) { Current().bridge = std::move(bridge); }
 
 AndroidBridge& PlatformHelper::Bridge()
 {
@@ -127,21 +124,14 @@ void PlatformHelper::SetAddressOpener(std::shared_ptr<zs::platform::device::Addr
 
 void PlatformHelper::SetClipboard(std::shared_ptr<zs::platform::device::Clipboard> clipboard)
 {
-    Current().clipboard =
-        clipboard ? std::move(clipboard) : std::make_shared<zs::platform::device::MemoryClipboard>();
+    Current().clipboard = clipboard ? std::move(clipboard) : std::make_shared<zs::platform::device::MemoryClipboard>();
 }
 
 zs::platform::device::Clipboard& PlatformHelper::Clipboard() { return *Current().clipboard; }
 
-void PlatformHelper::SetQuitHook(std::function<void()> quit)
-{
-    Current().quit = std::move(quit);
-}
+void PlatformHelper::SetQuitHook(std::function<void()> quit) { Current().quit = std::move(quit); }
 
-void PlatformHelper::SetSystemLanguage(SystemLanguage language)
-{
-    Current().language = language;
-}
+void PlatformHelper::SetSystemLanguage(SystemLanguage language) { Current().language = language; }
 
 Status PlatformHelper::OnRateUs()
 {
@@ -176,15 +166,13 @@ std::vector<std::string> PlatformHelper::TakeUnopenedPages()
     return pages;
 }
 
-std::string PlatformHelper::MailAddress(std::string_view supportEmail, std::string_view subject,
-                                        std::string_view body)
+std::string PlatformHelper::MailAddress(std::string_view supportEmail, std::string_view subject, std::string_view body)
 {
     // The address comes from the settings file: encoded, a "?" or "&" in it cannot add fields.
     const std::size_t at = supportEmail.rfind('@');
-    const std::string recipient = at == std::string_view::npos
-                                      ? PercentEncode(supportEmail)
-                                      : PercentEncode(supportEmail.substr(0, at)) + "@" +
-                                            PercentEncode(supportEmail.substr(at + 1));
+    const std::string recipient = at == std::string_view::npos ? PercentEncode(supportEmail)
+                                                               : PercentEncode(supportEmail.substr(0, at)) + "@" +
+                                                                     PercentEncode(supportEmail.substr(at + 1));
     return "mailto:" + recipient + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
 
@@ -200,8 +188,10 @@ Status PlatformHelper::SendEmail(std::string_view subject, std::string_view body
 Status PlatformHelper::OpenSetting()
 {
     AndroidBridge& bridge = Bridge();
-    AndroidIntent intent{std::string(kActionApplicationDetailsSettings), "package:" + bridge.GetPackageName(),
-                         {std::string(kCategoryDefault)}, kFlagActivityNewTask};
+    AndroidIntent intent{std::string(kActionApplicationDetailsSettings),
+                         "package:" + bridge.GetPackageName(),
+                         {std::string(kCategoryDefault)},
+                         kFlagActivityNewTask};
     return bridge.StartActivity(intent);
 }
 
@@ -232,10 +222,7 @@ SystemLanguage PlatformHelper::GetLanguage()
     return Current().language;
 }
 
-bool PlatformHelper::DeviceModelIphoneX()
-{
-    return DeviceModelIphoneX(zs::platform::device::DeviceModel());
-}
+bool PlatformHelper::DeviceModelIphoneX() { return DeviceModelIphoneX(zs::platform::device::DeviceModel()); }
 
 bool PlatformHelper::DeviceModelIphoneX(std::string_view model)
 {

@@ -39,11 +39,10 @@ chr::local_seconds LocalNow()
     return day + chr::hours{local.tm_hour} + chr::minutes{local.tm_min} + chr::seconds{local.tm_sec};
 }
 
-DesktopReminders::DesktopReminders(std::filesystem::path file,
-                                   std::shared_ptr<zp::notify::DesktopNotifier> notifier, Clock now)
+DesktopReminders::DesktopReminders(std::filesystem::path file, std::shared_ptr<zp::notify::DesktopNotifier> notifier,
+                                   Clock now)
     : file_(std::move(file)), notifier_(std::move(notifier)), now_(std::move(now)), schedule_(Load(file_))
-{
-}
+{}
 
 void DesktopReminders::RegisterChannel(const NotificationChannel& channel)
 {
@@ -69,8 +68,7 @@ void DesktopReminders::Save(const ReminderSchedule& schedule) const
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     if (auto written = zp::fs::WriteFileAtomically(file_, text.data(), text.size()); !written) {
-        zp::log::Error("the reminder schedule cannot be kept in " + file_.string() + ": " +
-                       written.GetError().message);
+        zp::log::Error("the reminder schedule cannot be kept in " + file_.string() + ": " + written.GetError().message);
     }
 }
 

@@ -49,9 +49,8 @@ void NotificationHelper::RegisterNotification()
     if (Service() == nullptr) {
         return;
     }
-    Service()->RegisterChannel(
-        {std::string(SolitaireID), std::string(zp::device::kProductName), "sudoku generic notifications.",
-         kImportanceHigh});
+    Service()->RegisterChannel({std::string(SolitaireID), std::string(zp::device::kProductName),
+                                "sudoku generic notifications.", kImportanceHigh});
 }
 
 void NotificationHelper::SendLocationNotification()

@@ -23,9 +23,8 @@ bool ReadNumber(std::string_view text, std::size_t at, std::size_t width, int& o
     }
     const char* begin = text.data() + at;
     auto [end, error] = std::from_chars(begin, begin + width, out);
-    return error == std::errc() && end == begin + width && std::all_of(begin, begin + width, [](char c) {
-               return c >= '0' && c <= '9';
-           });
+    return error == std::errc() && end == begin + width &&
+           std::all_of(begin, begin + width, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::string> Text(const nlohmann::json& entry, const char* key)
@@ -57,8 +56,8 @@ std::optional<ScheduledNotification> ReadEntry(const nlohmann::json& entry)
     if (!when) {
         return std::nullopt;
     }
-    return ScheduledNotification{*channel, *title, *text, *when, Text(entry, "small_icon").value_or(""),
-                                 Text(entry, "large_icon").value_or("")};
+    return ScheduledNotification{
+        *channel, *title, *text, *when, Text(entry, "small_icon").value_or(""), Text(entry, "large_icon").value_or("")};
 }
 
 }  // namespace

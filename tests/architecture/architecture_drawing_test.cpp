@@ -20,10 +20,8 @@ Folders DrawnFolders(std::istream& page)
 {
     Folders drawn;
     std::string line;
-    while (std::getline(page, line) && line != "## The order of the folders") {
-    }
-    while (std::getline(page, line) && !line.starts_with("```")) {
-    }
+    while (std::getline(page, line) && line != "## The order of the folders") {}
+    while (std::getline(page, line) && !line.starts_with("```")) {}
     while (std::getline(page, line) && !line.starts_with("```")) {
         std::istringstream words(line);
         std::vector<std::string> folders;

@@ -42,14 +42,10 @@ bool MaySee(const Unit& from, const Unit& to)
     const bool lower_or_peer = to.layer == from.layer && to.rank <= from.rank;
     switch (from.layer) {
     case Layer::Model:
-    case Layer::Platform:
-        return lower_or_peer;
-    case Layer::Framework:
-        return to.layer == Layer::Model || to.layer == Layer::Platform || lower_or_peer;
-    case Layer::Game:
-        return (to.layer != Layer::Game && to.layer != Layer::App) || lower_or_peer;
-    case Layer::App:
-        return true;
+    case Layer::Platform: return lower_or_peer;
+    case Layer::Framework: return to.layer == Layer::Model || to.layer == Layer::Platform || lower_or_peer;
+    case Layer::Game: return (to.layer != Layer::Game && to.layer != Layer::App) || lower_or_peer;
+    case Layer::App: return true;
     }
     return false;
 }
@@ -165,33 +161,32 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
 {
     Write("records/format/record_json.hpp", "#include \"records/root/game_data.hpp\"\n");  // model upwards
     Write("records/root/game_data.hpp", "#include \"records/format/record_json.hpp\"\n");  // fine
-    Write("records/plain/date.cpp", "#include \"platform/log.hpp\"\n");                  // model sees platform
-    Write("platform/log.cpp", "#include \"core/program.hpp\"\n");                       // platform upwards
-    Write("content/texts.cpp", "#include \"services/device/platform_helper.hpp\"\n");   // framework upwards
-    Write("core/program.cpp", "#include \"services/framework_setup.hpp\"\n");           // framework upwards
-    Write("services/framework_setup.cpp", "#include \"moregames/card.hpp\"\n");         // fine
-    Write("services/ads/ads.cpp", "#include \"services/device/platform_helper.hpp\"\n");  // fine: peers
-    Write("moregames/card.cpp", "#include \"play/view/cell.hpp\"\n");                  // framework sees game
-    Write("play/view/cell.cpp", "#include \"screens/home/main_scene.hpp\"\n");          // game upwards
-    Write("screens/home/main_scene.cpp", "#include \"play/view/cell.hpp\"\n");          // fine
-    Write("rules/scoring.cpp", "#include \"gameui/theme_palette.hpp\"\n");              // rules see no screen
-    Write("gameui/message_box.cpp", "#include \"play/screen/play_scene.hpp\"\n");       // shared parts see no play
+    Write("records/plain/date.cpp", "#include \"platform/log.hpp\"\n");                    // model sees platform
+    Write("platform/log.cpp", "#include \"core/program.hpp\"\n");                          // platform upwards
+    Write("content/texts.cpp", "#include \"services/device/platform_helper.hpp\"\n");      // framework upwards
+    Write("core/program.cpp", "#include \"services/framework_setup.hpp\"\n");              // framework upwards
+    Write("services/framework_setup.cpp", "#include \"moregames/card.hpp\"\n");            // fine
+    Write("services/ads/ads.cpp", "#include \"services/device/platform_helper.hpp\"\n");   // fine: peers
+    Write("moregames/card.cpp", "#include \"play/view/cell.hpp\"\n");                      // framework sees game
+    Write("play/view/cell.cpp", "#include \"screens/home/main_scene.hpp\"\n");             // game upwards
+    Write("screens/home/main_scene.cpp", "#include \"play/view/cell.hpp\"\n");             // fine
+    Write("rules/scoring.cpp", "#include \"gameui/theme_palette.hpp\"\n");                 // rules see no screen
+    Write("gameui/message_box.cpp", "#include \"play/screen/play_scene.hpp\"\n");          // shared parts see no play
     Write("elsewhere/thing.cpp", "");
-    Write("tests/anything_test.cpp", "#include \"app/main.hpp\"\n");                    // not checked
+    Write("tests/anything_test.cpp", "#include \"app/main.hpp\"\n");  // not checked
 
     const std::vector<std::string> wrong = WrongIncludes(root_, layers.units);
     EXPECT_EQ(wrong.size(), 10u) << Lines(wrong);
     const std::string found = Lines(wrong);
-    for (const char* expected : {"records/format/record_json.hpp: includes records/root/game_data.hpp",
-                                 "records/plain/date.cpp: includes platform/log.hpp",
-                                 "platform/log.cpp: includes core/program.hpp",
-                                 "content/texts.cpp: includes services/device/platform_helper.hpp",
-                                 "core/program.cpp: includes services/framework_setup.hpp",
-                                 "moregames/card.cpp: includes play/view/cell.hpp",
-                                 "play/view/cell.cpp: includes screens/home/main_scene.hpp",
-                                 "rules/scoring.cpp: includes gameui/theme_palette.hpp",
-                                 "gameui/message_box.cpp: includes play/screen/play_scene.hpp",
-                                 "elsewhere/thing.cpp: its folder has no place in the order"}) {
+    for (const char* expected :
+         {"records/format/record_json.hpp: includes records/root/game_data.hpp",
+          "records/plain/date.cpp: includes platform/log.hpp", "platform/log.cpp: includes core/program.hpp",
+          "content/texts.cpp: includes services/device/platform_helper.hpp",
+          "core/program.cpp: includes services/framework_setup.hpp", "moregames/card.cpp: includes play/view/cell.hpp",
+          "play/view/cell.cpp: includes screens/home/main_scene.hpp",
+          "rules/scoring.cpp: includes gameui/theme_palette.hpp",
+          "gameui/message_box.cpp: includes play/screen/play_scene.hpp",
+          "elsewhere/thing.cpp: its folder has no place in the order"}) {
         SCOPED_TRACE(expected);
         EXPECT_NE(found.find(expected), std::string::npos) << found;
     }

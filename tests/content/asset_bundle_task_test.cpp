@@ -27,9 +27,8 @@ protected:
     {
         Base::GameWorld::Set(&world);
         loader.SetFolders({root / "data", root / "streaming", root / "builtin"});
-        zs::platform::log::SetSink([this](zs::platform::log::Level, std::string_view line) {
-            logged += std::string(line) + "\n";
-        });
+        zs::platform::log::SetSink(
+            [this](zs::platform::log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
     }
     void TearDown() override
     {
@@ -156,8 +155,9 @@ TEST_F(BundleTaskTest, LoadBundlesCallsBackOnceWhenAllAreLoaded)
     WriteBundle("streaming", "local.assetbundle", "local");
     WriteBundle("streaming", "data.assetbundle", "data");
     int done = 0;
-    loader.LoadBundles({"local.assetbundle", "data.assetbundle"}, [&] { ++done; },
-                       [&](const LoaderHelper::BundleFailure& f) { ADD_FAILURE() << f.message; });
+    loader.LoadBundles(
+        {"local.assetbundle", "data.assetbundle"}, [&] { ++done; },
+        [&](const LoaderHelper::BundleFailure& f) { ADD_FAILURE() << f.message; });
     FramesUntil([&] { return done > 0; });
     for (int i = 0; i < 5; ++i) {
         Frame();
@@ -177,8 +177,9 @@ TEST_F(BundleTaskTest, LoadBundlesNamesTheBundleThatFailedAndNeverCallsBack)
     ASSERT_TRUE(Common::FileHelper::SaveBytes(root / "streaming/Android/data.assetbundle", truncated).Ok());
     bool done = false;
     std::vector<LoaderHelper::BundleFailure> failures;
-    loader.LoadBundles({"local.assetbundle", "data.assetbundle"}, [&] { done = true; },
-                       [&](const LoaderHelper::BundleFailure& f) { failures.push_back(f); });
+    loader.LoadBundles(
+        {"local.assetbundle", "data.assetbundle"}, [&] { done = true; },
+        [&](const LoaderHelper::BundleFailure& f) { failures.push_back(f); });
     FramesUntil([&] { return !failures.empty(); });
     for (int i = 0; i < 5; ++i) {
         Frame();

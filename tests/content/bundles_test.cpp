@@ -23,7 +23,8 @@ using zs::platform::bundle::Bundle;
 const fs::path kBuild = ZS_BINARY_DIR;
 const fs::path kSource = ZS_SOURCE_DIR;
 
-std::unique_ptr<Bundle> OpenBundle(const std::string& name) {
+std::unique_ptr<Bundle> OpenBundle(const std::string& name)
+{
     auto opened = Bundle::OpenFile(kBuild / "StreamingAssets" / "Android" / name);
     if (!opened) {
         ADD_FAILURE() << name << ": " << opened.GetError().message;
@@ -32,13 +33,15 @@ std::unique_ptr<Bundle> OpenBundle(const std::string& name) {
     return std::move(opened).Value();
 }
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
+std::vector<uint8_t> ReadFile(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Every file under a source folder, as the relative names a bundle stores (dot files stay out).
-std::vector<std::string> SourceNames(const fs::path& root) {
+std::vector<std::string> SourceNames(const fs::path& root)
+{
     std::vector<std::string> names;
     if (!fs::is_directory(root)) return names;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -85,17 +88,18 @@ const Picture kDataPictures[] = {
 const Picture kBuiltinPictures[] = {
     {"bg_6.png", 1080, 1920, true}, {"bg_14.png", 1080, 1920, true}, {"bg_16.png", 1080, 1920, true}};
 
-void ExpectPicture(const std::vector<uint8_t>& bytes, const Picture& want) {
+void ExpectPicture(const std::vector<uint8_t>& bytes, const Picture& want)
+{
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadTyped_RW(rw, 1, "PNG"),
-                                                                     SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadTyped_RW(rw, 1, "PNG"), SDL_FreeSurface);
     ASSERT_TRUE(surface) << want.name << ": " << IMG_GetError();
     EXPECT_EQ(surface->w, want.width) << want.name;
     EXPECT_EQ(surface->h, want.height) << want.name;
     EXPECT_EQ(SDL_ISPIXELFORMAT_ALPHA(surface->format->format), !want.opaque) << want.name;
 }
 
-TEST(Bundles, BothOpenAndStoreTheirNamesSorted) {
+TEST(Bundles, BothOpenAndStoreTheirNamesSorted)
+{
     for (const char* name : {"local.assetbundle", "data.assetbundle"}) {
         auto bundle = OpenBundle(name);
         ASSERT_TRUE(bundle);
@@ -105,9 +109,9 @@ TEST(Bundles, BothOpenAndStoreTheirNamesSorted) {
 }
 
 // Whatever is authored under assets/local and assets/data reaches its bundle unchanged.
-TEST(Bundles, MirrorTheirSourceFolders) {
-    const std::pair<const char*, const char*> pairs[] = {{"local.assetbundle", "local"},
-                                                         {"data.assetbundle", "data"}};
+TEST(Bundles, MirrorTheirSourceFolders)
+{
+    const std::pair<const char*, const char*> pairs[] = {{"local.assetbundle", "local"}, {"data.assetbundle", "data"}};
     for (const auto& [bundle_name, folder] : pairs) {
         auto bundle = OpenBundle(bundle_name);
         ASSERT_TRUE(bundle);
@@ -119,7 +123,8 @@ TEST(Bundles, MirrorTheirSourceFolders) {
     }
 }
 
-TEST(Bundles, GeneratedPicturesDecodeAtTheirSize) {
+TEST(Bundles, GeneratedPicturesDecodeAtTheirSize)
+{
     auto bundle = OpenBundle("data.assetbundle");
     ASSERT_TRUE(bundle);
     for (const Picture& p : kDataPictures) {
@@ -129,20 +134,21 @@ TEST(Bundles, GeneratedPicturesDecodeAtTheirSize) {
     }
 }
 
-TEST(Builtin, LoadingPicturesAndFontsLieBesideTheGame) {
+TEST(Builtin, LoadingPicturesAndFontsLieBesideTheGame)
+{
     for (const Picture& p : kBuiltinPictures) ExpectPicture(ReadFile(kBuild / "builtin" / p.name), p);
     for (const char* font :
-         {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "DroidSansFallbackFull.ttf",
-          "MaterialIcons-Regular.ttf", "fonts-noto-core.copyright.txt", "fonts-droid-fallback.copyright.txt",
+         {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "DroidSansFallbackFull.ttf", "MaterialIcons-Regular.ttf",
+          "fonts-noto-core.copyright.txt", "fonts-droid-fallback.copyright.txt",
           "fonts-material-design-icons-iconfont.copyright.txt"})
         EXPECT_GT(fs::file_size(kBuild / "builtin" / "Fonts" / font), 1000u) << font;
     for (const std::string& name : SourceNames(kSource / "assets" / "builtin"))
-        EXPECT_EQ(ReadFile(kBuild / "builtin" / name), ReadFile(kSource / "assets" / "builtin" / name))
-            << name;
+        EXPECT_EQ(ReadFile(kBuild / "builtin" / name), ReadFile(kSource / "assets" / "builtin" / name)) << name;
 }
 
 // The sounds decode through the same mixer the game plays them with, at their intended length.
-TEST(Bundles, SoundsDecodeToTheirLength) {
+TEST(Bundles, SoundsDecodeToTheirLength)
+{
     auto bundle = OpenBundle("data.assetbundle");
     ASSERT_TRUE(bundle);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
@@ -157,8 +163,7 @@ TEST(Bundles, SoundsDecodeToTheirLength) {
     for (const auto& s : sounds) {
         auto bytes = bundle->ReadBytes(s.name);
         ASSERT_TRUE(bytes) << "data.assetbundle lacks " << s.name;
-        Mix_Chunk* chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.Value().data(), int(bytes.Value().size())), 1);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.Value().data(), int(bytes.Value().size())), 1);
         ASSERT_TRUE(chunk) << s.name << ": " << Mix_GetError();
         const double seconds = double(chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
         EXPECT_GE(seconds, s.min_s) << s.name;
@@ -178,7 +183,8 @@ struct Authored {
 
 class AuthoredContent : public testing::TestWithParam<Authored> {};
 
-TEST_P(AuthoredContent, SitsInItsBundle) {
+TEST_P(AuthoredContent, SitsInItsBundle)
+{
     const Authored& a = GetParam();
     std::string found_in;
     for (const char* folder : {"builtin", "local", "data"})

@@ -7,8 +7,8 @@
 
 #include "content/configs/platform_local_config.hpp"
 #include "content/loader_helper.hpp"
-#include "tests/content/support/memory_bundle.hpp"
 #include "platform/log.hpp"
+#include "tests/content/support/memory_bundle.hpp"
 
 namespace GameFrame::Configs {
 namespace {
@@ -22,9 +22,8 @@ protected:
             auto found = files.find(std::string(name));
             return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
         });
-        zs::platform::log::SetSink([this](zs::platform::log::Level, std::string_view line) {
-            logged += std::string(line) + "\n";
-        });
+        zs::platform::log::SetSink(
+            [this](zs::platform::log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
     }
     void TearDown() override { zs::platform::log::SetSink(nullptr); }
 
@@ -50,8 +49,8 @@ TEST_F(ConfigManagerTest, ThePlainCopyServesWhenThereIsNoPlatformCopy)
     const PlatformLocalConfig* config = configs.GetConfig<PlatformLocalConfig>();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->storeUrl, "https://plain.example/app");
-    EXPECT_EQ(asked, (std::vector<std::string>{"Platform/Android/PlatformLocalConfig.asset",
-                                                "PlatformLocalConfig.asset"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"Platform/Android/PlatformLocalConfig.asset", "PlatformLocalConfig.asset"}));
     EXPECT_EQ(configs.GetConfig<PlatformLocalConfig>(), config);
     EXPECT_EQ(asked.size(), 2u) << "a found record is cached";
 }
@@ -76,9 +75,22 @@ TEST_F(ConfigManagerTest, ABrokenRecordIsNone)
 
 TEST(PlatformLocalConfigTest, RoundTripsEveryField)
 {
-    PlatformLocalConfig config{"sudoku", "https://s", "https://r", "https://p", "app", "banner", "inter",
-                               "reward", "help@example.org", "https://svc", "https://time", "off",
-                               "https://release/moregames/", "https://test/moregames/", "none", "2.5"};
+    PlatformLocalConfig config{"sudoku",
+                               "https://s",
+                               "https://r",
+                               "https://p",
+                               "app",
+                               "banner",
+                               "inter",
+                               "reward",
+                               "help@example.org",
+                               "https://svc",
+                               "https://time",
+                               "off",
+                               "https://release/moregames/",
+                               "https://test/moregames/",
+                               "none",
+                               "2.5"};
     auto again = PlatformLocalConfig::FromJson(config.ToJson());
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->ToJson(), config.ToJson());

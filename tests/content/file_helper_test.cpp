@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SameFileCase{"Android//local.assetbundle", "android/local.assetbundle", true},
                       SameFileCase{"mylocal.assetbundle", "local.assetbundle", false},
                       SameFileCase{"Local.AssetBundle", "local.assetbundle", true},
-                      SameFileCase{"x/data.assetbundle", "y/data.assetbundle", false},
-                      SameFileCase{"", "", true}, SameFileCase{"a.png", "", false}));
+                      SameFileCase{"x/data.assetbundle", "y/data.assetbundle", false}, SameFileCase{"", "", true},
+                      SameFileCase{"a.png", "", false}));
 
 TEST(FileHelperTest, NameWithoutExtensionKeepsTheFolder)
 {

@@ -50,8 +50,8 @@ TEST_F(LoaderHelperTest, BundleAssetsAppearOnlyOnceTheirBundleIsLoaded)
 
 TEST_F(LoaderHelperTest, BuiltInsWinOverBundlesAndPreferTheAskedExtension)
 {
-    loader.Bundles().Add(MemoryBundle::Make("data.assetbundle", {{"Scenes/LoadingScene.prefab", "bundled"},
-                                                                 {"bg_6.png", "bundled bg"}}));
+    loader.Bundles().Add(MemoryBundle::Make("data.assetbundle",
+                                            {{"Scenes/LoadingScene.prefab", "bundled"}, {"bg_6.png", "bundled bg"}}));
     EXPECT_EQ(Text("Scenes/LoadingScene.prefab"), "built-in loading");
     EXPECT_EQ(Text("bg_6.png"), "built-in bg");
     EXPECT_EQ(Text("bg_6.json"), "a json beside it");
@@ -101,8 +101,8 @@ TEST_F(LoaderHelperTest, UnsafeNamesFindNothing)
 {
     loader.Bundles().Add(MemoryBundle::Make("data.assetbundle", {{"secret.txt", "bundled secret"}}));
     Write(root / "streaming/Android/x.assetbundle", "bundle bytes");
-    for (const char* name : {"../secret.txt", "..\\secret.txt", "/etc/hostname", "C:/secret.txt",
-                             "Scenes/../../secret.txt", ""}) {
+    for (const char* name :
+         {"../secret.txt", "..\\secret.txt", "/etc/hostname", "C:/secret.txt", "Scenes/../../secret.txt", ""}) {
         EXPECT_EQ(loader.FindAsset(name), std::nullopt) << name;
         EXPECT_EQ(Text(name), "<none>") << name;
         EXPECT_FALSE(loader.IsAssetInMemory(name)) << name;

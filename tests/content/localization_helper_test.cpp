@@ -32,9 +32,8 @@ protected:
         files->files["Localizations/English.json"] = R"({"Setting": "Settings", "Win": "Won {0} of {1}"})";
         files->files["Localizations/Russian.json"] = R"({"Setting": "Настройки"})";
         LocalizationHelper::Configure([this] { return language; }, files);
-        zs::platform::log::SetSink([this](zs::platform::log::Level, std::string_view line) {
-            logged += std::string(line) + "\n";
-        });
+        zs::platform::log::SetSink(
+            [this](zs::platform::log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
     }
     void TearDown() override
     {

@@ -39,8 +39,9 @@ protected:
         loader.SetFolders(folders);
         bool done = false;
         std::string failure;
-        loader.LoadBundles(kBundles, [&] { done = true; },
-                           [&](const LoaderHelper::BundleFailure& f) { failure += f.bundle + ": " + f.message + "\n"; });
+        loader.LoadBundles(
+            kBundles, [&] { done = true; },
+            [&](const LoaderHelper::BundleFailure& f) { failure += f.bundle + ": " + f.message + "\n"; });
         // Bounded by time, not by a count of frames: on a loaded machine the reader may need far more frames.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done && failure.empty() && std::chrono::steady_clock::now() < deadline) {

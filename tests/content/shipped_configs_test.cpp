@@ -49,8 +49,8 @@ TEST(ShippedConfigs, PlatformSettingsHoldOpenableAddresses)
     }
     EXPECT_TRUE(IsOpenableAddress(PlatformHelper::MailAddress(config->SupportEmail, "Zelto Sudoku", "Hello & thanks")))
         << '"' << config->SupportEmail << '"';
-    for (const std::string* id : {&config->AdmobAppId, &config->AdmobBannerId, &config->AdmobInterstitialId,
-                                  &config->AdmobRewardVideoId}) {
+    for (const std::string* id :
+         {&config->AdmobAppId, &config->AdmobBannerId, &config->AdmobInterstitialId, &config->AdmobRewardVideoId}) {
         EXPECT_FALSE(id->empty()) << "an ad identifier is missing";
     }
 }

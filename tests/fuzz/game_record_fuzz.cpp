@@ -15,7 +15,8 @@ using namespace Zelto::Sudoku;
 namespace {
 
 // Touches what the screens read from a loaded game, so a bad value shows up as a sanitizer report.
-void UseGame(const PlayData& play) {
+void UseGame(const PlayData& play)
+{
     const Grid shown = play.GetFullPlayingTable();
     volatile std::int32_t sink = shown.At(shown.side - 1, shown.side - 1) + play.CountedMistakes();
     (void)sink;
@@ -29,7 +30,8 @@ constexpr std::size_t kDeepestTreeCompared = 1000;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     MemoryKeyValueStore store;
     const std::string text(reinterpret_cast<const char*>(data), size);
     store.Set(GameData::DataKey(), text);
@@ -55,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto tree = ReadRecordTree<GameData>(text);
-    if (outcome == LoadOutcome::Loaded && (!tree || WriteRecordText(*tree) != WriteRecordText(ReadRecordText<GameData>(text).value()))) {
+    if (outcome == LoadOutcome::Loaded &&
+        (!tree || WriteRecordText(*tree) != WriteRecordText(ReadRecordText<GameData>(text).value()))) {
         std::abort();
     }
     GameData::UseStore(nullptr);

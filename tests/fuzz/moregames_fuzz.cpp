@@ -9,7 +9,8 @@
 
 using namespace Zelto::Sudoku;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> rejected;
     const DeveloperPackages catalogue = ReadDeveloperPackages(text, &rejected);

@@ -11,7 +11,8 @@
 
 using namespace Zelto::Sudoku;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const int side = size > 0 ? (data[0] % 3 == 0 ? 6 : data[0] % 3 == 1 ? 9 : 0) : 0;
     const SetReadResult read = ReadPuzzleSet(text, side);

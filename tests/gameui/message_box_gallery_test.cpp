@@ -62,10 +62,12 @@ constexpr const char* kPlainScreen = R"({
 
 // How long each effect runs, so the gallery can stop at its middle and after its end.
 const std::map<std::string_view, float> kSeconds = {
-    {"NoneEffect", 0.0F},          {"ColorFadeInEffect", 0.5F},    {"ColorFadeOutEffect", 0.5F},
-    {"LittleScaleInEffect", 0.55F}, {"ScaleFadeInEffect", 0.45F},  {"ScaleFadeOutEffect", 0.4F},
-    {"TopFadeInEffect", 0.6F},     {"TopFadeOutEffect", 0.6F},     {"HalfTopFadeInEffect", 0.35F},
-    {"HalfTopFadeOutEffect", 0.35F}, {"DownFadeInEffect", 0.3F},   {"DownFadeOutEffect", 0.3F},
+    {"NoneEffect", 0.0F},           {"ColorFadeInEffect", 0.5F},
+    {"ColorFadeOutEffect", 0.5F},   {"LittleScaleInEffect", 0.55F},
+    {"ScaleFadeInEffect", 0.45F},   {"ScaleFadeOutEffect", 0.4F},
+    {"TopFadeInEffect", 0.6F},      {"TopFadeOutEffect", 0.6F},
+    {"HalfTopFadeInEffect", 0.35F}, {"HalfTopFadeOutEffect", 0.35F},
+    {"DownFadeInEffect", 0.3F},     {"DownFadeOutEffect", 0.3F},
 };
 
 void Paint(const zp::Element& root, std::string_view path, PartPoint image, PartPoint text)
@@ -120,8 +122,8 @@ protected:
     {
         MessageBox* box = MySceneManager::Instance().Popup<MessageBox>(MessageBox::kTemplate, std::move(open));
         EXPECT_NE(box, nullptr);
-        box->OnStart("Reset_Title", "Easy: all games, wins and times will be reset.", "Reset_Button",
-                     "Cancle_Button", nullptr);
+        box->OnStart("Reset_Title", "Easy: all games, wins and times will be reset.", "Reset_Button", "Cancle_Button",
+                     nullptr);
         return *box;
     }
 
@@ -146,7 +148,9 @@ protected:
         const zp::Color c = GetColor(PartPoint::StatiscItemBack);
         const std::uint32_t p = harness->Pixel(static_cast<int>(harness->Size().x * 0.08F),
                                                static_cast<int>(harness->Size().y * 0.5F));
-        auto near = [](std::uint32_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 3; };
+        auto near = [](std::uint32_t v, float f) {
+            return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 3;
+        };
         return near((p >> 16U) & 0xFFU, c.r) && near((p >> 8U) & 0xFFU, c.g) && near(p & 0xFFU, c.b);
     }
 

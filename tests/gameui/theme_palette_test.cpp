@@ -15,10 +15,7 @@ using P = PartPoint;
 
 constexpr zp::Color kWhite{1, 1, 1, 1};
 
-bool Same(zp::Color a, zp::Color b)
-{
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool Same(zp::Color a, zp::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST(ThemeConfigLookup, SlotsListsAndDuplicates)
 {
@@ -66,7 +63,7 @@ TEST(BoardTextSizes, FollowTheFontSizeAndBoardSide)
         int font;
         int side;
         float number, note;
-    } cases[] = {{0, 9, 70, 28}, {1, 9, 80, 30}, {2, 9, 90, 32}, {0, 6, 90, 50},
+    } cases[] = {{0, 9, 70, 28},  {1, 9, 80, 30},  {2, 9, 90, 32}, {0, 6, 90, 50},
                  {1, 6, 110, 60}, {2, 6, 130, 70}, {7, 9, 90, 32}, {-1, 6, 130, 70}};
     for (const auto& c : cases) {
         const BoardTextSize s = BoardTextSizes(static_cast<FontType>(c.font), c.side);
@@ -125,14 +122,14 @@ TEST_F(ShippedPalette, TextsAndNumbersReachAAContrastOnTheirBackgroundsInEveryTh
         P text, back;
     };
     const std::vector<Pair> pairs = {
-        {P::TitleLabelColor, P::TitleColor},      {P::TitleLabelColor, P::BackColor},
-        {P::TitleLabelColor, P::HomeChallenge},   {P::TitleLabelColor, P::ChallengeTopback},
+        {P::TitleLabelColor, P::TitleColor},       {P::TitleLabelColor, P::BackColor},
+        {P::TitleLabelColor, P::HomeChallenge},    {P::TitleLabelColor, P::ChallengeTopback},
         {P::StatiscItemLabel, P::StatiscItemBack}, {P::StatiscItemLabel, P::BackColor},
-        {P::StatiscItemLabel, P::SmallSetting},   {P::StatiscItemLabel, P::FailedBack},
-        {P::StatiscItemLabel, P::PauseLabelBack}, {P::StatiscItemLabel, P::PopBackColor},
-        {P::SettingContentColor, P::BackColor},   {P::SettingTitleColor, P::BackColor},
-        {P::ChallengeLabel, P::BackColor},        {P::PauseContentColor, P::PauseLabelBack},
-        {P::PauseContentColor, P::PopBackColor},  {P::BackColor, P::SmallButtonColor},
+        {P::StatiscItemLabel, P::SmallSetting},    {P::StatiscItemLabel, P::FailedBack},
+        {P::StatiscItemLabel, P::PauseLabelBack},  {P::StatiscItemLabel, P::PopBackColor},
+        {P::SettingContentColor, P::BackColor},    {P::SettingTitleColor, P::BackColor},
+        {P::ChallengeLabel, P::BackColor},         {P::PauseContentColor, P::PauseLabelBack},
+        {P::PauseContentColor, P::PopBackColor},   {P::BackColor, P::SmallButtonColor},
     };
     std::vector<Pair> board;
     for (P text : {P::SudoNumber, P::PlaySudoColor, P::SudoNote}) {
@@ -144,8 +141,8 @@ TEST_F(ShippedPalette, TextsAndNumbersReachAAContrastOnTheirBackgroundsInEveryTh
         for (const auto& list : {pairs, board}) {
             for (const Pair& p : list) {
                 const double ratio = Contrast(config.GetColor(p.text, theme), config.GetColor(p.back, theme));
-                EXPECT_GE(ratio, 4.5) << "theme " << static_cast<int>(theme) << ": " << PartPointName(p.text)
-                                      << " on " << PartPointName(p.back);
+                EXPECT_GE(ratio, 4.5) << "theme " << static_cast<int>(theme) << ": " << PartPointName(p.text) << " on "
+                                      << PartPointName(p.back);
             }
         }
     }
@@ -172,7 +169,9 @@ double Hue(zp::Color c)
     if (high - low < 1e-6) {
         return 0;
     }
-    double h = high == c.r ? (c.g - c.b) / (high - low) : high == c.g ? 2 + (c.b - c.r) / (high - low) : 4 + (c.r - c.g) / (high - low);
+    double h = high == c.r   ? (c.g - c.b) / (high - low)
+               : high == c.g ? 2 + (c.b - c.r) / (high - low)
+                             : 4 + (c.r - c.g) / (high - low);
     h *= 60;
     return h < 0 ? h + 360 : h;
 }

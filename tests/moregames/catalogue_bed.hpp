@@ -84,9 +84,9 @@ protected:
         sources.store = &store;
         sources.facts = {"device-1", "Android", "1.0.0", "Zelto Sudoku", "com.zelto.sudoku"};
         sources.installedPackages = std::move(installed);
-        downloader = std::make_unique<MoregameDownloader>(
-            std::move(sources), developer ? server->TestBase() : server->ReleaseBase(), developer,
-            PlatformStyle::GooglePlay);
+        downloader = std::make_unique<MoregameDownloader>(std::move(sources),
+                                                          developer ? server->TestBase() : server->ReleaseBase(),
+                                                          developer, PlatformStyle::GooglePlay);
         downloader->Start();
         return *downloader;
     }

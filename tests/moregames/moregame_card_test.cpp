@@ -5,8 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,15 @@
 #include "moregames/moregame_card.hpp"
 #include "moregames/my_moregame_helper.hpp"
 #include "platform/headless/headless_harness.hpp"
-#include "platform/script/script.hpp"
 #include "platform/random/random.hpp"
+#include "platform/script/script.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/text.hpp"
 #include "screens/start/moregame_card_look.hpp"
 #include "services/ads/interstitial_fallback.hpp"
-#include "tests/play/support/play_bed.hpp"
 #include "tests/platform/support/temp_folder.hpp"
+#include "tests/play/support/play_bed.hpp"
 #include "tools/catalogue/catalogue_server.hpp"
 
 namespace Zelto::Sudoku::testing {
@@ -46,12 +46,18 @@ protected:
         server = zs::tools::CatalogueServer::Start(std::filesystem::path(ZS_BINARY_DIR) / "SampleCatalogue");
         ASSERT_NE(server, nullptr);
         http = std::make_unique<zp::http::CurlHttpClient>(queue);
-        MoregameServices services{http.get(), &queue, &store, data.Path(),
+        MoregameServices services{http.get(),
+                                  &queue,
+                                  &store,
+                                  data.Path(),
                                   {"device-1", "Android", "1.0.0", "Zelto Sudoku", "com.zelto.sudoku"},
-                                  server->ReleaseBase(), server->TestBase(),
-                                  [this](const std::string& link) { opened.push_back(link); }, &PaintMoregameCard};
+                                  server->ReleaseBase(),
+                                  server->TestBase(),
+                                  [this](const std::string& link) { opened.push_back(link); },
+                                  &PaintMoregameCard};
         MyMoregameHelper::Configure(std::move(services));
-        MyMoregameHelper::Initialized(false, PlatformStyle::GooglePlay, [this] { ++starts; }, [this] { ++closes; });
+        MyMoregameHelper::Initialized(
+            false, PlatformStyle::GooglePlay, [this] { ++starts; }, [this] { ++closes; });
         ASSERT_NE(MyMoregameHelper::Instance(), nullptr);
     }
     void TearDown() override
@@ -161,12 +167,9 @@ TEST_P(MoregameCardTest, IsTheInterstitialsStandInAndClosesByItsCloseButton)
 std::string ThemeName(const ::testing::TestParamInfo<Theme>& info)
 {
     switch (info.param) {
-    case Theme::Yellow:
-        return "Yellow";
-    case Theme::Night:
-        return "Night";
-    default:
-        return "Normal";
+    case Theme::Yellow: return "Yellow";
+    case Theme::Night: return "Night";
+    default: return "Normal";
     }
 }
 

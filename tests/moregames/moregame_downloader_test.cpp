@@ -76,9 +76,8 @@ TEST_F(MoregameDownloaderTest, AFirstRunFetchesTheCatalogueAndEveryBundleAndCach
     const struct {
         const char* header;
         std::string value;
-    } headers[] = {{"___did", "device-1"}, {"___pid", *playerId.Value()}, {"___pf", "Android"},
-                   {"___cv", "1.0.0"},     {"___sv", "1"},                {"___aid", "Zelto Sudoku"},
-                   {"___pp", ""},          {"___tag", ""}};
+    } headers[] = {{"___did", "device-1"}, {"___pid", *playerId.Value()}, {"___pf", "Android"}, {"___cv", "1.0.0"},
+                   {"___sv", "1"},         {"___aid", "Zelto Sudoku"},    {"___pp", ""},        {"___tag", ""}};
     for (const auto& h : headers) {
         SCOPED_TRACE(h.header);
         EXPECT_EQ(requests[0].Header(h.header), h.value);
@@ -98,8 +97,10 @@ TEST_F(MoregameDownloaderTest, ASecondRunReusesBundlesWhoseTagMatchesAndRefetche
     ServeApp("solitaire.assetbundle", "com.zelto.solitaire", "Solitaire Two");
     const std::size_t before = server->Requests().size();
     Open();
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(DataFolder() / "GooglePlay" / "solitaire.assetbundle.txt") &&
-                                       ReadFile(DataFolder() / "GooglePlay" / "solitaire.assetbundle.txt") == "s2"; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return fs::exists(DataFolder() / "GooglePlay" / "solitaire.assetbundle.txt") &&
+               ReadFile(DataFolder() / "GooglePlay" / "solitaire.assetbundle.txt") == "s2";
+    }));
     ASSERT_TRUE(PumpUntil([&] { return IsOpen("solitaire.assetbundle"); }));
     EXPECT_TRUE(IsOpen("mahjong.assetbundle"));
     EXPECT_TRUE(IsOpen("chess.assetbundle"));
@@ -217,7 +218,8 @@ TEST_F(MoregameDownloaderTest, AnswersThatAreNotSafeAddressesOrBundlesAreRefused
         const char* tag;
     } cases[] = {
         {"a file address", {200, R"({"Url":"file:///etc/passwd"})", "application/json"}, "shield user"},
-        {"plain http elsewhere", {200, R"({"Url":"http://example.com/x.assetbundle"})", "application/json"},
+        {"plain http elsewhere",
+         {200, R"({"Url":"http://example.com/x.assetbundle"})", "application/json"},
          "shield user"},
         {"another scheme", {200, R"({"Url":"ftp://127.0.0.1/x"})", "application/json"}, "shield user"},
         {"no Url", {200, R"({"url":"https://zelto.example/x"})", "application/json"}, "shield user"},
@@ -267,9 +269,8 @@ TEST_F(MoregameDownloaderTest, ABundleThatIsNotAnArchiveIsRetriedAndNeverCached)
     ASSERT_TRUE(PumpUntil([&] { return IsOpen("chess.assetbundle"); }));
     EXPECT_EQ(server->Requests().back().path, "/files/moregames/GooglePlay/chess.assetbundle");
     const auto requests = server->Requests();
-    const auto retried = std::find_if(requests.begin(), requests.end(), [](const auto& r) {
-        return r.Header("___tag") == "decompress error";
-    });
+    const auto retried = std::find_if(requests.begin(), requests.end(),
+                                      [](const auto& r) { return r.Header("___tag") == "decompress error"; });
     EXPECT_NE(retried, requests.end());
 }
 

@@ -14,9 +14,18 @@ TEST(MoregameRecords, OnlyPlainFileNamesAreBundleNames)
     const struct {
         std::string_view name;
         bool safe;
-    } cases[] = {{"mahjong.assetbundle", true}, {"a.b-c_d", true},  {"", false},      {".", false},
-                 {"..", false},                 {"a..b", false},    {"../x", false},  {"x/y", false},
-                 {"/abs", false},               {"x\\y", false},    {"C:x", false},   {std::string_view("a\0b", 3), false},
+    } cases[] = {{"mahjong.assetbundle", true},
+                 {"a.b-c_d", true},
+                 {"", false},
+                 {".", false},
+                 {"..", false},
+                 {"a..b", false},
+                 {"../x", false},
+                 {"x/y", false},
+                 {"/abs", false},
+                 {"x\\y", false},
+                 {"C:x", false},
+                 {std::string_view("a\0b", 3), false},
                  {"tab\there", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name));

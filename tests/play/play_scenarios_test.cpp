@@ -28,12 +28,9 @@ TEST_P(PlayScenarioTest, RunsToItsEnd)
 std::vector<Themed> AllRuns()
 {
     const Scenario scenarios[] = {
-        {"play_new_normal.script", SudoDifficulty::Normal},
-        {"play_six.script", SudoDifficulty::Infant},
-        {"play_wrong_entry.script", SudoDifficulty::Normal},
-        {"play_keyboard.script", SudoDifficulty::Easy},
-        {"play_locked_number.script", SudoDifficulty::Normal},
-        {"play_redo.script", SudoDifficulty::Normal},
+        {"play_new_normal.script", SudoDifficulty::Normal},    {"play_six.script", SudoDifficulty::Infant},
+        {"play_wrong_entry.script", SudoDifficulty::Normal},   {"play_keyboard.script", SudoDifficulty::Easy},
+        {"play_locked_number.script", SudoDifficulty::Normal}, {"play_redo.script", SudoDifficulty::Normal},
     };
     std::vector<Themed> runs;
     for (const Scenario& s : scenarios) {

@@ -83,7 +83,8 @@ protected:
     std::string PathOf(CellPos pos) const
     {
         const auto& board = scene->Rules()->board();
-        const int block_index = (pos.row / board.BlockRows()) * (board.Side() / board.BlockCols()) + pos.col / board.BlockCols();
+        const int block_index = (pos.row / board.BlockRows()) * (board.Side() / board.BlockCols()) +
+                                pos.col / board.BlockCols();
         const int cell = (pos.row % board.BlockRows()) * 3 + pos.col % board.BlockCols();
         return "PlayArea/Sudo/" + std::to_string(block_index) + "/" + std::to_string(cell);
     }
@@ -473,7 +474,8 @@ TEST_P(ClashTest, TheGivenAWrongEntryClashesWithStandsApartAndStaysReadable)
     }
     EXPECT_GE(Contrast(clash.label->GetColor(), wash), 4.5F) << "the given's number stays readable";
     EXPECT_GE(Contrast(ErrorColor(), GetColor(PartPoint::SudoBack)), 3.0F);
-    EXPECT_TRUE(harness->Screenshot(std::string("screens/play_clash_") + std::to_string(static_cast<int>(GetParam())) + ".png"));
+    EXPECT_TRUE(harness->Screenshot(std::string("screens/play_clash_") + std::to_string(static_cast<int>(GetParam())) +
+                                    ".png"));
     // Putting the entry right takes the wash away.
     ASSERT_TRUE(harness->Tap("PlayArea/Sudo/" + std::to_string(first.row / 3 * 3 + first.col / 3) + "/" +
                              std::to_string(first.row % 3 * 3 + first.col % 3)));
@@ -588,8 +590,11 @@ TEST_F(PlayScreenTest, ALongPressOnHintExplainsTheNextStepWithoutUsingAHintOrWri
     EXPECT_TRUE(panel->ActiveInHierarchy());
     const Step step = FindNextStep(before, Play().GetRightTable());
     ASSERT_TRUE(step.Places()) << "a dealt board opens with a single";
-    const auto text = [&](const char* part) { return harness->Find(std::string("PlayArea/StepPanel/") + part)->GetComponent<zp::Text>()->Content(); };
-    EXPECT_EQ(text("Title"), GameFrame::Common::LocalizationHelper::Text("Technique_" + std::string(TechniqueName(step.technique))));
+    const auto text = [&](const char* part) {
+        return harness->Find(std::string("PlayArea/StepPanel/") + part)->GetComponent<zp::Text>()->Content();
+    };
+    EXPECT_EQ(text("Title"),
+              GameFrame::Common::LocalizationHelper::Text("Technique_" + std::string(TechniqueName(step.technique))));
     EXPECT_EQ(text("Body").find('\n'), std::string::npos) << "the reasons come first, without the result";
     const CellPos target{step.cell / 9, step.cell % 9};
     EXPECT_NE(Cell(target.row, target.col).current_state, SingleSudoState::Current) << "the result is not shown yet";
@@ -697,7 +702,8 @@ TEST_F(PlayScreenTest, AHintStillRevealsTheSelectedCellAndSaysHowItFollows)
     const Grid answer = Play().GetRightTable();
     for (const CellPos pos : scene->Rules()->board().LayoutOrder()) {
         const int cell = pos.row * 9 + pos.col;
-        if (dealt.cells[static_cast<std::size_t>(cell)] == 0 && ExplainPlacement(dealt, cell, answer.cells[static_cast<std::size_t>(cell)])) {
+        if (dealt.cells[static_cast<std::size_t>(cell)] == 0 &&
+            ExplainPlacement(dealt, cell, answer.cells[static_cast<std::size_t>(cell)])) {
             first = pos;
             break;
         }
@@ -736,11 +742,13 @@ TEST_F(PlayScreenTest, EveryPlayerMeetsTheSameDailyBoardAndADayIsDealtOnce)
         if (fresh) PlayBed::ResetRecords({});
         ChallengeData::Instance().SetCurrentChallenge(date);
         PlayScene::SetDealSeed(seed);
-        scene = MySceneManager::Instance().Popup<PlayScene>(PlayScene::kTemplate, &GameFrame::Scenes::SceneEffects::DownFadeInEffect);
+        scene = MySceneManager::Instance().Popup<PlayScene>(PlayScene::kTemplate,
+                                                            &GameFrame::Scenes::SceneEffects::DownFadeInEffect);
         EXPECT_NE(scene, nullptr);
         if (scene != nullptr) scene->OnStart(SudoDifficulty::Challenge);
         harness->Advance(1.5F);
-        return GridToText(PlayData::ChallengeInstance().GetResourceTable()) + GridToText(PlayData::ChallengeInstance().GetRightTable());
+        return GridToText(PlayData::ChallengeInstance().GetResourceTable()) +
+               GridToText(PlayData::ChallengeInstance().GetRightTable());
     };
     const Date day{2027, 1, 3};
     const std::string first = open_day(day, 7, true);

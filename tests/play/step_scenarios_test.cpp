@@ -40,8 +40,10 @@ std::vector<ThemedStep> AllRuns()
 {
     // Boards of the step corpus whose next step is the technique the script explains.
     const StepScenario scenarios[] = {
-        {"play_step_hidden_single.script", ".9.64.....64..8..73.......6..3..71....2..6.8.....2....52.3.4.......1.4.....7.93.8"},
-        {"play_step_locked.script", ".27831......659.7.9..4271..27.58....5..216......97.5......483...1.3629..83..95.6."},
+        {"play_step_hidden_single.script",
+         ".9.64.....64..8..73.......6..3..71....2..6.8.....2....52.3.4.......1.4.....7.93.8"},
+        {"play_step_locked.script",
+         ".27831......659.7.9..4271..27.58....5..216......97.5......483...1.3629..83..95.6."},
         {"play_step_xwing.script", "6.4371.2.7815296342..4867.1968735412..7142986142698.7..19254.6742.8671...7691324."},
         {"play_step_wrong_entry.script", ""},
         {"play_step_auto_notes.script", ""},

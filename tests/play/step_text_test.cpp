@@ -18,7 +18,8 @@ namespace {
 
 const std::filesystem::path kSource(ZS_SOURCE_DIR);
 
-std::map<std::string, std::string> ReadLanguage(const std::filesystem::path& path) {
+std::map<std::string, std::string> ReadLanguage(const std::filesystem::path& path)
+{
     std::ifstream in(path);
     const nlohmann::json document = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     std::map<std::string, std::string> texts;
@@ -28,7 +29,8 @@ std::map<std::string, std::string> ReadLanguage(const std::filesystem::path& pat
     return texts;
 }
 
-TextLookup LookupIn(const std::map<std::string, std::string>& texts) {
+TextLookup LookupIn(const std::map<std::string, std::string>& texts)
+{
     return [&texts](std::string_view key, const std::vector<std::string>& args) {
         const auto found = texts.find(std::string(key));
         return GameFrame::Common::FormatPlaceholders(found == texts.end() ? std::string(key) : found->second, args);
@@ -37,7 +39,8 @@ TextLookup LookupIn(const std::map<std::string, std::string>& texts) {
 
 // The first step of every corpus board (before any earlier removals: the first step there may be
 // easier, which only widens what is read).
-std::vector<std::pair<Step, int>> CorpusSteps() {
+std::vector<std::pair<Step, int>> CorpusSteps()
+{
     std::ifstream in(kSource / "tests/data/step_corpus.txt");
     std::vector<std::pair<Step, int>> steps;
     for (std::string line; std::getline(in, line);) {
@@ -59,7 +62,8 @@ std::vector<std::pair<Step, int>> CorpusSteps() {
     return steps;
 }
 
-TEST(StepText, EveryLanguageFillsEveryPlaceholderOfEveryCorpusStep) {
+TEST(StepText, EveryLanguageFillsEveryPlaceholderOfEveryCorpusStep)
+{
     const std::vector<std::pair<Step, int>> steps = CorpusSteps();
     ASSERT_GT(steps.size(), 40u);
     int languages = 0;
@@ -82,9 +86,12 @@ TEST(StepText, EveryLanguageFillsEveryPlaceholderOfEveryCorpusStep) {
     EXPECT_EQ(languages, 12);
 }
 
-TEST(StepText, AnXWingNamesItsRowsAndColumnsAsPairs) {
-    const std::map<std::string, std::string> english = ReadLanguage(kSource / "assets/local/Localizations/English.json");
-    const Grid board = *ParseGridText("6.4371.2.7815296342..4867.1968735412..7142986142698.7..19254.6742.8671...7691324.");
+TEST(StepText, AnXWingNamesItsRowsAndColumnsAsPairs)
+{
+    const std::map<std::string, std::string> english = ReadLanguage(kSource /
+                                                                    "assets/local/Localizations/English.json");
+    const Grid board = *ParseGridText(
+        "6.4371.2.7815296342..4867.1968735412..7142986142698.7..19254.6742.8671...7691324.");
     const Step step = FindStep(CandidateBoard(board));
     ASSERT_EQ(step.technique, Technique::XWing);
     const StepText text = DescribeStep(step, 9, LookupIn(english));

@@ -69,7 +69,8 @@ protected:
     std::vector<std::pair<std::string, Span>> Parts() const
     {
         std::vector<std::pair<std::string, Span>> parts;
-        for (const char* path : {"Mode/Image", "Mode/Text", "Mistake/Text", "Mistake/Errors", "Score", "Time", "Timer/Time"}) {
+        for (const char* path :
+             {"Mode/Image", "Mode/Text", "Mistake/Text", "Mistake/Errors", "Score", "Time", "Timer/Time"}) {
             zp::Element* element = harness->Find(std::string("PlayArea/TopInfo/") + path);
             if (element == nullptr || !element->ActiveInHierarchy()) {
                 continue;
@@ -102,7 +103,8 @@ TEST_F(TopRowTest, TheTitleAndTheRowFitInEveryLanguage)
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(language) + " " + row.name);
             ASSERT_NO_FATAL_FAILURE(Open(row));
-            EXPECT_EQ(harness->Find("TopArea/Text")->GetComponent<zp::Text>()->Content(), LocalizationHelper::Text("Sudoku"));
+            EXPECT_EQ(harness->Find("TopArea/Text")->GetComponent<zp::Text>()->Content(),
+                      LocalizationHelper::Text("Sudoku"));
             const auto parts = Parts();
             const zp::RectTransform& info = harness->Find("PlayArea/TopInfo")->Rect();
             const float rowLeft = info.LocalToScreen({info.LocalRect().x, 0}).x;

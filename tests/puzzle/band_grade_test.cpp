@@ -5,35 +5,46 @@
 #include <string>
 
 #include "puzzle/difficulty_band.hpp"
-#include "puzzle/sudoku_helper.hpp"
 #include "puzzle/steps/band_grade.hpp"
+#include "puzzle/sudoku_helper.hpp"
 #include "puzzle_test_support.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
 
-TEST(Bands, EachTechniqueBelongsToTheGroupItsLevelAsksFor) {
-    const struct { Band band; std::initializer_list<Technique> techniques; } groups[] = {
+TEST(Bands, EachTechniqueBelongsToTheGroupItsLevelAsksFor)
+{
+    const struct {
+        Band band;
+        std::initializer_list<Technique> techniques;
+    } groups[] = {
         {Band::Easy, {Technique::FullHouse, Technique::NakedSingle}},
         {Band::Normal, {Technique::HiddenSingleBlock, Technique::HiddenSingleRow, Technique::HiddenSingleColumn}},
         {Band::Hard, {Technique::Pointing, Technique::Claiming, Technique::NakedPair, Technique::HiddenPair}},
-        {Band::Special, {Technique::NakedTriple, Technique::HiddenTriple, Technique::NakedQuad, Technique::HiddenQuad, Technique::XWing,
-                         Technique::Swordfish, Technique::Jellyfish, Technique::XYWing, Technique::XYZWing, Technique::WWing,
-                         Technique::SimpleColouring}},
+        {Band::Special,
+         {Technique::NakedTriple, Technique::HiddenTriple, Technique::NakedQuad, Technique::HiddenQuad,
+          Technique::XWing, Technique::Swordfish, Technique::Jellyfish, Technique::XYWing, Technique::XYZWing,
+          Technique::WWing, Technique::SimpleColouring}},
         {Band::Beyond, {Technique::ForcingChain, Technique::None}},
     };
     for (const auto& group : groups) {
         for (const Technique technique : group.techniques) {
             EXPECT_EQ(BandOfTechnique(technique), group.band) << TechniqueName(technique);
             if (technique != Technique::None) {
-                EXPECT_LE(technique, HardestOf(group.band)) << TechniqueName(technique) << " lies past its band's hardest technique";
+                EXPECT_LE(technique, HardestOf(group.band))
+                    << TechniqueName(technique) << " lies past its band's hardest technique";
             }
         }
     }
 }
 
-TEST(Bands, EachLevelKeepsItsOwnBandAndSet) {
-    const struct { SudoDifficulty difficulty; std::optional<Band> band; const char* set; } levels[] = {
+TEST(Bands, EachLevelKeepsItsOwnBandAndSet)
+{
+    const struct {
+        SudoDifficulty difficulty;
+        std::optional<Band> band;
+        const char* set;
+    } levels[] = {
         {SudoDifficulty::Infant, std::nullopt, "SixSudokuData.json"},
         {SudoDifficulty::Easy, Band::Easy, "NineSudokuData.json"},
         {SudoDifficulty::Challenge, Band::Normal, "NormalSudokuData.json"},
@@ -51,7 +62,8 @@ TEST(Bands, EachLevelKeepsItsOwnBandAndSet) {
 
 // A board whose first step is a technique cannot be solved without that technique's group, so its
 // band is at least that group; and it is never easier than its own band.
-TEST(Bands, ABoardIsGradedAtLeastAsHardAsItsFirstStep) {
+TEST(Bands, ABoardIsGradedAtLeastAsHardAsItsFirstStep)
+{
     std::ifstream in(Testing::SourcePath("tests/data/step_corpus.txt"));
     ASSERT_TRUE(in);
     int graded = 0;

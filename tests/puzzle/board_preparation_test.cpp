@@ -22,14 +22,16 @@ protected:
     std::map<std::string, std::string, std::less<>> assets;
     bool reduced = false;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const SudoDifficulty difficulty : kDealt) {
             const std::string name(SetAssetName(difficulty));
             assets[name] = ReadTextFile(Testing::SourcePath("assets/data/" + name)).value_or("");
         }
     }
 
-    SudokuDataSources Sources() {
+    SudokuDataSources Sources()
+    {
         return {[this](std::string_view name) -> std::optional<std::string> {
                     const auto found = assets.find(name);
                     if (found == assets.end()) return std::nullopt;
@@ -40,7 +42,8 @@ protected:
 
     // Prepares one board through the helper, then `runs` more from the same set with the same
     // table row, and checks what every board must satisfy; returns the fewest holes seen.
-    int PrepareMany(SudoDifficulty difficulty, int runs, std::uint64_t seed = 1) {
+    int PrepareMany(SudoDifficulty difficulty, int runs, std::uint64_t seed = 1)
+    {
         SeededRandom random(seed);
         SudokuDataHelper helper(random, Sources());
         Grid puzzle, answer;
@@ -59,26 +62,31 @@ protected:
     // Each empty cell that the deal could still have revealed (in a block with two or more empty
     // cells) makes the puzzle easier than its band. The row and column rule may have emptied
     // cells after the reveals: the only empty cells of their lines, which are given back first.
-    static void ExpectNoRevealKeepsTheBand(const Grid& dealt, const Grid& answer, Band band) {
+    static void ExpectNoRevealKeepsTheBand(const Grid& dealt, const Grid& answer, Band band)
+    {
         Grid puzzle = dealt;
         for (int cell = 0; cell < 81; ++cell) {
-            if (dealt.cells[static_cast<std::size_t>(cell)] == 0 && LoneInLine(dealt, cell)) puzzle.cells[static_cast<std::size_t>(cell)] = answer.cells[static_cast<std::size_t>(cell)];
+            if (dealt.cells[static_cast<std::size_t>(cell)] == 0 && LoneInLine(dealt, cell))
+                puzzle.cells[static_cast<std::size_t>(cell)] = answer.cells[static_cast<std::size_t>(cell)];
         }
         for (int cell = 0; cell < 81; ++cell) {
             if (puzzle.cells[static_cast<std::size_t>(cell)] != 0) continue;
             const int block = kNineShape.BlockOf(cell / 9, cell % 9);
             int empty_in_block = 0;
             for (int other = 0; other < 81; ++other) {
-                empty_in_block += puzzle.cells[static_cast<std::size_t>(other)] == 0 && kNineShape.BlockOf(other / 9, other % 9) == block;
+                empty_in_block += puzzle.cells[static_cast<std::size_t>(other)] == 0 &&
+                                  kNineShape.BlockOf(other / 9, other % 9) == block;
             }
             if (empty_in_block < 2) continue;
             Grid revealed = puzzle;
             revealed.cells[static_cast<std::size_t>(cell)] = answer.cells[static_cast<std::size_t>(cell)];
-            EXPECT_TRUE(IsEasierThan(revealed, band)) << "cell " << cell << " could have been revealed in " << GridToText(puzzle);
+            EXPECT_TRUE(IsEasierThan(revealed, band))
+                << "cell " << cell << " could have been revealed in " << GridToText(puzzle);
         }
     }
 
-    static bool LoneInLine(const Grid& puzzle, int cell) {
+    static bool LoneInLine(const Grid& puzzle, int cell)
+    {
         int row_empty = 0, col_empty = 0;
         for (int k = 0; k < 9; ++k) {
             row_empty += puzzle.At(cell / 9, k) == 0;
@@ -87,7 +95,8 @@ protected:
         return row_empty == 1 || col_empty == 1;
     }
 
-    static void CheckBoard(const Grid& puzzle, const Grid& answer, const SudoInfo& info) {
+    static void CheckBoard(const Grid& puzzle, const Grid& answer, const SudoInfo& info)
+    {
         ASSERT_EQ(puzzle.side, info.number);
         EXPECT_TRUE(Testing::IsCompleteValidGrid(answer));
         for (int i = 0; i < puzzle.CellCount(); ++i) {
@@ -110,8 +119,13 @@ protected:
     }
 };
 
-TEST_F(BoardPreparation, RevealsDownToTheHoleCountOfEachDifficulty) {
-    const struct { SudoDifficulty difficulty; int holes; int reduced_holes; } cases[] = {
+TEST_F(BoardPreparation, RevealsDownToTheHoleCountOfEachDifficulty)
+{
+    const struct {
+        SudoDifficulty difficulty;
+        int holes;
+        int reduced_holes;
+    } cases[] = {
         {SudoDifficulty::Infant, 20, 18}, {SudoDifficulty::Easy, 31, 29}, {SudoDifficulty::Challenge, 32, 30},
         {SudoDifficulty::Normal, 36, 34}, {SudoDifficulty::Hard, 41, 39}, {SudoDifficulty::Special, 46, 44},
     };
@@ -123,10 +137,12 @@ TEST_F(BoardPreparation, RevealsDownToTheHoleCountOfEachDifficulty) {
     }
 }
 
-TEST_F(BoardPreparation, RevealsNothingWhenTheStoredPuzzleHasFewerHolesThanAsked) {
+TEST_F(BoardPreparation, RevealsNothingWhenTheStoredPuzzleHasFewerHolesThanAsked)
+{
     SudoData stored = SudokuData::Init(assets["NineSudokuData.json"], 9).sudoDatas[0];
     for (int i = 0, left = 30; i < 81; ++i) {
-        if (stored.ResourceTable[static_cast<std::size_t>(i)] == 0 && left-- <= 0) stored.ResourceTable[static_cast<std::size_t>(i)] = stored.RightTable[static_cast<std::size_t>(i)];
+        if (stored.ResourceTable[static_cast<std::size_t>(i)] == 0 && left-- <= 0)
+            stored.ResourceTable[static_cast<std::size_t>(i)] = stored.RightTable[static_cast<std::size_t>(i)];
     }
     ASSERT_EQ(std::count(stored.ResourceTable.begin(), stored.ResourceTable.end(), 0), 30);
     for (std::uint64_t seed = 0; seed < 50; ++seed) {
@@ -141,7 +157,8 @@ TEST_F(BoardPreparation, RevealsNothingWhenTheStoredPuzzleHasFewerHolesThanAsked
     }
 }
 
-TEST_F(BoardPreparation, KeepsAHoleInEveryBlockThatHadTwo) {
+TEST_F(BoardPreparation, KeepsAHoleInEveryBlockThatHadTwo)
+{
     const SudokuData set = SudokuData::Init(assets["NineSudokuData.json"], 9);
     for (std::uint64_t seed = 0; seed < 100; ++seed) {
         SeededRandom random(seed);
@@ -162,7 +179,8 @@ TEST_F(BoardPreparation, KeepsAHoleInEveryBlockThatHadTwo) {
     }
 }
 
-TEST_F(BoardPreparation, TheSameSeedGivesTheSameBoard) {
+TEST_F(BoardPreparation, TheSameSeedGivesTheSameBoard)
+{
     const auto board = [this](std::uint64_t seed) {
         SeededRandom random(seed);
         SudokuDataHelper helper(random, Sources());
@@ -174,10 +192,15 @@ TEST_F(BoardPreparation, TheSameSeedGivesTheSameBoard) {
     EXPECT_NE(board(42), board(43));
 }
 
-TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed) {
+TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed)
+{
     SeededRandom random(1);
     Grid puzzle, answer;
-    const struct { const char* what; std::optional<std::string> text; BoardResult result; } cases[] = {
+    const struct {
+        const char* what;
+        std::optional<std::string> text;
+        BoardResult result;
+    } cases[] = {
         {"missing", std::nullopt, BoardResult::MissingSet},
         {"empty text", "", BoardResult::EmptySet},
         {"not JSON", "garbage", BoardResult::EmptySet},
@@ -186,8 +209,10 @@ TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed) {
     };
     for (const auto& c : cases) {
         const std::string name(SetAssetName(SudoDifficulty::Normal));
-        if (c.text) assets[name] = *c.text;
-        else assets.erase(name);
+        if (c.text)
+            assets[name] = *c.text;
+        else
+            assets.erase(name);
         SudokuDataHelper helper(random, Sources());
         EXPECT_EQ(helper.GetSudokuData(SudoDifficulty::Normal, puzzle, answer), c.result) << c.what;
         EXPECT_TRUE(helper.Instance().sudoDatas.empty()) << c.what;
@@ -196,7 +221,8 @@ TEST_F(BoardPreparation, AMissingOrUnusableSetIsReportedAndNothingIsIndexed) {
 
 // Every row of the answer is 1..9 and every given agrees with it, so the reader keeps the entry;
 // its columns hold one number nine times.
-TEST_F(BoardPreparation, AnAnswerThatIsNotAFinishedBoardIsNeverDealt) {
+TEST_F(BoardPreparation, AnAnswerThatIsNotAFinishedBoardIsNeverDealt)
+{
     std::string rows, givens;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -204,7 +230,8 @@ TEST_F(BoardPreparation, AnAnswerThatIsNotAFinishedBoardIsNeverDealt) {
             givens += std::string(givens.empty() ? "" : ",") + ((r + c) % 2 == 0 ? std::to_string(c + 1) : "0");
         }
     }
-    assets[std::string(SetAssetName(SudoDifficulty::Normal))] = R"({"sudoDatas":[{"ResourceTable":[)" + givens + R"(],"RightTable":[)" + rows + "]}]}";
+    assets[std::string(SetAssetName(SudoDifficulty::Normal))] = R"({"sudoDatas":[{"ResourceTable":[)" + givens +
+                                                                R"(],"RightTable":[)" + rows + "]}]}";
     SeededRandom random(3);
     SudokuDataHelper helper(random, Sources());
     Grid puzzle, answer;
@@ -213,7 +240,8 @@ TEST_F(BoardPreparation, AnAnswerThatIsNotAFinishedBoardIsNeverDealt) {
     EXPECT_TRUE(IsSolvedGrid(answer));
 }
 
-TEST(SolvedGrid, TellsFinishedBoardsFromNearMisses) {
+TEST(SolvedGrid, TellsFinishedBoardsFromNearMisses)
+{
     Grid good(9);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) good.At(r, c) = (r * 3 + r / 3 + c) % 9 + 1;
@@ -234,7 +262,8 @@ TEST(SolvedGrid, TellsFinishedBoardsFromNearMisses) {
     }
 }
 
-TEST_F(BoardPreparation, APuzzleBuiltAfreshHasOneSolutionAndTheDifficultysShape) {
+TEST_F(BoardPreparation, APuzzleBuiltAfreshHasOneSolutionAndTheDifficultysShape)
+{
     assets.clear();  // no set to deal from
     for (const SudoDifficulty difficulty : kDealt) {
         SCOPED_TRACE(static_cast<int>(difficulty));
@@ -252,7 +281,8 @@ TEST_F(BoardPreparation, APuzzleBuiltAfreshHasOneSolutionAndTheDifficultysShape)
 
 // Every 9 x 9 deal asks for its level's techniques and has its level's empty cells: a deal may keep
 // more only when no cell left to reveal keeps it in its band.
-TEST_F(BoardPreparation, ANineByNineDealKeepsItsLevelsBandAndHoleCount) {
+TEST_F(BoardPreparation, ANineByNineDealKeepsItsLevelsBandAndHoleCount)
+{
     for (const bool easier : {false, true}) {
         reduced = easier;
         for (const SudoDifficulty difficulty : kDealt) {
@@ -275,7 +305,8 @@ TEST_F(BoardPreparation, ANineByNineDealKeepsItsLevelsBandAndHoleCount) {
     }
 }
 
-TEST(PrepareBoardInput, RefusesAnEntryOfTheWrongSize) {
+TEST(PrepareBoardInput, RefusesAnEntryOfTheWrongSize)
+{
     SeededRandom random(1);
     Grid puzzle, answer;
     const SudoData six(std::vector<std::int32_t>(36, 0), std::vector<std::int32_t>(36, 1));

@@ -15,7 +15,8 @@
 namespace Zelto::Sudoku {
 namespace {
 
-TEST(BoardTransform, AMovedPuzzleKeepsItsUniquenessAnswerAndBand) {
+TEST(BoardTransform, AMovedPuzzleKeepsItsUniquenessAnswerAndBand)
+{
     for (const Band band : {Band::Easy, Band::Normal, Band::Hard, Band::Special}) {
         SCOPED_TRACE(BandName(band));
         const auto text = ReadTextFile(Testing::SourcePath("assets/data/" + std::string(BandSetName(band))));
@@ -40,7 +41,8 @@ TEST(BoardTransform, AMovedPuzzleKeepsItsUniquenessAnswerAndBand) {
 
 // Each part of a move happens: over a few hundred draws every digit lands on every label, every row
 // reaches every row of its band and band position, and both orientations occur.
-TEST(BoardTransform, EveryRelabellingAndLineMoveIsDrawn) {
+TEST(BoardTransform, EveryRelabellingAndLineMoveIsDrawn)
+{
     std::set<std::pair<int, int>> digits, rows, cols;
     std::set<bool> transposes;
     SeededRandom random(5);
@@ -64,7 +66,8 @@ TEST(BoardTransform, EveryRelabellingAndLineMoveIsDrawn) {
     EXPECT_EQ(transposes.size(), 2u);
 }
 
-TEST(BoardTransform, ASixBySixBoardIsLeftAsItIs) {
+TEST(BoardTransform, ASixBySixBoardIsLeftAsItIs)
+{
     const Grid six = *ParseGridText(".......2..4.......1..6.3..6.2..154..");
     SeededRandom random(1);
     EXPECT_EQ(ApplyTransform(RandomTransform(random), six), six);

@@ -21,16 +21,19 @@
 namespace Zelto::Sudoku {
 namespace {
 
-int MostHolesInABlock(const Grid& puzzle, const BoardShape& shape) {
+int MostHolesInABlock(const Grid& puzzle, const BoardShape& shape)
+{
     std::array<int, kMaxSide> holes{};
     for (int r = 0; r < shape.number; ++r) {
-        for (int c = 0; c < shape.number; ++c) holes[static_cast<std::size_t>(shape.BlockOf(r, c))] += puzzle.At(r, c) == 0;
+        for (int c = 0; c < shape.number; ++c)
+            holes[static_cast<std::size_t>(shape.BlockOf(r, c))] += puzzle.At(r, c) == 0;
     }
     return *std::max_element(holes.begin(), holes.end());
 }
 
 // Checks a stored puzzle: consistent, unique with the exact solver, the wanted holes.
-void ExpectGoodPuzzle(const SudoData& entry, int side, int min_holes, int max_holes) {
+void ExpectGoodPuzzle(const SudoData& entry, int side, int min_holes, int max_holes)
+{
     ASSERT_TRUE(IsConsistentEntry(entry, side));
     const Grid puzzle = *entry.GetResource(side);
     EXPECT_TRUE(HasUniqueSolution(puzzle, *entry.GetRight(side)));
@@ -38,7 +41,8 @@ void ExpectGoodPuzzle(const SudoData& entry, int side, int min_holes, int max_ho
     EXPECT_LE(puzzle.EmptyCount(), max_holes);
 }
 
-TEST(BuilderJobs, FirstPassPuzzlesHave51HolesAtMost7PerBlockAndSolveByDeduction) {
+TEST(BuilderJobs, FirstPassPuzzlesHave51HolesAtMost7PerBlockAndSolveByDeduction)
+{
     int made = 0;
     for (std::uint64_t seed = 0; seed < 120; ++seed) {
         SeededRandom random(seed);
@@ -54,7 +58,8 @@ TEST(BuilderJobs, FirstPassPuzzlesHave51HolesAtMost7PerBlockAndSolveByDeduction)
     EXPECT_GT(made, 0);
 }
 
-TEST(BuilderJobs, SecondPassDigsSevenMoreCellsWithoutLosingUniqueness) {
+TEST(BuilderJobs, SecondPassDigsSevenMoreCellsWithoutLosingUniqueness)
+{
     SudokuData classic;
     SeededRandom first_pass(3);
     while (classic.sudoDatas.size() < 300) {
@@ -82,7 +87,8 @@ TEST(BuilderJobs, SecondPassDigsSevenMoreCellsWithoutLosingUniqueness) {
     EXPECT_FALSE(SecondPassJob(SudoData{}, random));
 }
 
-TEST(BuilderJobs, SixPuzzlesAreUniqueWithAtLeast20Holes) {
+TEST(BuilderJobs, SixPuzzlesAreUniqueWithAtLeast20Holes)
+{
     for (std::uint64_t seed = 0; seed < 50; ++seed) {
         SeededRandom random(seed);
         if (const auto entry = SixPuzzleJob(random)) ExpectGoodPuzzle(*entry, 6, 20, 36);
@@ -91,7 +97,8 @@ TEST(BuilderJobs, SixPuzzlesAreUniqueWithAtLeast20Holes) {
     EXPECT_FALSE(SixPuzzleJob(random, 37)) << "no 6 x 6 puzzle has 37 holes";
 }
 
-TEST(RunUntil, KeepsJobOrderOnAnyPoolAndSurvivesAFailingJob) {
+TEST(RunUntil, KeepsJobOrderOnAnyPoolAndSurvivesAFailingJob)
+{
     const PuzzleJob job = [](std::size_t index, RandomSource& random) -> std::optional<SudoData> {
         if (index % 7 == 3) throw std::runtime_error("job failed");
         return SixPuzzleJob(random);
@@ -100,7 +107,8 @@ TEST(RunUntil, KeepsJobOrderOnAnyPoolAndSurvivesAFailingJob) {
     const PassReport inline_report = RunUntil(300, 5, job, RunInline, nullptr, inline_set);
     WorkPool pool(4);
     int batches = 0;
-    const PassReport report = RunUntil(300, 5, job, pool.AsParallelFor(), [&](const SudokuData&, const PassReport&) { ++batches; }, pooled_set);
+    const PassReport report = RunUntil(
+        300, 5, job, pool.AsParallelFor(), [&](const SudokuData&, const PassReport&) { ++batches; }, pooled_set);
     EXPECT_EQ(inline_set.sudoDatas.size(), 300u);
     EXPECT_EQ(inline_set.sudoDatas, pooled_set.sudoDatas);
     EXPECT_TRUE(report.reached_target);
@@ -109,7 +117,8 @@ TEST(RunUntil, KeepsJobOrderOnAnyPoolAndSurvivesAFailingJob) {
     EXPECT_GT(batches, 0);
 }
 
-TEST(WorkPool, RunsEveryIndexOnceAndCanRunAgain) {
+TEST(WorkPool, RunsEveryIndexOnceAndCanRunAgain)
+{
     WorkPool pool(3);
     for (std::size_t count : {1u, 100u, 1000u}) {
         std::vector<std::atomic<int>> seen(count);
@@ -123,17 +132,23 @@ class BuilderFolder : public ::testing::Test {
 protected:
     std::filesystem::path folder;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         folder = std::filesystem::temp_directory_path() /
-                 ("zs_builder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + std::to_string(::getpid()));
+                 ("zs_builder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    SudokuData Load(const char* name, int side) { return SudokuData::Init(ReadTextFile(folder / name).value_or(""), side); }
+    SudokuData Load(const char* name, int side)
+    {
+        return SudokuData::Init(ReadTextFile(folder / name).value_or(""), side);
+    }
 };
 
-TEST_F(BuilderFolder, TryGetAnswerWritesEverySetReproducibly) {
+TEST_F(BuilderFolder, TryGetAnswerWritesEverySetReproducibly)
+{
     BuilderOptions options;
     options.folder = folder;
     options.nine_count = 4;
@@ -169,8 +184,12 @@ TEST_F(BuilderFolder, TryGetAnswerWritesEverySetReproducibly) {
 }
 
 // A graded job keeps only puzzles of its band with exactly the asked empty cells; a seed repeats it.
-TEST(GradedPuzzleJob, KeepsOnlyPuzzlesOfItsBandWithTheAskedHoles) {
-    const struct { Band band; int holes; } cases[] = {{Band::Easy, 35}, {Band::Normal, 40}, {Band::Hard, 45}, {Band::Special, 50}, {Band::Hard, 0}};
+TEST(GradedPuzzleJob, KeepsOnlyPuzzlesOfItsBandWithTheAskedHoles)
+{
+    const struct {
+        Band band;
+        int holes;
+    } cases[] = {{Band::Easy, 35}, {Band::Normal, 40}, {Band::Hard, 45}, {Band::Special, 50}, {Band::Hard, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(BandName(c.band)) + " " + std::to_string(c.holes));
         int made = 0;
@@ -188,7 +207,8 @@ TEST(GradedPuzzleJob, KeepsOnlyPuzzlesOfItsBandWithTheAskedHoles) {
     }
 }
 
-TEST_F(BuilderFolder, AGradedSetIsWrittenUnderItsBandsNameTheSameOnAnyPool) {
+TEST_F(BuilderFolder, AGradedSetIsWrittenUnderItsBandsNameTheSameOnAnyPool)
+{
     GradedSetOptions options;
     options.folder = folder;
     options.band = Band::Special;
@@ -204,8 +224,10 @@ TEST_F(BuilderFolder, AGradedSetIsWrittenUnderItsBandsNameTheSameOnAnyPool) {
     EXPECT_EQ(Load("ExpertSudokuData.json", 9).sudoDatas, alone.sudoDatas);
 }
 
-TEST_F(BuilderFolder, EachSetFileStaysWholeAndAsItWasUntilItsPassEnds) {
-    const SudokuData shipped = SudokuData::Init(ReadTextFile(Testing::SourcePath("assets/data/NineSudokuData.json")).value_or(""), 9);
+TEST_F(BuilderFolder, EachSetFileStaysWholeAndAsItWasUntilItsPassEnds)
+{
+    const SudokuData shipped = SudokuData::Init(
+        ReadTextFile(Testing::SourcePath("assets/data/NineSudokuData.json")).value_or(""), 9);
     ASSERT_GE(shipped.sudoDatas.size(), 3u);
     SudokuData old;
     old.sudoDatas = {shipped.sudoDatas[0], shipped.sudoDatas[1], shipped.sudoDatas[2]};
@@ -237,19 +259,24 @@ TEST_F(BuilderFolder, EachSetFileStaysWholeAndAsItWasUntilItsPassEnds) {
     EXPECT_EQ(Load("NineSudokuData.json", 9).sudoDatas.size(), 300u);
     const SudokuData special = Load("SpecialSudokuData.json", 9);
     ASSERT_GE(special.sudoDatas.size(), 5u);
-    EXPECT_TRUE(std::equal(old.sudoDatas.begin(), old.sudoDatas.end(), special.sudoDatas.begin())) << "appended to the old set";
+    EXPECT_TRUE(std::equal(old.sudoDatas.begin(), old.sudoDatas.end(), special.sudoDatas.begin()))
+        << "appended to the old set";
     EXPECT_EQ(Load("SixSudokuData.json", 6).sudoDatas.size(), 3u);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().extension(), ".json") << "left behind: " << entry.path().filename();
     }
 }
 
-TEST_F(BuilderFolder, JudgeSudokuDataRemovesAnEntryWhoseGivenDiffersFromItsAnswer) {
-    const SudokuData classic = SudokuData::Init(ReadTextFile(Testing::SourcePath("assets/data/NineSudokuData.json")).value_or(""), 9);
+TEST_F(BuilderFolder, JudgeSudokuDataRemovesAnEntryWhoseGivenDiffersFromItsAnswer)
+{
+    const SudokuData classic = SudokuData::Init(
+        ReadTextFile(Testing::SourcePath("assets/data/NineSudokuData.json")).value_or(""), 9);
     SudokuData special;
     special.sudoDatas = {classic.sudoDatas[0], classic.sudoDatas[1], classic.sudoDatas[2]};
     SudoData& bad = special.sudoDatas[1];
-    const auto given = static_cast<std::size_t>(std::find_if(bad.ResourceTable.begin(), bad.ResourceTable.end(), [](int v) { return v != 0; }) - bad.ResourceTable.begin());
+    const auto given = static_cast<std::size_t>(
+        std::find_if(bad.ResourceTable.begin(), bad.ResourceTable.end(), [](int v) { return v != 0; }) -
+        bad.ResourceTable.begin());
     bad.RightTable[given] = bad.ResourceTable[given] == 6 ? 5 : 6;
     bad.ResourceTable[given] = bad.RightTable[given] == 6 ? 5 : 6;
     ASSERT_TRUE(WriteTextFile(folder / "SpecialSudokuData.json", special.ToJson()));
@@ -261,7 +288,8 @@ TEST_F(BuilderFolder, JudgeSudokuDataRemovesAnEntryWhoseGivenDiffersFromItsAnswe
     EXPECT_EQ(judged.sudoDatas[1], classic.sudoDatas[2]);
 }
 
-TEST_F(BuilderFolder, RemoveMismatchedEntriesWalksFromTheEnd) {
+TEST_F(BuilderFolder, RemoveMismatchedEntriesWalksFromTheEnd)
+{
     SudokuData set;
     set.sudoDatas = {{{1, 0}, {1, 2}}, {{2, 2}, {1, 2}}, {{0}, {1, 2}}, {{0, 2}, {1, 2}}};
     EXPECT_EQ(RemoveMismatchedEntries(set), 2u);

@@ -21,7 +21,8 @@ struct CorpusLine {
     std::string solution;
 };
 
-std::vector<CorpusLine> ReadCorpus() {
+std::vector<CorpusLine> ReadCorpus()
+{
     std::ifstream in(Testing::SourcePath("tests/data/puzzle_corpus.txt"));
     std::vector<CorpusLine> lines;
     std::string text;
@@ -29,12 +30,14 @@ std::vector<CorpusLine> ReadCorpus() {
         if (text.empty() || text[0] == '#') continue;
         const auto first = text.find(':');
         const auto second = text.find(':', first + 1);
-        lines.push_back({number, text.substr(0, first), std::stoi(text.substr(first + 1, second - first - 1)), text.substr(second + 1)});
+        lines.push_back({number, text.substr(0, first), std::stoi(text.substr(first + 1, second - first - 1)),
+                         text.substr(second + 1)});
     }
     return lines;
 }
 
-TEST(Corpus, EverySolverAgreesWithTheKnownCounts) {
+TEST(Corpus, EverySolverAgreesWithTheKnownCounts)
+{
     const std::vector<CorpusLine> corpus = ReadCorpus();
     ASSERT_GE(corpus.size(), 30u);
     int by_count[3] = {0, 0, 0};
@@ -76,7 +79,8 @@ TEST(Corpus, EverySolverAgreesWithTheKnownCounts) {
     EXPECT_GT(by_count[2], 0);
 }
 
-TEST(ExactSolver, RefusesGridsThatAreNotBoards) {
+TEST(ExactSolver, RefusesGridsThatAreNotBoards)
+{
     EXPECT_EQ(CountSolutions(Grid(7)).count, 0);
     EXPECT_EQ(CountSolutions(Grid(9), 0).count, 0);
     Grid bad(9);
@@ -84,7 +88,8 @@ TEST(ExactSolver, RefusesGridsThatAreNotBoards) {
     EXPECT_EQ(CountSolutions(bad).count, 0);
 }
 
-TEST(ExactSolver, StopsAtTheLimitAndCountsGuesses) {
+TEST(ExactSolver, StopsAtTheLimitAndCountsGuesses)
+{
     EXPECT_EQ(CountSolutions(Grid(9), 5).count, 5);
     EXPECT_EQ(CountSolutions(Grid(6), 2).count, 2);
     EXPECT_GT(CountSolutions(Grid(9), 1).guesses, 0);

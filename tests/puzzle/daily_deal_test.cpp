@@ -13,14 +13,17 @@
 namespace Zelto::Sudoku {
 namespace {
 
-const std::string& ChallengeSet() {
-    static const std::string text =
-        ReadTextFile(Testing::SourcePath("assets/data/" + std::string(SetAssetName(SudoDifficulty::Challenge)))).value_or("");
+const std::string& ChallengeSet()
+{
+    static const std::string text = ReadTextFile(Testing::SourcePath("assets/data/" + std::string(SetAssetName(
+                                                                                          SudoDifficulty::Challenge))))
+                                        .value_or("");
     return text;
 }
 
 // One player's deal: a helper with its own clock-seeded source, as each game makes one.
-std::string DailyBoard(int year, int month, int day, std::uint64_t player_seed, const std::string& set = ChallengeSet()) {
+std::string DailyBoard(int year, int month, int day, std::uint64_t player_seed, const std::string& set = ChallengeSet())
+{
     SeededRandom random(player_seed);
     SudokuDataHelper helper(random, {[&](std::string_view) { return set; }, {}, IsEasierThan});
     Grid puzzle, answer;
@@ -30,7 +33,8 @@ std::string DailyBoard(int year, int month, int day, std::uint64_t player_seed, 
     return GridToText(puzzle) + GridToText(answer);
 }
 
-TEST(DailyDeal, PlayersOnTheSameDateGetTheSameBoardAndDatesDiffer) {
+TEST(DailyDeal, PlayersOnTheSameDateGetTheSameBoardAndDatesDiffer)
+{
     ASSERT_FALSE(ChallengeSet().empty());
     EXPECT_EQ(DailyBoard(2027, 1, 3, 11), DailyBoard(2027, 1, 3, 987654321));
     std::set<std::string> boards;
@@ -40,13 +44,15 @@ TEST(DailyDeal, PlayersOnTheSameDateGetTheSameBoardAndDatesDiffer) {
     EXPECT_NE(DailyBoard(2027, 1, 3, 1), DailyBoard(2027, 3, 1, 1));
 }
 
-TEST(DailyDeal, ANewSetDealsNewDailyBoards) {
+TEST(DailyDeal, ANewSetDealsNewDailyBoards)
+{
     std::string other = ChallengeSet();
     other.insert(other.find('[') + 1, " ");  // the same puzzles, another text: another version
     EXPECT_NE(DailyBoard(2027, 1, 3, 1), DailyBoard(2027, 1, 3, 1, other));
 }
 
-TEST(DailyDeal, TheInjectedSourceIsLeftUntouched) {
+TEST(DailyDeal, TheInjectedSourceIsLeftUntouched)
+{
     SeededRandom random(4);
     SeededRandom reference(4);
     SudokuDataHelper helper(random, {[](std::string_view) { return ChallengeSet(); }, {}, IsEasierThan});

@@ -16,25 +16,29 @@ constexpr const char* kNeedsGuess = "1....7.9..3..2...8..96..5....53..9...1..8..
 
 Grid Parse(const char* text) { return *ParseGridText(text); }
 
-std::uint16_t Set(std::initializer_list<int> values) {
+std::uint16_t Set(std::initializer_list<int> values)
+{
     std::uint16_t set = 0;
     for (const int v : values) set = static_cast<std::uint16_t>(set | (1u << (v - 1)));
     return set;
 }
 
-TEST(SolveSoduku, ASolvedGridSucceedsAndAnEmptyOneFails) {
+TEST(SolveSoduku, ASolvedGridSucceedsAndAnEmptyOneFails)
+{
     EXPECT_EQ(SolveSoduku(Parse(kSolved), 9), State::SUCCESS);
     EXPECT_EQ(SolveSoduku(Grid(9), 9), State::FAIL);
     EXPECT_EQ(SolveSoduku(Grid(6), 6), State::FAIL);
 }
 
-TEST(SolveSoduku, APuzzleThatNeedsAGuessFailsThoughItsSolutionIsUnique) {
+TEST(SolveSoduku, APuzzleThatNeedsAGuessFailsThoughItsSolutionIsUnique)
+{
     const Grid puzzle = Parse(kNeedsGuess);
     ASSERT_EQ(CountSolutions(puzzle).count, 1);
     EXPECT_EQ(SolveSoduku(puzzle, 9), State::FAIL);
 }
 
-TEST(SolveSoduku, RejectsGridsThatAreNotBoardsOfTheGivenSide) {
+TEST(SolveSoduku, RejectsGridsThatAreNotBoardsOfTheGivenSide)
+{
     Grid conflicting = Parse(kSolved);
     conflicting.At(0, 0) = 0;
     conflicting.At(0, 1) = 0;
@@ -48,7 +52,8 @@ TEST(SolveSoduku, RejectsGridsThatAreNotBoardsOfTheGivenSide) {
     EXPECT_EQ(SolveSoduku(Grid(7), 7), State::FAIL);
 }
 
-TEST(SolveSoduku, HandsBackTheWorkedGrid) {
+TEST(SolveSoduku, HandsBackTheWorkedGrid)
+{
     Grid puzzle = Parse(kSolved);
     for (int i = 0; i < 81; i += 4) puzzle.cells[static_cast<std::size_t>(i)] = 0;
     Grid worked;
@@ -56,12 +61,16 @@ TEST(SolveSoduku, HandsBackTheWorkedGrid) {
     EXPECT_EQ(worked, Parse(kSolved));
 }
 
-TEST(JudgeSameCandidates, HoldsOnlyForOneSetOfAsManyValuesAsCells) {
-    const struct { std::vector<std::uint16_t> sets; bool same; } cases[] = {
+TEST(JudgeSameCandidates, HoldsOnlyForOneSetOfAsManyValuesAsCells)
+{
+    const struct {
+        std::vector<std::uint16_t> sets;
+        bool same;
+    } cases[] = {
         {{Set({1, 2}), Set({1, 2})}, true},
         {{Set({4, 7, 9}), Set({4, 7, 9}), Set({4, 7, 9})}, true},
-        {{Set({1, 2}), Set({1, 2}), Set({1, 2})}, false},   // three cells, two values
-        {{Set({1, 2, 3}), Set({1, 2, 3})}, false},          // two cells, three values
+        {{Set({1, 2}), Set({1, 2}), Set({1, 2})}, false},  // three cells, two values
+        {{Set({1, 2, 3}), Set({1, 2, 3})}, false},         // two cells, three values
         {{Set({1, 2}), Set({1, 3})}, false},
         {{Set({1, 2}), Set({1, 2, 3})}, false},
         {{Set({1, 2})}, false},
@@ -93,7 +102,8 @@ protected:
     static int Cell(int r, int c) { return r * 9 + c; }
 };
 
-TEST_F(RulePasses, ARowPairInsideOneBlockClearsTheRestOfThatBlockOnly) {
+TEST_F(RulePasses, ARowPairInsideOneBlockClearsTheRestOfThatBlockOnly)
+{
     for (int c = 0; c < 9; ++c) grid.SetCandidates(Cell(0, c), Set({3, 4, 5, 6, 7, 8, 9, 1}));
     grid.SetCandidates(Cell(0, 0), Set({1, 2}));
     grid.SetCandidates(Cell(0, 2), Set({1, 2}));
@@ -105,7 +115,8 @@ TEST_F(RulePasses, ARowPairInsideOneBlockClearsTheRestOfThatBlockOnly) {
     EXPECT_EQ(grid.Candidates(Cell(3, 0)), 0x1FF);
 }
 
-TEST_F(RulePasses, ARowPairInDifferentBlocksRemovesNothing) {
+TEST_F(RulePasses, ARowPairInDifferentBlocksRemovesNothing)
+{
     grid.SetCandidates(Cell(0, 0), Set({1, 2}));
     grid.SetCandidates(Cell(0, 4), Set({1, 2}));
     EXPECT_FALSE(RemoveCandidateByRow(grid));
@@ -116,7 +127,8 @@ TEST_F(RulePasses, ARowPairInDifferentBlocksRemovesNothing) {
     }
 }
 
-TEST_F(RulePasses, AThirdListCellInTheRowSpoilsThePair) {
+TEST_F(RulePasses, AThirdListCellInTheRowSpoilsThePair)
+{
     grid.SetCandidates(Cell(0, 0), Set({1, 2}));
     grid.SetCandidates(Cell(0, 1), Set({1, 2}));
     grid.SetCandidates(Cell(0, 8), Set({5, 6, 7}));
@@ -124,14 +136,16 @@ TEST_F(RulePasses, AThirdListCellInTheRowSpoilsThePair) {
     EXPECT_EQ(grid.Candidates(Cell(1, 0)), 0x1FF);
 }
 
-TEST_F(RulePasses, AColumnTripleInsideOneBlockClearsTheBlock) {
+TEST_F(RulePasses, AColumnTripleInsideOneBlockClearsTheBlock)
+{
     for (int r = 3; r < 6; ++r) grid.SetCandidates(Cell(r, 7), Set({2, 5, 8}));
     EXPECT_TRUE(RemoveCandidateByCol(grid));
     EXPECT_EQ(grid.Candidates(Cell(4, 6)), 0x1FF & ~Set({2, 5, 8}));
     EXPECT_EQ(grid.Candidates(Cell(0, 7)), 0x1FF) << "the rest of the column is not touched";
 }
 
-TEST_F(RulePasses, ABlockPairInOneRowClearsTheWholeRow) {
+TEST_F(RulePasses, ABlockPairInOneRowClearsTheWholeRow)
+{
     grid.SetCandidates(Cell(4, 3), Set({6, 9}));
     grid.SetCandidates(Cell(4, 5), Set({6, 9}));
     EXPECT_TRUE(RemoveCandidateByBlock(grid));
@@ -140,13 +154,15 @@ TEST_F(RulePasses, ABlockPairInOneRowClearsTheWholeRow) {
     EXPECT_EQ(grid.Candidates(Cell(3, 4)), 0x1FF) << "the rest of the block is not touched";
 }
 
-TEST_F(RulePasses, ABlockPairOnADiagonalChangesNothing) {
+TEST_F(RulePasses, ABlockPairOnADiagonalChangesNothing)
+{
     grid.SetCandidates(Cell(0, 0), Set({6, 9}));
     grid.SetCandidates(Cell(1, 1), Set({6, 9}));
     EXPECT_FALSE(RemoveCandidateByBlock(grid));
 }
 
-TEST_F(RulePasses, FindCandidateStopsAtAContradictionBeforeALaterSingle) {
+TEST_F(RulePasses, FindCandidateStopsAtAContradictionBeforeALaterSingle)
+{
     grid.SetCandidates(Cell(2, 2), 0);
     grid.SetCandidates(Cell(5, 5), Set({4}));
     EXPECT_EQ(FindCandidate(grid), -1);
@@ -159,7 +175,8 @@ TEST_F(RulePasses, FindCandidateStopsAtAContradictionBeforeALaterSingle) {
 
 // Random grids with random holes: the bitmask solver must give the list form's verdict, and a
 // success must be the one solution the exact solver finds.
-TEST(SolverAgreement, BitmaskAndListFormsAgreeAndSuccessMeansUnique) {
+TEST(SolverAgreement, BitmaskAndListFormsAgreeAndSuccessMeansUnique)
+{
     SeededRandom random(2024);
     int successes = 0;
     for (const BoardShape& shape : {kNineShape, kSixShape}) {

@@ -17,10 +17,14 @@ public:
     std::int32_t Next() override { return 7; }
 };
 
-TEST(Creat, FillsAValidGridOfTheDifficultysShape) {
+TEST(Creat, FillsAValidGridOfTheDifficultysShape)
+{
     SeededRandom random(11);
     SudokuDataHelper helper(random, {});
-    const struct { SudoDifficulty difficulty; int side; } cases[] = {{SudoDifficulty::Special, 9}, {SudoDifficulty::Infant, 6}, {SudoDifficulty::Easy, 9}};
+    const struct {
+        SudoDifficulty difficulty;
+        int side;
+    } cases[] = {{SudoDifficulty::Special, 9}, {SudoDifficulty::Infant, 6}, {SudoDifficulty::Easy, 9}};
     for (const auto& c : cases) {
         for (int run = 0; run < 200; ++run) {
             Grid grid;
@@ -33,7 +37,8 @@ TEST(Creat, FillsAValidGridOfTheDifficultysShape) {
     }
 }
 
-TEST(Creat, ASeedReproducesTheGridAndSeedsDiffer) {
+TEST(Creat, ASeedReproducesTheGridAndSeedsDiffer)
+{
     std::set<std::string> grids;
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
         SeededRandom first(seed), second(seed);
@@ -44,7 +49,8 @@ TEST(Creat, ASeedReproducesTheGridAndSeedsDiffer) {
     EXPECT_EQ(grids.size(), 20u);
 }
 
-TEST(Creat, TheFirstChosenCellTakesOneAndTiesGoToTheEarlierCell) {
+TEST(Creat, TheFirstChosenCellTakesOneAndTiesGoToTheEarlierCell)
+{
     for (const BoardShape& shape : {kNineShape, kSixShape}) {
         ConstantRandom random;
         const Grid grid = CreatGrid(shape, random);

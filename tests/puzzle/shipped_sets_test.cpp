@@ -24,7 +24,8 @@ struct ShippedSet {
 
 class ShippedSets : public ::testing::TestWithParam<ShippedSet> {};
 
-TEST_P(ShippedSets, EveryPuzzleHasExactlyItsAnswerAsSolutionAndEnoughHoles) {
+TEST_P(ShippedSets, EveryPuzzleHasExactlyItsAnswerAsSolutionAndEnoughHoles)
+{
     const ShippedSet& set = GetParam();
     const auto text = ReadTextFile(Testing::SourcePath(std::string("assets/data/") + set.file));
     ASSERT_TRUE(text) << set.file;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,20 +22,26 @@
 namespace Zelto::Sudoku {
 namespace {
 
-std::string CellName(int cell, int side) { return "r" + std::to_string(cell / side + 1) + "c" + std::to_string(cell % side + 1); }
+std::string CellName(int cell, int side)
+{
+    return "r" + std::to_string(cell / side + 1) + "c" + std::to_string(cell % side + 1);
+}
 
 // A step's result in the corpus form: "r4c6=7" for a placement, "-7r1c2" per removal, sorted.
-std::string ResultText(const Step& step, int side) {
+std::string ResultText(const Step& step, int side)
+{
     std::vector<std::string> parts;
     if (step.Places()) parts.push_back(CellName(step.cell, side) + "=" + std::to_string(step.value));
-    for (const Removal& removal : step.removals) parts.push_back("-" + std::to_string(removal.value) + CellName(removal.cell, side));
+    for (const Removal& removal : step.removals)
+        parts.push_back("-" + std::to_string(removal.value) + CellName(removal.cell, side));
     std::sort(parts.begin(), parts.end());
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
     return text;
 }
 
-std::string SortedWords(const std::string& text) {
+std::string SortedWords(const std::string& text)
+{
     std::istringstream in(text);
     std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
     std::sort(words.begin(), words.end());
@@ -45,18 +51,22 @@ std::string SortedWords(const std::string& text) {
 }
 
 // The faults of one step against the answer: a placement that differs, a removal of the answer.
-std::vector<std::string> StepFaults(const Step& step, const Grid& answer) {
+std::vector<std::string> StepFaults(const Step& step, const Grid& answer)
+{
     std::vector<std::string> faults;
     const int side = answer.side;
     if (step.Places() && answer.cells[static_cast<std::size_t>(step.cell)] != step.value) {
-        faults.push_back(std::string(TechniqueName(step.technique)) + " places " + CellName(step.cell, side) + "=" + std::to_string(step.value));
+        faults.push_back(std::string(TechniqueName(step.technique)) + " places " + CellName(step.cell, side) + "=" +
+                         std::to_string(step.value));
     }
     for (const Removal& removal : step.removals) {
         if (answer.cells[removal.cell] == removal.value) {
-            faults.push_back(std::string(TechniqueName(step.technique)) + " removes the answer " + std::to_string(removal.value) + " from " + CellName(removal.cell, side));
+            faults.push_back(std::string(TechniqueName(step.technique)) + " removes the answer " +
+                             std::to_string(removal.value) + " from " + CellName(removal.cell, side));
         }
     }
-    if (!step.Places() && step.removals.empty()) faults.push_back(std::string(TechniqueName(step.technique)) + " yields nothing");
+    if (!step.Places() && step.removals.empty())
+        faults.push_back(std::string(TechniqueName(step.technique)) + " yields nothing");
     return faults;
 }
 
@@ -68,7 +78,8 @@ struct WalkResult {
 };
 
 // Applies every step the finder reports, checking each one, until the board is full or none applies.
-WalkResult CheckedWalk(const Grid& puzzle, const Grid& answer) {
+WalkResult CheckedWalk(const Grid& puzzle, const Grid& answer)
+{
     WalkResult result;
     CandidateBoard board(puzzle);
     for (int guard = 0; guard < 2000; ++guard) {
@@ -92,7 +103,8 @@ struct CorpusEntry {
     std::string removed_before;  // candidates earlier steps removed, in the result's form
 };
 
-std::vector<CorpusEntry> ReadStepCorpus() {
+std::vector<CorpusEntry> ReadStepCorpus()
+{
     std::ifstream in(Testing::SourcePath("tests/data/step_corpus.txt"));
     std::vector<CorpusEntry> entries;
     std::string text;
@@ -102,12 +114,14 @@ std::vector<CorpusEntry> ReadStepCorpus() {
         const auto second = text.find(':', first + 1);
         const auto third = text.find(':', second + 1);
         const std::string before = third == std::string::npos ? "" : text.substr(third + 1);
-        entries.push_back({number, text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1, third - second - 1), before});
+        entries.push_back({number, text.substr(0, first), text.substr(first + 1, second - first - 1),
+                           text.substr(second + 1, third - second - 1), before});
     }
     return entries;
 }
 
-TEST(StepCorpus, EachTechniqueIsTheFirstStepOfItsBoardsWithItsExactResult) {
+TEST(StepCorpus, EachTechniqueIsTheFirstStepOfItsBoardsWithItsExactResult)
+{
     const std::vector<CorpusEntry> corpus = ReadStepCorpus();
     ASSERT_FALSE(corpus.empty());
     std::set<std::string> covered;
@@ -124,7 +138,8 @@ TEST(StepCorpus, EachTechniqueIsTheFirstStepOfItsBoardsWithItsExactResult) {
             int value = 0, row = 0, column = 0;
             ASSERT_EQ(std::sscanf(word.c_str(), "-%dr%dc%d", &value, &row, &column), 3) << word;
             const int cell = (row - 1) * board->side + column - 1;
-            ASSERT_NE(solution.first.cells[static_cast<std::size_t>(cell)], value) << "an earlier step never removes the answer";
+            ASSERT_NE(solution.first.cells[static_cast<std::size_t>(cell)], value)
+                << "an earlier step never removes the answer";
             ASSERT_TRUE(candidates.Candidates(cell) & (1u << (value - 1))) << word << " is no candidate";
             candidates.Remove(cell, value);
         }
@@ -137,7 +152,8 @@ TEST(StepCorpus, EachTechniqueIsTheFirstStepOfItsBoardsWithItsExactResult) {
         covered.insert(entry.technique);
     }
     for (int t = static_cast<int>(Technique::FullHouse); t < static_cast<int>(Technique::None); ++t) {
-        EXPECT_TRUE(covered.count(std::string(TechniqueName(static_cast<Technique>(t))))) << TechniqueName(static_cast<Technique>(t)) << " has no corpus board";
+        EXPECT_TRUE(covered.count(std::string(TechniqueName(static_cast<Technique>(t)))))
+            << TechniqueName(static_cast<Technique>(t)) << " has no corpus board";
     }
 }
 
@@ -146,7 +162,8 @@ struct ShippedSet {
     int side;
 };
 
-TEST(StepFinder, EveryStepOnTheShippedSetsAgreesWithTheExactSolverAndSolvesThem) {
+TEST(StepFinder, EveryStepOnTheShippedSetsAgreesWithTheExactSolverAndSolvesThem)
+{
     for (const ShippedSet set : {ShippedSet{"NineSudokuData.json", 9}, ShippedSet{"SixSudokuData.json", 6}}) {
         SCOPED_TRACE(set.file);
         const auto text = ReadTextFile(Testing::SourcePath(std::string("assets/data/") + set.file));
@@ -168,11 +185,13 @@ TEST(StepFinder, EveryStepOnTheShippedSetsAgreesWithTheExactSolverAndSolvesThem)
 }
 
 // Minimal puzzles dug from random grids need every technique, up to forcing chains.
-Grid MinimalPuzzle(const Grid& answer, RandomSource& random) {
+Grid MinimalPuzzle(const Grid& answer, RandomSource& random)
+{
     Grid puzzle = answer;
     std::vector<int> order(static_cast<std::size_t>(puzzle.CellCount()));
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[static_cast<std::size_t>(random.Range(static_cast<int>(i) + 1))]);
+    for (std::size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[static_cast<std::size_t>(random.Range(static_cast<int>(i) + 1))]);
     for (int cell : order) {
         const auto kept = puzzle.cells[static_cast<std::size_t>(cell)];
         puzzle.cells[static_cast<std::size_t>(cell)] = 0;
@@ -181,7 +200,8 @@ Grid MinimalPuzzle(const Grid& answer, RandomSource& random) {
     return puzzle;
 }
 
-TEST(StepFinder, EveryStepOnHardGeneratedBoardsAgreesWithTheExactSolver) {
+TEST(StepFinder, EveryStepOnHardGeneratedBoardsAgreesWithTheExactSolver)
+{
     std::array<int, kTechniqueCount> used{};
     for (const BoardShape shape : {kNineShape, kSixShape}) {
         SeededRandom random(shape.number == 9 ? 20261225u : 61225u);
@@ -195,17 +215,21 @@ TEST(StepFinder, EveryStepOnHardGeneratedBoardsAgreesWithTheExactSolver) {
             EXPECT_EQ(report.solved, walk.solved);
             EXPECT_EQ(report.steps, walk.steps);
             EXPECT_EQ(report.end, walk.end);
-            for (int t = 0; t < kTechniqueCount; ++t) used[static_cast<std::size_t>(t)] += report.counts[static_cast<std::size_t>(t)];
+            for (int t = 0; t < kTechniqueCount; ++t)
+                used[static_cast<std::size_t>(t)] += report.counts[static_cast<std::size_t>(t)];
         }
     }
-    for (const Technique t : {Technique::Pointing, Technique::NakedPair, Technique::XWing, Technique::XYWing, Technique::WWing,
-                              Technique::SimpleColouring, Technique::ForcingChain}) {
-        EXPECT_GT(used[static_cast<std::size_t>(t)], 0) << TechniqueName(t) << " was never needed: the boards are too easy to test it";
+    for (const Technique t : {Technique::Pointing, Technique::NakedPair, Technique::XWing, Technique::XYWing,
+                              Technique::WWing, Technique::SimpleColouring, Technique::ForcingChain}) {
+        EXPECT_GT(used[static_cast<std::size_t>(t)], 0)
+            << TechniqueName(t) << " was never needed: the boards are too easy to test it";
     }
 }
 
-TEST(StepFinder, AWrongEntryComesBeforeAnyTechnique) {
-    const Grid puzzle = *ParseGridText("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+TEST(StepFinder, AWrongEntryComesBeforeAnyTechnique)
+{
+    const Grid puzzle = *ParseGridText(
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
     const Grid answer = CountSolutions(puzzle, 1).first;
     Grid board = puzzle;
     EXPECT_NE(FindNextStep(board, answer).technique, Technique::WrongEntry);
@@ -220,7 +244,8 @@ TEST(StepFinder, AWrongEntryComesBeforeAnyTechnique) {
     EXPECT_EQ(FirstWrongEntry(board, answer), 8 * 9);
 }
 
-TEST(StepFinder, APlacementIsExplainedOnlyForTheAnswerAndNamesItsSingle) {
+TEST(StepFinder, APlacementIsExplainedOnlyForTheAnswerAndNamesItsSingle)
+{
     int explained = 0, after_removals = 0;
     for (const CorpusEntry& entry : ReadStepCorpus()) {
         SCOPED_TRACE("step corpus line " + std::to_string(entry.line));
@@ -232,7 +257,8 @@ TEST(StepFinder, APlacementIsExplainedOnlyForTheAnswerAndNamesItsSingle) {
             for (const int value : {right, right % board.side + 1}) {
                 const auto reason = ExplainPlacement(board, cell, value);
                 if (value != right) {
-                    EXPECT_FALSE(reason) << "a wrong value " << value << " at " << CellName(cell, board.side) << " never follows";
+                    EXPECT_FALSE(reason) << "a wrong value " << value << " at " << CellName(cell, board.side)
+                                         << " never follows";
                     continue;
                 }
                 if (!reason) continue;
@@ -248,8 +274,10 @@ TEST(StepFinder, APlacementIsExplainedOnlyForTheAnswerAndNamesItsSingle) {
     EXPECT_GT(after_removals, 0) << "some placement needs a removal first";
 }
 
-TEST(StepFinder, AFullBoardHasNoStepAndNeedsNone) {
-    const Grid full = *ParseGridText("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+TEST(StepFinder, AFullBoardHasNoStepAndNeedsNone)
+{
+    const Grid full = *ParseGridText(
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
     EXPECT_EQ(FindStep(CandidateBoard(full)).technique, Technique::None);
     EXPECT_TRUE(SolveLogically(full).solved);
     EXPECT_EQ(SolveLogically(full).steps, 0);

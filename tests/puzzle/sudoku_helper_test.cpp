@@ -11,39 +11,58 @@
 namespace Zelto::Sudoku {
 namespace {
 
-TEST(ConvertTime, TruncatesToWholeSecondsAndPadsBothFields) {
-    const struct { float seconds; const char* text; } cases[] = {
-        {59.9f, "00:59"}, {75.0f, "01:15"}, {6000.0f, "100:00"}, {0.0f, "00:00"}, {3599.99f, "59:59"}, {3600.0f, "60:00"},
+TEST(ConvertTime, TruncatesToWholeSecondsAndPadsBothFields)
+{
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {
+        {59.9f, "00:59"}, {75.0f, "01:15"},    {6000.0f, "100:00"},
+        {0.0f, "00:00"},  {3599.99f, "59:59"}, {3600.0f, "60:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(SudokuHelper::ConvertTime(c.seconds), c.text) << c.seconds;
 }
 
-TEST(ConvertTime, TimesWithoutAMeaningShowZero) {
+TEST(ConvertTime, TimesWithoutAMeaningShowZero)
+{
     EXPECT_EQ(SudokuHelper::ConvertTime(-5.5f), "00:00");
     EXPECT_EQ(SudokuHelper::ConvertTime(std::numeric_limits<float>::quiet_NaN()), "00:00");
     EXPECT_EQ(SudokuHelper::ConvertTime(-std::numeric_limits<float>::infinity()), "00:00");
     EXPECT_EQ(SudokuHelper::ConvertTime(std::numeric_limits<float>::infinity()), "00:00");
-    EXPECT_EQ(SudokuHelper::ConvertTime(3e9f), "35791394:07") << "beyond the int range the time stops at its largest value";
+    EXPECT_EQ(SudokuHelper::ConvertTime(3e9f), "35791394:07")
+        << "beyond the int range the time stops at its largest value";
 }
 
-TEST(DifficultyNames, EachValueHasItsKeyAndUnknownValuesReadAsTheDailyChallenge) {
-    const struct { std::int32_t value; const char* key; } cases[] = {
-        {20, "Fast"}, {45, "Easy"}, {46, "DailyChallenge"}, {51, "Medium"}, {56, "Difficult"}, {58, "Expert"}, {0, "DailyChallenge"}, {-3, "DailyChallenge"},
+TEST(DifficultyNames, EachValueHasItsKeyAndUnknownValuesReadAsTheDailyChallenge)
+{
+    const struct {
+        std::int32_t value;
+        const char* key;
+    } cases[] = {
+        {20, "Fast"},      {45, "Easy"},   {46, "DailyChallenge"}, {51, "Medium"},
+        {56, "Difficult"}, {58, "Expert"}, {0, "DailyChallenge"},  {-3, "DailyChallenge"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SudokuHelper::GetDifficultyKey(static_cast<SudoDifficulty>(c.value)), c.key) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(SudokuHelper::GetDifficultyKey(static_cast<SudoDifficulty>(c.value)), c.key) << c.value;
 }
 
-TEST(DifficultyNames, TheTextComesFromTheCallersLookup) {
+TEST(DifficultyNames, TheTextComesFromTheCallersLookup)
+{
     const auto lookup = [](std::string_view key) { return "<" + std::string(key) + ">"; };
     EXPECT_EQ(SudokuHelper::GetDifficultyString(SudoDifficulty::Hard, lookup), "<Difficult>");
     EXPECT_EQ(SudokuHelper::GetDifficultyString(static_cast<SudoDifficulty>(0), lookup),
               SudokuHelper::GetDifficultyString(SudoDifficulty::Challenge, lookup));
 }
 
-TEST(DifficultyTable, GivesGeometryAndHolesWithAndWithoutTheReducedVariant) {
-    const struct { std::int32_t value; SudoInfo normal; std::int32_t reduced_holes; } cases[] = {
-        {20, {6, 2, 3, 5, 20}, 18}, {45, {9, 3, 3, 7, 31}, 29}, {46, {9, 3, 3, 7, 32}, 30},
-        {51, {9, 3, 3, 7, 36}, 34}, {56, {9, 3, 3, 7, 41}, 39}, {58, {9, 3, 3, 7, 46}, 44}, {40, {9, 3, 3, 7, 40}, 38},
+TEST(DifficultyTable, GivesGeometryAndHolesWithAndWithoutTheReducedVariant)
+{
+    const struct {
+        std::int32_t value;
+        SudoInfo normal;
+        std::int32_t reduced_holes;
+    } cases[] = {
+        {20, {6, 2, 3, 5, 20}, 18}, {45, {9, 3, 3, 7, 31}, 29}, {46, {9, 3, 3, 7, 32}, 30}, {51, {9, 3, 3, 7, 36}, 34},
+        {56, {9, 3, 3, 7, 41}, 39}, {58, {9, 3, 3, 7, 46}, 44}, {40, {9, 3, 3, 7, 40}, 38},
     };
     for (const auto& c : cases) {
         const auto difficulty = static_cast<SudoDifficulty>(c.value);
@@ -55,7 +74,8 @@ TEST(DifficultyTable, GivesGeometryAndHolesWithAndWithoutTheReducedVariant) {
     }
 }
 
-TEST(BlockNumbering, CountsInReadingOrderOnBothBoards) {
+TEST(BlockNumbering, CountsInReadingOrderOnBothBoards)
+{
     EXPECT_EQ(kSixShape.BlockOf(3, 4), 3);
     EXPECT_EQ(kNineShape.BlockOf(4, 7), 5);
     for (const BoardShape& shape : {kSixShape, kNineShape}) {
@@ -63,7 +83,8 @@ TEST(BlockNumbering, CountsInReadingOrderOnBothBoards) {
         for (int band = 0; band < shape.number; band += shape.row) {
             for (int stack = 0; stack < shape.number; stack += shape.col) {
                 for (int r = band; r < band + shape.row; ++r) {
-                    for (int c = stack; c < stack + shape.col; ++c) EXPECT_EQ(shape.BlockOf(r, c), expected) << r << "," << c;
+                    for (int c = stack; c < stack + shape.col; ++c)
+                        EXPECT_EQ(shape.BlockOf(r, c), expected) << r << "," << c;
                 }
                 ++expected;
             }
@@ -72,7 +93,8 @@ TEST(BlockNumbering, CountsInReadingOrderOnBothBoards) {
     }
 }
 
-TEST(SudoPosition, OnlyAnEmptyCellStartsWithCandidates) {
+TEST(SudoPosition, OnlyAnEmptyCellStartsWithCandidates)
+{
     EXPECT_TRUE(SudoPosition(0, 0, 5, 9).candidates.empty());
     EXPECT_EQ(SudoPosition(0, 0, 0, 6).candidates, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(SudoPosition(0, 0, -1, 9).candidates.size(), 9u);
@@ -82,17 +104,20 @@ TEST(SudoPosition, OnlyAnEmptyCellStartsWithCandidates) {
     EXPECT_FALSE(SudoPosition(0, 0, 0, 9).OnlyOne());
 }
 
-TEST(GridText, ReadsBothSidesAndRejectsOtherText) {
+TEST(GridText, ReadsBothSidesAndRejectsOtherText)
+{
     const auto nine = ParseGridText(std::string(80, '.') + "9");
     ASSERT_TRUE(nine);
     EXPECT_EQ(nine->side, 9);
     EXPECT_EQ(nine->At(8, 8), 9);
     EXPECT_EQ(GridToText(*nine), std::string(80, '.') + "9");
     EXPECT_EQ(ParseGridText(std::string(36, '0'))->side, 6);
-    for (const std::string& bad : {std::string(35, '.'), std::string(36, '7'), std::string(81, 'x'), std::string()}) EXPECT_FALSE(ParseGridText(bad)) << bad;
+    for (const std::string& bad : {std::string(35, '.'), std::string(36, '7'), std::string(81, 'x'), std::string()})
+        EXPECT_FALSE(ParseGridText(bad)) << bad;
 }
 
-TEST(FlatLists, UnflattenRowByRowAndRefuseShortOrEmptyLists) {
+TEST(FlatLists, UnflattenRowByRowAndRefuseShortOrEmptyLists)
+{
     std::vector<std::int32_t> list(36);
     for (int i = 0; i < 36; ++i) list[static_cast<std::size_t>(i)] = i % 6 + 1;
     const auto grid = ArrayToChange(list, 6);

@@ -17,7 +17,8 @@ namespace {
 using Testing::RecordStoreTest;
 
 // A paused 9 x 9 game on a finished answer, with a selected cell, a mistake and one entry.
-PlayData PausedGame() {
+PlayData PausedGame()
+{
     PlayData play;
     play.difficulty = SudoDifficulty::Normal;
     Grid puzzle(9), answer(9);
@@ -38,7 +39,8 @@ PlayData PausedGame() {
     return play;
 }
 
-GameData Returning() {
+GameData Returning()
+{
     GameData data;
     data.first_open_time = Date(2026, 11, 2);
     data.theme = Theme::Night;
@@ -53,7 +55,8 @@ GameData Returning() {
     return data;
 }
 
-Json::json_pointer PointerOf(std::string path) {
+Json::json_pointer PointerOf(std::string path)
+{
     std::replace(path.begin(), path.end(), '.', '/');
     return Json::json_pointer("/" + path);
 }
@@ -61,7 +64,8 @@ Json::json_pointer PointerOf(std::string path) {
 class ImpossibleValuesTest : public RecordStoreTest {
 protected:
     // Stores `json`, reads it as a restart would, and checks the report and the kept copy.
-    const GameData& Load(const Json& json, const std::vector<std::string>& reset) {
+    const GameData& Load(const Json& json, const std::vector<std::string>& reset)
+    {
         const std::string text = json.dump();
         store.Set(GameData::DataKey(), text);
         Restart();
@@ -75,40 +79,54 @@ protected:
     }
 };
 
-TEST_F(ImpossibleValuesTest, EachTakesItsDefaultAndEverythingElseIsKept) {
+TEST_F(ImpossibleValuesTest, EachTakesItsDefaultAndEverythingElseIsKept)
+{
     const Json noDate = RecordToJson(Date{});
     const Json noCell = RecordToJson(Sudo{});
     const struct {
         const char* name;
         std::vector<std::pair<const char*, Json>> stored;  // (JSON pointer, value) put into the record
-        const char* reset;                                  // the member that takes its default
-        Json fallback;                                      // that default, as stored
+        const char* reset;                                 // the member that takes its default
+        Json fallback;                                     // that default, as stored
     } cases[] = {
         {"theme -5", {{"/theme", -5}}, "theme", 0},
         {"theme 3", {{"/theme", 3}}, "theme", 0},
         {"font 999", {{"/font", 999}}, "font", 1},
         {"mistakes -1", {{"/currentPlayData/real_error_number", -1}}, "currentPlayData.real_error_number", 0},
-        {"forgiven mistakes -3", {{"/currentPlayData/ad_save_error_number", -3}},
-         "currentPlayData.ad_save_error_number", 0},
+        {"forgiven mistakes -3",
+         {{"/currentPlayData/ad_save_error_number", -3}},
+         "currentPlayData.ad_save_error_number",
+         0},
         {"score -40", {{"/currentPlayData/score", -40}}, "currentPlayData.score", 0},
         {"hints -1", {{"/currentPlayData/hint_number", -1}}, "currentPlayData.hint_number", 0},
         {"time -2 s", {{"/currentPlayData/trick", -2.0}}, "currentPlayData.trick", 0},
         {"selected row 50", {{"/currentPlayData/current_sudo/row", 50}}, "currentPlayData.current_sudo", noCell},
         {"selected column -1", {{"/currentPlayData/current_sudo/col", -1}}, "currentPlayData.current_sudo", noCell},
-        {"a day's game with mistakes -1", {{"/challengeData/challenge_list/0/playData/real_error_number", -1}},
-         "challengeData.challenge_list.0.playData.real_error_number", 0},
-        {"challenge year -1", {{"/challengeData/challenge_list/0/challenge_date/year", -1}},
-         "challengeData.challenge_list.0.challenge_date", noDate},
-        {"challenge month 13", {{"/challengeData/challenge_list/0/challenge_date/month", 13}},
-         "challengeData.challenge_list.0.challenge_date", noDate},
-        {"challenge day 99", {{"/challengeData/challenge_list/0/challenge_date/day", 99}},
-         "challengeData.challenge_list.0.challenge_date", noDate},
+        {"a day's game with mistakes -1",
+         {{"/challengeData/challenge_list/0/playData/real_error_number", -1}},
+         "challengeData.challenge_list.0.playData.real_error_number",
+         0},
+        {"challenge year -1",
+         {{"/challengeData/challenge_list/0/challenge_date/year", -1}},
+         "challengeData.challenge_list.0.challenge_date",
+         noDate},
+        {"challenge month 13",
+         {{"/challengeData/challenge_list/0/challenge_date/month", 13}},
+         "challengeData.challenge_list.0.challenge_date",
+         noDate},
+        {"challenge day 99",
+         {{"/challengeData/challenge_list/0/challenge_date/day", 99}},
+         "challengeData.challenge_list.0.challenge_date",
+         noDate},
         {"30 February",
          {{"/challengeData/challenge_list/0/challenge_date/month", 2},
           {"/challengeData/challenge_list/0/challenge_date/day", 30}},
-         "challengeData.challenge_list.0.challenge_date", noDate},
-        {"current challenge month 0", {{"/challengeData/current_chanllenge_date/month", 0}},
-         "challengeData.current_chanllenge_date", noDate},
+         "challengeData.challenge_list.0.challenge_date",
+         noDate},
+        {"current challenge month 0",
+         {{"/challengeData/current_chanllenge_date/month", 0}},
+         "challengeData.current_chanllenge_date",
+         noDate},
     };
     const Json returning = RecordToJson(Returning());
     for (const auto& c : cases) {
@@ -125,7 +143,8 @@ TEST_F(ImpossibleValuesTest, EachTakesItsDefaultAndEverythingElseIsKept) {
     }
 }
 
-TEST_F(ImpossibleValuesTest, AGameThatFailsItsCheckIsDealtAnewAndItsOriginalKept) {
+TEST_F(ImpossibleValuesTest, AGameThatFailsItsCheckIsDealtAnewAndItsOriginalKept)
+{
     const struct {
         const char* name;
         std::function<void(Json&)> damage;
@@ -164,7 +183,8 @@ TEST_F(ImpossibleValuesTest, AGameThatFailsItsCheckIsDealtAnewAndItsOriginalKept
     }
 }
 
-TEST_F(ImpossibleValuesTest, ARecordAsEveryVersionWritesItIsLoadedUntouched) {
+TEST_F(ImpossibleValuesTest, ARecordAsEveryVersionWritesItIsLoadedUntouched)
+{
     store.Set(GameData::DataKey(), WriteRecordText(Returning()));
     const GameData& data = GameData::Instance();
     EXPECT_EQ(GameData::LastLoad().outcome, LoadOutcome::Loaded);

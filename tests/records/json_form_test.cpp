@@ -18,7 +18,8 @@ constexpr const char* kPlayExample =
     R"("steps":[{"effect_sudos":[{"row":0,"col":1,"number":0,"note_numbers":[0,0,0,0,0,0]}]}],)"
     R"("step_numer":0,"trick":41.25,"real_error_number":0,"ad_save_error_number":0,"score":10,"hint_number":1,"gameState":2})";
 
-TEST(JsonForm, ThePlayExampleReadsAndWritesBackToTheSameText) {
+TEST(JsonForm, ThePlayExampleReadsAndWritesBackToTheSameText)
+{
     const auto record = ReadRecordText<PlayData>(kPlayExample);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->difficulty, SudoDifficulty::Infant);
@@ -27,7 +28,8 @@ TEST(JsonForm, ThePlayExampleReadsAndWritesBackToTheSameText) {
     EXPECT_EQ(WriteRecordText(*record), kPlayExample);
 }
 
-GameData FilledRecord() {
+GameData FilledRecord()
+{
     GameData data;
     data.first_open_time = Date(2021, 3, 10);
     data.currentPlayData = *ReadRecordText<PlayData>(kPlayExample);
@@ -47,7 +49,8 @@ GameData FilledRecord() {
     return data;
 }
 
-TEST(JsonForm, AFilledRootRecordWritesReadsAndWritesTheSameText) {
+TEST(JsonForm, AFilledRootRecordWritesReadsAndWritesTheSameText)
+{
     const std::string text = WriteRecordText(FilledRecord());
     const auto read = ReadRecordText<GameData>(text);
     ASSERT_TRUE(read.has_value());
@@ -56,7 +59,8 @@ TEST(JsonForm, AFilledRootRecordWritesReadsAndWritesTheSameText) {
     EXPECT_EQ(read->currentPlayData.trick, 0.1f);
 }
 
-TEST(JsonForm, MembersComeInDeclarationOrderWithNumbersForEnumerationsAndNoNull) {
+TEST(JsonForm, MembersComeInDeclarationOrderWithNumbersForEnumerationsAndNoNull)
+{
     const std::string text = WriteRecordText(GameData{});
     EXPECT_EQ(text.find("null"), std::string::npos);
     const Json json = Json::parse(text);
@@ -71,7 +75,8 @@ TEST(JsonForm, MembersComeInDeclarationOrderWithNumbersForEnumerationsAndNoNull)
     EXPECT_EQ(json["challengeData"]["challenge_list"].dump(), "[]");
 }
 
-TEST(JsonForm, FloatsWriteTheirShortestDecimals) {
+TEST(JsonForm, FloatsWriteTheirShortestDecimals)
+{
     struct Case {
         float value;
         const char* text;
@@ -86,7 +91,8 @@ TEST(JsonForm, FloatsWriteTheirShortestDecimals) {
     }
 }
 
-TEST(JsonForm, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+TEST(JsonForm, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored)
+{
     const auto read = ReadRecordText<GameData>(
         R"({"theme":2,"unknown":{"deep":[1,2,3]},"setData":{"voice":false,"other":1},"PlayCount":null})");
     ASSERT_TRUE(read.has_value());
@@ -98,7 +104,8 @@ TEST(JsonForm, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(read->PlayCount, 0);
 }
 
-TEST(JsonForm, ValuesOutsideTheEnumerationsAreKeptAndPaintWithTheDefaults) {
+TEST(JsonForm, ValuesOutsideTheEnumerationsAreKeptAndPaintWithTheDefaults)
+{
     const auto read = ReadRecordText<GameData>(
         R"({"theme":7,"font":-3,"last_difficulty":99,"currentPlayData":{"gameState":12,"real_error_number":-5}})");
     ASSERT_TRUE(read.has_value());
@@ -110,26 +117,38 @@ TEST(JsonForm, ValuesOutsideTheEnumerationsAreKeptAndPaintWithTheDefaults) {
     EXPECT_NE(WriteRecordText(*read).find(R"("theme":7)"), std::string::npos);
 }
 
-TEST(JsonForm, TextsThatAreNotSuchARecordAreRefusedWhole) {
+TEST(JsonForm, TextsThatAreNotSuchARecordAreRefusedWhole)
+{
     for (const char* text : {
-             "", "not json", "[]", "42", R"({"theme":"dark"})", R"({"PlayCount":1.5})",
-             R"({"PlayCount":2147483648})", R"({"PlayCount":-2147483649})", R"({"has_show_rule":1})",
-             R"({"currentPlayData":[]})", R"({"currentPlayData":{"trick":1e39}})",
+             "",
+             "not json",
+             "[]",
+             "42",
+             R"({"theme":"dark"})",
+             R"({"PlayCount":1.5})",
+             R"({"PlayCount":2147483648})",
+             R"({"PlayCount":-2147483649})",
+             R"({"has_show_rule":1})",
+             R"({"currentPlayData":[]})",
+             R"({"currentPlayData":{"trick":1e39}})",
              R"({"currentPlayData":{"play_table":[{"row":0,"note_numbers":[null]}]}})",
-             R"({"statisticsData":{"statiscs":[5]}})", R"({"first_open_time":{"year":1} )",
+             R"({"statisticsData":{"statiscs":[5]}})",
+             R"({"first_open_time":{"year":1} )",
          }) {
         EXPECT_FALSE(ReadRecordText<GameData>(text).has_value()) << text;
         EXPECT_FALSE(ReadRecordTree<GameData>(text).has_value()) << text;
     }
 }
 
-TEST(JsonForm, TheDirectWriterGivesTheTreeWritersText) {
+TEST(JsonForm, TheDirectWriterGivesTheTreeWritersText)
+{
     const GameData data = FilledRecord();
     EXPECT_EQ(WriteRecordText(data), RecordToJson(data).dump());
 }
 
 // The direct reader checks the text as strictly as a full JSON parser, and reads what it reads.
-TEST(JsonForm, TheDirectReaderAgreesWithTheTreeReader) {
+TEST(JsonForm, TheDirectReaderAgreesWithTheTreeReader)
+{
     struct Case {
         std::string text;
         bool readable;
@@ -138,7 +157,8 @@ TEST(JsonForm, TheDirectReaderAgreesWithTheTreeReader) {
     for (const Case& c : {
              Case{"\xEF\xBB\xBF{\"PlayCount\":3}", true},
              Case{R"({"\u0050layCount":3})", true},
-             Case{R"( { "PlayCount" : 3 , "x" : [ { "y" : "\u00e9\ud83d\ude00\n" } , -0.5e+3 , true , null ] } )", true},
+             Case{R"( { "PlayCount" : 3 , "x" : [ { "y" : "\u00e9\ud83d\ude00\n" } , -0.5e+3 , true , null ] } )",
+                  true},
              Case{"{\"x\":" + deep + ",\"PlayCount\":3}", true},
              Case{"{\"x\":\"caf\xC3\xA9\"}", true},
              Case{R"({"currentPlayData":{"trick":1e-400}})", true},
@@ -176,21 +196,26 @@ TEST(JsonForm, TheDirectReaderAgreesWithTheTreeReader) {
     }
 }
 
-TEST(JsonForm, UnknownMembersNestedToAnyDepthAreSkippedWithoutRecursion) {
+TEST(JsonForm, UnknownMembersNestedToAnyDepthAreSkippedWithoutRecursion)
+{
     const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
     EXPECT_EQ(ReadRecordText<GameData>("{\"x\":" + deep + ",\"PlayCount\":3}")->PlayCount, 3);
     EXPECT_FALSE(ReadRecordText<GameData>("{\"x\":" + std::string(1000000, '{') + "}").has_value());
 }
 
-TEST(JsonForm, AMemberNamedTwiceOrBytesAfterTheRecordAreUnreadable) {
+TEST(JsonForm, AMemberNamedTwiceOrBytesAfterTheRecordAreUnreadable)
+{
     EXPECT_FALSE(ReadRecordText<GameData>(std::string("{\"PlayCount\":3}\0x", 17)).has_value());
     EXPECT_FALSE(ReadRecordText<GameData>(R"({"PlayCount":3,"PlayCount":4})").has_value());
     EXPECT_FALSE(ReadRecordText<GameData>(R"({"setData":{"voice":false,"voice":null}})").has_value());
-    EXPECT_TRUE(ReadRecordText<GameData>(R"({"x":1,"x":2,"setData":{},"currentPlayData":{"steps":[{},{}]}})").has_value());
+    EXPECT_TRUE(
+        ReadRecordText<GameData>(R"({"x":1,"x":2,"setData":{},"currentPlayData":{"steps":[{},{}]}})").has_value());
 }
 
-TEST(JsonForm, IntegersAtTheEdgesOfTheirRangeAreRead) {
-    const auto read = ReadRecordText<GameData>(R"({"PlayCount":2147483647,"currentPlayData":{"score":-2147483648,"trick":41}})");
+TEST(JsonForm, IntegersAtTheEdgesOfTheirRangeAreRead)
+{
+    const auto read = ReadRecordText<GameData>(
+        R"({"PlayCount":2147483647,"currentPlayData":{"score":-2147483648,"trick":41}})");
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->PlayCount, 2147483647);
     EXPECT_EQ(read->currentPlayData.score, -2147483648);

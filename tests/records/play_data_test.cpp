@@ -9,7 +9,8 @@ namespace {
 
 class PlayDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         play.difficulty = SudoDifficulty::Infant;
         Grid puzzle(6), answer(6);
         for (int r = 0; r < 6; ++r) {
@@ -34,7 +35,8 @@ protected:
     SetData settings;
 };
 
-TEST_F(PlayDataTest, RestartKeepsThePuzzleAndResetsEverythingElse) {
+TEST_F(PlayDataTest, RestartKeepsThePuzzleAndResetsEverythingElse)
+{
     settings.next_show_error = false;
     settings.show_message = true;
     play.RestartOrNewGame(true, settings);
@@ -54,31 +56,35 @@ TEST_F(PlayDataTest, RestartKeepsThePuzzleAndResetsEverythingElse) {
     EXPECT_FALSE(settings.show_message);
 }
 
-TEST_F(PlayDataTest, ANewGameEmptiesThePuzzleButKeepsTheOldAnswer) {
+TEST_F(PlayDataTest, ANewGameEmptiesThePuzzleButKeepsTheOldAnswer)
+{
     play.RestartOrNewGame(false, settings);
     EXPECT_TRUE(play.resource_table.empty());
     EXPECT_EQ(play.right_table.size(), 36u);
     EXPECT_EQ(play.hint_number, 1);
 }
 
-TEST_F(PlayDataTest, GridsHaveTheSideOfTheDifficulty) {
+TEST_F(PlayDataTest, GridsHaveTheSideOfTheDifficulty)
+{
     EXPECT_EQ(play.GetRightTable().side, 6);
     play.difficulty = SudoDifficulty::Challenge;
     EXPECT_EQ(play.GetRightTable().side, 9);
     EXPECT_EQ(play.GetRightTable().At(5, 5), play.GetRightSudoNumber(5, 5));
 }
 
-TEST_F(PlayDataTest, TheFullTableShowsGivensEntriesAndWrongEntries) {
+TEST_F(PlayDataTest, TheFullTableShowsGivensEntriesAndWrongEntries)
+{
     const Grid shown = play.GetFullPlayingTable();
     EXPECT_EQ(shown.At(0, 0), play.GetRightSudoNumber(0, 0));  // given
-    EXPECT_EQ(shown.At(0, 1), 2);                             // correct entry
-    EXPECT_EQ(shown.At(0, 2), 5);                             // wrong entry, whose play record is absent
+    EXPECT_EQ(shown.At(0, 1), 2);                              // correct entry
+    EXPECT_EQ(shown.At(0, 2), 5);                              // wrong entry, whose play record is absent
     EXPECT_EQ(shown.At(3, 3), 0);
     play.ChangePlayTable(0, 2, 0);
     EXPECT_EQ(play.GetFullPlayingTable().At(0, 2), 5);  // still shown over its play record of 0
 }
 
-TEST_F(PlayDataTest, CellsOffTheBoardNeverReachTheGrid) {
+TEST_F(PlayDataTest, CellsOffTheBoardNeverReachTheGrid)
+{
     play.play_table.emplace_back(9, 2, 4);
     play.error_sudos.emplace_back(-1, 40, 4);
     const Grid shown = play.GetFullPlayingTable();
@@ -86,14 +92,16 @@ TEST_F(PlayDataTest, CellsOffTheBoardNeverReachTheGrid) {
     EXPECT_EQ(play.GetRightSudoNumber(9, 2), 0);
 }
 
-TEST_F(PlayDataTest, GivensAreTheCellsWithAPuzzleNumber) {
+TEST_F(PlayDataTest, GivensAreTheCellsWithAPuzzleNumber)
+{
     EXPECT_TRUE(play.ResourceHasSudo(Sudo(0, 0, 0)));
     EXPECT_FALSE(play.ResourceHasSudo(Sudo(0, 1, 0)));
     PlayData empty;
     EXPECT_FALSE(empty.ResourceHasSudo(Sudo(0, 0, 0)));
 }
 
-TEST_F(PlayDataTest, TogglingANoteTwiceLeavesTheRecordWithNoNotes) {
+TEST_F(PlayDataTest, TogglingANoteTwiceLeavesTheRecordWithNoNotes)
+{
     play.AddPlayTableNote(3, 3, 4);
     play.AddPlayTableNote(3, 3, 6);
     ASSERT_NE(play.GetSudoNoteNumbers(3, 3), nullptr);
@@ -107,7 +115,8 @@ TEST_F(PlayDataTest, TogglingANoteTwiceLeavesTheRecordWithNoNotes) {
     EXPECT_EQ(*play.GetSudoNoteNumbers(3, 3), (std::vector<std::int32_t>{1, 2}));
 }
 
-TEST_F(PlayDataTest, ACellHasOneErrorRecordAtMost) {
+TEST_F(PlayDataTest, ACellHasOneErrorRecordAtMost)
+{
     play.AddErrorSudo(Sudo(0, 2, 0, {0, 2, 0, 0, 0, 0}), 6);
     ASSERT_EQ(play.error_sudos.size(), 1u);
     EXPECT_EQ(play.error_sudos[0].number, 5);
@@ -116,14 +125,16 @@ TEST_F(PlayDataTest, ACellHasOneErrorRecordAtMost) {
     EXPECT_TRUE(play.error_sudos.empty());
 }
 
-TEST_F(PlayDataTest, UndoOnAnEmptyHistoryReturnsNoneAndChangesNothing) {
+TEST_F(PlayDataTest, UndoOnAnEmptyHistoryReturnsNoneAndChangesNothing)
+{
     play.ClearStep();
     const PlayData before = play;
     EXPECT_FALSE(play.Undo().has_value());
     EXPECT_EQ(play, before);
 }
 
-TEST_F(PlayDataTest, UndoHandsItsSnapshotsToTheErrorRecords) {
+TEST_F(PlayDataTest, UndoHandsItsSnapshotsToTheErrorRecords)
+{
     play.AddStep(SudoStep({Sudo(0, 2, 3, {1, 0, 0, 0, 0, 0}), Sudo(4, 4, 0)}));
     const auto step = play.Undo();
     ASSERT_TRUE(step.has_value());
@@ -133,7 +144,8 @@ TEST_F(PlayDataTest, UndoHandsItsSnapshotsToTheErrorRecords) {
     EXPECT_EQ(play.steps.size(), 1u);
 }
 
-TEST_F(PlayDataTest, TheHistoryAndASelectionSurviveTheStoredForm) {
+TEST_F(PlayDataTest, TheHistoryAndASelectionSurviveTheStoredForm)
+{
     PlayData without_selection = play;
     without_selection.current_sudo.reset();
     auto read = ReadRecordText<PlayData>(WriteRecordText(without_selection));
@@ -145,7 +157,8 @@ TEST_F(PlayDataTest, TheHistoryAndASelectionSurviveTheStoredForm) {
     EXPECT_FALSE(read->Undo().has_value());
 }
 
-TEST_F(PlayDataTest, CountedMistakesAreMadeMinusForgiven) {
+TEST_F(PlayDataTest, CountedMistakesAreMadeMinusForgiven)
+{
     EXPECT_EQ(play.CountedMistakes(), 1);
     play.real_error_number = -2147483647 - 1;
     play.ad_save_error_number = 5;

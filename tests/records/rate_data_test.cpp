@@ -7,7 +7,8 @@ namespace Zelto::Sudoku {
 namespace {
 
 // Counts a win on `today` and shows the prompt when it asks, as the success screen does.
-bool WinOn(RateData& rate, const Date& today) {
+bool WinOn(RateData& rate, const Date& today)
+{
     const FixedClock clock(today);
     rate.AddSuccess();
     if (!rate.NeedShowRateScene(clock)) return false;
@@ -15,7 +16,8 @@ bool WinOn(RateData& rate, const Date& today) {
     return true;
 }
 
-TEST(RateData, TheThirdWinAsksFirst) {
+TEST(RateData, TheThirdWinAsksFirst)
+{
     RateData rate;
     EXPECT_FALSE(WinOn(rate, Date(2021, 3, 1)));
     EXPECT_FALSE(WinOn(rate, Date(2021, 3, 1)));
@@ -24,7 +26,8 @@ TEST(RateData, TheThirdWinAsksFirst) {
     EXPECT_EQ(rate.RateCount, 1);
 }
 
-TEST(RateData, LaterPromptsComeThreeDaysAfterTheLastAndStopAfterThree) {
+TEST(RateData, LaterPromptsComeThreeDaysAfterTheLastAndStopAfterThree)
+{
     RateData rate;
     rate.SuccessTime = 2;
     ASSERT_TRUE(WinOn(rate, Date(2021, 3, 1)));
@@ -35,7 +38,8 @@ TEST(RateData, LaterPromptsComeThreeDaysAfterTheLastAndStopAfterThree) {
     EXPECT_FALSE(WinOn(rate, Date(2021, 6, 1)));
 }
 
-TEST(RateData, ARatingEndsTheAsking) {
+TEST(RateData, ARatingEndsTheAsking)
+{
     RateData rate;
     rate.SuccessTime = 10;
     rate.HasRate = true;

@@ -17,7 +17,8 @@ using Testing::RecordStoreTest;
 
 // A returning player with a failed free game (its two cells need make no board: it is never
 // continued), statistics and one played challenge day.
-GameData Played() {
+GameData Played()
+{
     GameData data;
     data.first_open_time = Date(2026, 11, 2);
     data.setData.voice = false;
@@ -45,11 +46,12 @@ struct Damage {
     const char* name;
     const char* pointer;  // where the damaged value goes (a JSON pointer)
     Json value;
-    const char* reset;    // the one member that takes its default
-    Json fallback;        // that default, as stored
+    const char* reset;  // the one member that takes its default
+    Json fallback;      // that default, as stored
 };
 
-TEST(RecordSalvage, EachDamagedMemberTakesItsDefaultAndTheRestIsKept) {
+TEST(RecordSalvage, EachDamagedMemberTakesItsDefaultAndTheRestIsKept)
+{
     const Damage cases[] = {
         {"bool given as a number", "/setData/voice", 1, "setData.voice", true},
         {"count given as a text", "/PlayCount", "seven", "PlayCount", 0},
@@ -84,7 +86,8 @@ TEST(RecordSalvage, EachDamagedMemberTakesItsDefaultAndTheRestIsKept) {
     }
 }
 
-TEST(RecordSalvage, AGameIsKeptWholeOrDroppedWhole) {
+TEST(RecordSalvage, AGameIsKeptWholeOrDroppedWhole)
+{
     const struct {
         const char* name;
         const char* pointer;
@@ -120,7 +123,8 @@ TEST(RecordSalvage, AGameIsKeptWholeOrDroppedWhole) {
     }
 }
 
-TEST(RecordSalvage, TextsThatAreNoJsonRecordAreNotSalvaged) {
+TEST(RecordSalvage, TextsThatAreNoJsonRecordAreNotSalvaged)
+{
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string deepInside = R"({"setData":)" + std::string(5000, '{') + std::string(5000, '}') + "}";
     for (const std::string& text : {std::string("{truncated"), std::string("[1,2]"), std::string("\"text\""),
@@ -132,7 +136,8 @@ TEST(RecordSalvage, TextsThatAreNoJsonRecordAreNotSalvaged) {
     EXPECT_EQ(NestingDepth(R"({"a":"[[[{{{","b":[{}]})"), 3U);  // brackets inside texts do not count
 }
 
-TEST_F(RecordStoreTest, ADamagedRecordIsKeptAsideAndWhatCanBeReadIsRead) {
+TEST_F(RecordStoreTest, ADamagedRecordIsKeptAsideAndWhatCanBeReadIsRead)
+{
     Json json = RecordToJson(Played());
     json["setData"]["voice"] = 1;
     const std::string damaged = json.dump();

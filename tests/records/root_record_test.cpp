@@ -12,7 +12,8 @@ using Testing::RecordStoreTest;
 
 const FixedClock kMarch10{Date(2021, 3, 10)};
 
-TEST_F(RecordStoreTest, AnEmptyStoreGivesAFreshRecordUntilInitMarksTheFirstStart) {
+TEST_F(RecordStoreTest, AnEmptyStoreGivesAFreshRecordUntilInitMarksTheFirstStart)
+{
     GameData& data = GameData::Instance();
     EXPECT_EQ(GameData::LastLoad().outcome, LoadOutcome::Fresh);
     EXPECT_TRUE(data.has_show_rule);
@@ -27,7 +28,8 @@ TEST_F(RecordStoreTest, AnEmptyStoreGivesAFreshRecordUntilInitMarksTheFirstStart
     EXPECT_EQ(data.currentPlayData.gameState, GameState::Showing);
 }
 
-TEST_F(RecordStoreTest, TheRecordIsStoredUnderItsKeyAndReadOnlyOnce) {
+TEST_F(RecordStoreTest, TheRecordIsStoredUnderItsKeyAndReadOnlyOnce)
+{
     EXPECT_EQ(GameData::DataKey(), "Zelto_GameData_Key");
     GameData::Instance().PlayCount = 3;
     ASSERT_TRUE(GameData::Instance().SaveData());
@@ -39,14 +41,16 @@ TEST_F(RecordStoreTest, TheRecordIsStoredUnderItsKeyAndReadOnlyOnce) {
     EXPECT_EQ(GameData::LastLoad().outcome, LoadOutcome::Loaded);
 }
 
-TEST_F(RecordStoreTest, AStoredRecordWithoutAFirstDateIsAFirstStartAgain) {
+TEST_F(RecordStoreTest, AStoredRecordWithoutAFirstDateIsAFirstStartAgain)
+{
     store.Set(GameData::DataKey(), R"({"first_open_time":{"year":0,"month":0,"day":0},"has_show_rule":true})");
     GameData::Instance().Init(kMarch10);
     EXPECT_FALSE(GameData::Instance().has_show_rule);
     EXPECT_TRUE(GameData::Instance().NewPlayer);
 }
 
-TEST_F(RecordStoreTest, AnOldRecordWithoutNewPlayerNeverCountsPlays) {
+TEST_F(RecordStoreTest, AnOldRecordWithoutNewPlayerNeverCountsPlays)
+{
     store.Set(GameData::DataKey(), R"({"first_open_time":{"year":2020,"month":1,"day":2}})");
     GameData& data = GameData::Instance();
     data.Init(kMarch10);
@@ -57,7 +61,8 @@ TEST_F(RecordStoreTest, AnOldRecordWithoutNewPlayerNeverCountsPlays) {
     EXPECT_EQ(data.first_open_time, Date(2020, 1, 2));
 }
 
-TEST_F(RecordStoreTest, ANewPlayerCountsEveryStart) {
+TEST_F(RecordStoreTest, ANewPlayerCountsEveryStart)
+{
     GameData& data = GameData::Instance();
     data.Init(kMarch10);
     data.AddPlayCount();
@@ -65,7 +70,8 @@ TEST_F(RecordStoreTest, ANewPlayerCountsEveryStart) {
     EXPECT_EQ(data.PlayCount, 2);
 }
 
-TEST_F(RecordStoreTest, SettingsBeforeInitHaveTheirDefaultsAndInitLeavesThemAlone) {
+TEST_F(RecordStoreTest, SettingsBeforeInitHaveTheirDefaultsAndInitLeavesThemAlone)
+{
     SetData::Instance().voice = false;
     GameData::Instance().Init(kMarch10);
     EXPECT_FALSE(SetData::Instance().voice);
@@ -73,14 +79,16 @@ TEST_F(RecordStoreTest, SettingsBeforeInitHaveTheirDefaultsAndInitLeavesThemAlon
     EXPECT_FALSE(SetData::Instance().screen_sleep);
 }
 
-TEST_F(RecordStoreTest, ASettingChangedWithoutASaveIsLostAtTheNextStart) {
+TEST_F(RecordStoreTest, ASettingChangedWithoutASaveIsLostAtTheNextStart)
+{
     GameData::Instance().SaveData();
     SetData::Instance().timer = false;
     Restart();
     EXPECT_TRUE(SetData::Instance().timer);
 }
 
-TEST_F(RecordStoreTest, AnUnreadableRecordIsKeptAsideAndNeverOverwritten) {
+TEST_F(RecordStoreTest, AnUnreadableRecordIsKeptAsideAndNeverOverwritten)
+{
     const std::string damaged = R"({"PlayCount":"seven", "precious": true})";
     store.Set(GameData::DataKey(), damaged);
     EXPECT_EQ(GameData::Instance().PlayCount, 0);
@@ -100,7 +108,8 @@ TEST_F(RecordStoreTest, AnUnreadableRecordIsKeptAsideAndNeverOverwritten) {
     EXPECT_EQ(store.Get("Zelto_GameData_Key.unreadable.2"), "{truncated");
 }
 
-TEST_F(RecordStoreTest, TheSameDamageSeenTwiceIsKeptOnce) {
+TEST_F(RecordStoreTest, TheSameDamageSeenTwiceIsKeptOnce)
+{
     store.Set(GameData::DataKey(), "{truncated");
     GameData::Instance();
     Restart();
@@ -109,7 +118,8 @@ TEST_F(RecordStoreTest, TheSameDamageSeenTwiceIsKeptOnce) {
     EXPECT_FALSE(store.Get("Zelto_GameData_Key.unreadable.2").has_value());
 }
 
-TEST_F(RecordStoreTest, WhenTheCopyCannotBeWrittenSavingIsRefused) {
+TEST_F(RecordStoreTest, WhenTheCopyCannotBeWrittenSavingIsRefused)
+{
     store.Set(GameData::DataKey(), "{truncated");
     store.fail_writes = true;
     GameData::Instance();
@@ -119,7 +129,8 @@ TEST_F(RecordStoreTest, WhenTheCopyCannotBeWrittenSavingIsRefused) {
     EXPECT_EQ(store.Get(GameData::DataKey()), "{truncated");
 }
 
-TEST_F(RecordStoreTest, AFailedWriteIsReported) {
+TEST_F(RecordStoreTest, AFailedWriteIsReported)
+{
     store.fail_writes = true;
     EXPECT_FALSE(GameData::Instance().SaveData());
     GameData::UseStore(nullptr);
@@ -127,7 +138,8 @@ TEST_F(RecordStoreTest, AFailedWriteIsReported) {
 }
 
 // A 9 x 9 game in progress whose tables can be cut to make it broken, with `steps` undo steps.
-std::string GameInProgress(int resource_cells, int right_cells, GameState state, int steps = 0) {
+std::string GameInProgress(int resource_cells, int right_cells, GameState state, int steps = 0)
+{
     PlayData play;
     play.difficulty = SudoDifficulty::Normal;
     Grid puzzle(9), answer(9);
@@ -148,24 +160,25 @@ std::string GameInProgress(int resource_cells, int right_cells, GameState state,
     return WriteRecordText(data);
 }
 
-TEST_F(RecordStoreTest, GamesLackingCellsAreDealtAnewAndTheRestOfTheRecordStays) {
+TEST_F(RecordStoreTest, GamesLackingCellsAreDealtAnewAndTheRestOfTheRecordStays)
+{
     struct Case {
         int resource_cells, right_cells;
         GameState state, expected;
     };
-    for (const Case& c : {Case{81, 81, GameState::Playing, GameState::Playing},
-                          Case{80, 81, GameState::Playing, GameState::Showing},
-                          Case{81, 3, GameState::Pause, GameState::Showing},
-                          Case{0, 0, GameState::Success, GameState::Success},
-                          Case{0, 0, GameState::Failed, GameState::Failed}}) {
+    for (const Case& c :
+         {Case{81, 81, GameState::Playing, GameState::Playing}, Case{80, 81, GameState::Playing, GameState::Showing},
+          Case{81, 3, GameState::Pause, GameState::Showing}, Case{0, 0, GameState::Success, GameState::Success},
+          Case{0, 0, GameState::Failed, GameState::Failed}}) {
         store.Set(GameData::DataKey(), GameInProgress(c.resource_cells, c.right_cells, c.state));
         Restart();
         const GameData& data = GameData::Instance();
         EXPECT_EQ(data.currentPlayData.gameState, c.expected) << c.resource_cells << "/" << c.right_cells;
         EXPECT_EQ(data.challengeData.challenge_list.at(0).playData.gameState, c.expected);
-        const std::vector<std::string> reset =
-            c.state == c.expected ? std::vector<std::string>{}
-                                  : std::vector<std::string>{"currentPlayData", "challengeData.challenge_list.0.playData"};
+        const std::vector<std::string> reset = c.state == c.expected
+                                                   ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{
+                                                         "currentPlayData", "challengeData.challenge_list.0.playData"};
         EXPECT_EQ(GameData::LastLoad().reset_members, reset);
         EXPECT_EQ(data.currentPlayData.score, 120);
         EXPECT_EQ(data.PlayCount, 4);
@@ -174,9 +187,12 @@ TEST_F(RecordStoreTest, GamesLackingCellsAreDealtAnewAndTheRestOfTheRecordStays)
 
 // Earlier versions kept a won game's whole undo history; it is dropped when the record is read,
 // so the next save writes the record without it. Every other game keeps its steps.
-TEST_F(RecordStoreTest, WonGamesStoredWithTheirUndoStepsDropThemOnLoad) {
-    const std::pair<GameState, const char*> states[] = {{GameState::Success, "won"}, {GameState::Playing, "playing"},
-                                                        {GameState::Pause, "paused"}, {GameState::Failed, "failed"},
+TEST_F(RecordStoreTest, WonGamesStoredWithTheirUndoStepsDropThemOnLoad)
+{
+    const std::pair<GameState, const char*> states[] = {{GameState::Success, "won"},
+                                                        {GameState::Playing, "playing"},
+                                                        {GameState::Pause, "paused"},
+                                                        {GameState::Failed, "failed"},
                                                         {GameState::Showing, "not started"}};
     for (const auto& [state, name] : states) {
         SCOPED_TRACE(name);
@@ -191,11 +207,13 @@ TEST_F(RecordStoreTest, WonGamesStoredWithTheirUndoStepsDropThemOnLoad) {
         ASSERT_TRUE(data.SaveData());
         const std::string saved = store.Read(GameData::DataKey()).text;
         EXPECT_EQ(saved.find("effect_sudos") == std::string::npos, state == GameState::Success);
-        EXPECT_EQ(saved.find(R"("steps":[])") != std::string::npos, state == GameState::Success) << "the member stays, empty";
+        EXPECT_EQ(saved.find(R"("steps":[])") != std::string::npos, state == GameState::Success)
+            << "the member stays, empty";
     }
 }
 
-TEST(PlayDataBoard, CellsOffTheBoardOrGivensAgainstTheAnswerMakeItIncomplete) {
+TEST(PlayDataBoard, CellsOffTheBoardOrGivensAgainstTheAnswerMakeItIncomplete)
+{
     PlayData play;
     play.difficulty = SudoDifficulty::Infant;
     Grid answer(6);

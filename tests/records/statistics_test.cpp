@@ -7,7 +7,8 @@
 namespace Zelto::Sudoku {
 namespace {
 
-PlayData Won(std::int32_t score, float trick, std::int32_t mistakes) {
+PlayData Won(std::int32_t score, float trick, std::int32_t mistakes)
+{
     PlayData play;
     play.score = score;
     play.trick = trick;
@@ -15,7 +16,8 @@ PlayData Won(std::int32_t score, float trick, std::int32_t mistakes) {
     return play;
 }
 
-TEST(DifficultyStatisc, AWinCountsEverythingInOrder) {
+TEST(DifficultyStatisc, AWinCountsEverythingInOrder)
+{
     DifficultyStatisc entry(SudoDifficulty::Hard);
     entry.AddWin(Won(1500, 300.0f, 1));
     entry.AddWin(Won(1499, 250.0f, 0));
@@ -33,7 +35,8 @@ TEST(DifficultyStatisc, AWinCountsEverythingInOrder) {
     EXPECT_EQ(entry.WinRate(), 1.0f);
 }
 
-TEST(DifficultyStatisc, ALossBreaksTheStreakButNotTheBest) {
+TEST(DifficultyStatisc, ALossBreaksTheStreakButNotTheBest)
+{
     DifficultyStatisc entry(SudoDifficulty::Easy);
     for (int i = 0; i < 3; ++i) entry.AddWin(Won(10, 100, 0));
     entry.AddFailed();
@@ -47,7 +50,8 @@ TEST(DifficultyStatisc, ALossBreaksTheStreakButNotTheBest) {
     EXPECT_EQ(entry.WeekRate(), 0.0f);
 }
 
-TEST(DifficultyStatisc, AveragesWithoutGamesAreZero) {
+TEST(DifficultyStatisc, AveragesWithoutGamesAreZero)
+{
     const DifficultyStatisc entry(SudoDifficulty::Normal);
     EXPECT_EQ(entry.ScoreAverage(), 0);
     EXPECT_EQ(entry.TimeAverage(), 0.0f);
@@ -55,7 +59,8 @@ TEST(DifficultyStatisc, AveragesWithoutGamesAreZero) {
     EXPECT_EQ(entry.WeekRate(), 0.0f);
 }
 
-TEST(DifficultyStatisc, StoredCountsAtTheLimitStayThere) {
+TEST(DifficultyStatisc, StoredCountsAtTheLimitStayThere)
+{
     DifficultyStatisc entry(SudoDifficulty::Normal);
     entry.start_count = 2147483647;
     entry.total_score = 2147483000;
@@ -65,7 +70,8 @@ TEST(DifficultyStatisc, StoredCountsAtTheLimitStayThere) {
     EXPECT_EQ(entry.total_score, 2147483647);
 }
 
-TEST(StatisticsData, EntriesAreMadeOnDemandAndResetToTheEnd) {
+TEST(StatisticsData, EntriesAreMadeOnDemandAndResetToTheEnd)
+{
     StatisticsData data;
     data.GetStatisc(SudoDifficulty::Easy).AddStart();
     data.GetStatisc(SudoDifficulty::Hard).AddStart();
@@ -82,7 +88,8 @@ TEST(StatisticsData, EntriesAreMadeOnDemandAndResetToTheEnd) {
     EXPECT_EQ(data.statiscs[2].difficulty, SudoDifficulty::Special);
 }
 
-TEST(StatisticsData, ThreeUnfinishedGamesReduceTheDifficultyUntilAWin) {
+TEST(StatisticsData, ThreeUnfinishedGamesReduceTheDifficultyUntilAWin)
+{
     StatisticsData data;
     data.AddDifficulty(SudoDifficulty::Hard);
     data.AddDifficulty(SudoDifficulty::Normal);
@@ -96,15 +103,16 @@ TEST(StatisticsData, ThreeUnfinishedGamesReduceTheDifficultyUntilAWin) {
 }
 
 struct WeekCase {
-    Date week;           // stored WeekData
-    LocalDateTime now;   // the start
+    Date week;          // stored WeekData
+    LocalDateTime now;  // the start
     Date expected_week;
     bool cleared;
 };
 
 class StatisticsWeek : public ::testing::TestWithParam<WeekCase> {};
 
-TEST_P(StatisticsWeek, StartsANewWeekOnMondayMidnight) {
+TEST_P(StatisticsWeek, StartsANewWeekOnMondayMidnight)
+{
     const WeekCase& c = GetParam();
     StatisticsData data;
     data.WeekData = c.week;
@@ -118,23 +126,22 @@ TEST_P(StatisticsWeek, StartsANewWeekOnMondayMidnight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, StatisticsWeek,
-    ::testing::Values(
-        // A first start on Wednesday 10 March 2021 begins the week of Monday the 8th.
-        WeekCase{Date(), {Date(2021, 3, 10), 9, 0, 0}, Date(2021, 3, 8), false},
-        // A first start on a Monday begins that day.
-        WeekCase{Date(), {Date(2021, 3, 15), 0, 0, 0}, Date(2021, 3, 15), false},
-        // A first start on a Sunday goes back six days, across a month end.
-        WeekCase{Date(), {Date(2021, 3, 7), 12, 0, 0}, Date(2021, 3, 1), false},
-        WeekCase{Date(), {Date(2021, 1, 2), 12, 0, 0}, Date(2020, 12, 28), false},
-        // Sunday 23:59 is still the same week; Monday 00:30 is the next one.
-        WeekCase{Date(2021, 3, 8), {Date(2021, 3, 14), 23, 59, 0}, Date(2021, 3, 8), false},
-        WeekCase{Date(2021, 3, 8), {Date(2021, 3, 15), 0, 30, 0}, Date(2021, 3, 15), true},
-        // Weeks later: the Monday of the present week.
-        WeekCase{Date(2021, 3, 8), {Date(2021, 4, 1), 8, 0, 0}, Date(2021, 3, 29), true},
-        // A clock set back before the stored week changes nothing.
-        WeekCase{Date(2021, 3, 8), {Date(2021, 2, 1), 8, 0, 0}, Date(2021, 3, 8), false}));
+INSTANTIATE_TEST_SUITE_P(Dates, StatisticsWeek,
+                         ::testing::Values(
+                             // A first start on Wednesday 10 March 2021 begins the week of Monday the 8th.
+                             WeekCase{Date(), {Date(2021, 3, 10), 9, 0, 0}, Date(2021, 3, 8), false},
+                             // A first start on a Monday begins that day.
+                             WeekCase{Date(), {Date(2021, 3, 15), 0, 0, 0}, Date(2021, 3, 15), false},
+                             // A first start on a Sunday goes back six days, across a month end.
+                             WeekCase{Date(), {Date(2021, 3, 7), 12, 0, 0}, Date(2021, 3, 1), false},
+                             WeekCase{Date(), {Date(2021, 1, 2), 12, 0, 0}, Date(2020, 12, 28), false},
+                             // Sunday 23:59 is still the same week; Monday 00:30 is the next one.
+                             WeekCase{Date(2021, 3, 8), {Date(2021, 3, 14), 23, 59, 0}, Date(2021, 3, 8), false},
+                             WeekCase{Date(2021, 3, 8), {Date(2021, 3, 15), 0, 30, 0}, Date(2021, 3, 15), true},
+                             // Weeks later: the Monday of the present week.
+                             WeekCase{Date(2021, 3, 8), {Date(2021, 4, 1), 8, 0, 0}, Date(2021, 3, 29), true},
+                             // A clock set back before the stored week changes nothing.
+                             WeekCase{Date(2021, 3, 8), {Date(2021, 2, 1), 8, 0, 0}, Date(2021, 3, 8), false}));
 
 }  // namespace
 }  // namespace Zelto::Sudoku

@@ -11,7 +11,8 @@ using Testing::RecordStoreTest;
 
 constexpr const char* kStored = R"({"PlayCount":7,"has_show_rule":true})";
 
-TEST_F(RecordStoreTest, AFailedReadIsToldApartFromAnEmptyStoreAndNeverSavedOver) {
+TEST_F(RecordStoreTest, AFailedReadIsToldApartFromAnEmptyStoreAndNeverSavedOver)
+{
     store.Set(GameData::DataKey(), kStored);
     Restart();
     store.fail_reads = true;
@@ -27,7 +28,8 @@ TEST_F(RecordStoreTest, AFailedReadIsToldApartFromAnEmptyStoreAndNeverSavedOver)
     EXPECT_EQ(store.Size(), 1U);  // no copy kept aside either: nothing unreadable was read
 }
 
-TEST_F(RecordStoreTest, TheSameStoreReadAfterItRecoveredLoadsTheRecord) {
+TEST_F(RecordStoreTest, TheSameStoreReadAfterItRecoveredLoadsTheRecord)
+{
     store.Set(GameData::DataKey(), kStored);
     store.fail_reads = true;
     Restart();
@@ -39,7 +41,8 @@ TEST_F(RecordStoreTest, TheSameStoreReadAfterItRecoveredLoadsTheRecord) {
     EXPECT_TRUE(GameData::Instance().SaveData());
 }
 
-TEST(KeepUnreadableTextTest, RefusesToKeepACopyWhereTheStoreCannotBeRead) {
+TEST(KeepUnreadableTextTest, RefusesToKeepACopyWhereTheStoreCannotBeRead)
+{
     MemoryKeyValueStore store;
     store.Set("k", "earlier copy");
     store.fail_reads = true;
@@ -48,7 +51,8 @@ TEST(KeepUnreadableTextTest, RefusesToKeepACopyWhereTheStoreCannotBeRead) {
     EXPECT_EQ(store.Get("k"), "earlier copy");
 }
 
-TEST(SavingRefusedTest, OnlyOutcomesThatCouldLoseStoredDataRefuse) {
+TEST(SavingRefusedTest, OnlyOutcomesThatCouldLoseStoredDataRefuse)
+{
     const struct {
         LoadOutcome outcome;
         bool refused;

@@ -12,14 +12,15 @@ using Testing::RulesTest;
 struct HighlightCase {
     const char* name;
     bool show_block, show_number, show_all_number;
-    SingleSudoState row_peer;     // (0,4): shows a different number than the selected cell
-    SingleSudoState duplicate;    // (0,1): a wrong entry of the selected cell's number, in its row
-    SingleSudoState far_equal;    // a cell outside the area showing the selected number
+    SingleSudoState row_peer;   // (0,4): shows a different number than the selected cell
+    SingleSudoState duplicate;  // (0,1): a wrong entry of the selected cell's number, in its row
+    SingleSudoState far_equal;  // a cell outside the area showing the selected number
 };
 
 class Highlights : public RulesTest, public ::testing::WithParamInterface<HighlightCase> {};
 
-TEST_P(Highlights, ColourTheSelectedCellItsAreaAndEqualNumbers) {
+TEST_P(Highlights, ColourTheSelectedCellItsAreaAndEqualNumbers)
+{
     const HighlightCase& c = GetParam();
     Deal({{0, 0}, {0, 1}, {8, 8}});
     settings().current_show_error = false;
@@ -46,19 +47,20 @@ TEST_P(Highlights, ColourTheSelectedCellItsAreaAndEqualNumbers) {
     EXPECT_EQ(at(4, 4).ink, NumberInk::Given);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, Highlights,
-    ::testing::Values(
-        HighlightCase{"AllOn", true, true, true, SingleSudoState::Hint, SingleSudoState::Repeat, SingleSudoState::Repeat},
-        HighlightCase{"AllOff", false, false, false, SingleSudoState::Normal, SingleSudoState::Normal,
-                      SingleSudoState::Normal},
-        HighlightCase{"BlockOnly", true, false, false, SingleSudoState::Hint, SingleSudoState::Hint,
-                      SingleSudoState::Normal},
-        HighlightCase{"EqualNumbersOnly", false, false, true, SingleSudoState::Normal, SingleSudoState::Repeat,
-                      SingleSudoState::Repeat}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, Highlights,
+                         ::testing::Values(HighlightCase{"AllOn", true, true, true, SingleSudoState::Hint,
+                                                         SingleSudoState::Repeat, SingleSudoState::Repeat},
+                                           HighlightCase{"AllOff", false, false, false, SingleSudoState::Normal,
+                                                         SingleSudoState::Normal, SingleSudoState::Normal},
+                                           HighlightCase{"BlockOnly", true, false, false, SingleSudoState::Hint,
+                                                         SingleSudoState::Hint, SingleSudoState::Normal},
+                                           HighlightCase{"EqualNumbersOnly", false, false, true,
+                                                         SingleSudoState::Normal, SingleSudoState::Repeat,
+                                                         SingleSudoState::Repeat}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RulesTest, TheNumberAWrongEntryClashesWithShowsAsADuplicateWhereverTheSelectionIs) {
+TEST_F(RulesTest, TheNumberAWrongEntryClashesWithShowsAsADuplicateWhereverTheSelectionIs)
+{
     for (const bool show_number : {true, false}) {
         SCOPED_TRACE(show_number);
         Deal({{0, 1}, {8, 8}});
@@ -85,7 +87,8 @@ TEST_F(RulesTest, TheNumberAWrongEntryClashesWithShowsAsADuplicateWhereverTheSel
     }
 }
 
-TEST_F(RulesTest, ALockedNumberMarksEveryCellShowingItAndNoArea) {
+TEST_F(RulesTest, ALockedNumberMarksEveryCellShowingItAndNoArea)
+{
     Deal({{0, 0}, {8, 8}});
     const std::int32_t n = answer.At(4, 4);
     rules->PressNumberKey(n - 1, 0.0);
@@ -97,7 +100,8 @@ TEST_F(RulesTest, ALockedNumberMarksEveryCellShowingItAndNoArea) {
     EXPECT_EQ(looks[0].state, SingleSudoState::Normal);
 }
 
-TEST_F(RulesTest, TheNoteOfTheHighlightedNumberIsEmphasisedOutsideTheSelectedCell) {
+TEST_F(RulesTest, TheNoteOfTheHighlightedNumberIsEmphasisedOutsideTheSelectedCell)
+{
     Deal({{0, 0}, {0, 1}, {8, 8}});
     rules->ToggleNoteMode();
     rules->SelectCell({8, 8});

@@ -8,7 +8,8 @@ namespace {
 
 using Testing::RulesTest;
 
-TEST_F(RulesTest, AShortPressIsAClickAndALongPressLocksTheNumber) {
+TEST_F(RulesTest, AShortPressIsAClickAndALongPressLocksTheNumber)
+{
     Deal({{0, 0}, {0, 1}, {1, 0}, {8, 8}});
     settings().hide_number = false;  // keep the lock when its number is used up
     const int key = Right({0, 0}) - 1;
@@ -50,7 +51,8 @@ TEST_F(RulesTest, AShortPressIsAClickAndALongPressLocksTheNumber) {
     EXPECT_EQ(rules->selected(), (CellPos{1, 0}));
 }
 
-TEST_F(RulesTest, WithNumberFirstInputOffThereIsNoLongPress) {
+TEST_F(RulesTest, WithNumberFirstInputOffThereIsNoLongPress)
+{
     Deal({{0, 0}, {8, 8}});
     settings().number = false;
     EXPECT_FALSE(rules->PressNumberKey(0, 1.0).acted);
@@ -58,7 +60,8 @@ TEST_F(RulesTest, WithNumberFirstInputOffThereIsNoLongPress) {
     EXPECT_EQ(rules->locked_number(), 0);
 }
 
-TEST_F(RulesTest, ALockedNumberEndsWhenItIsUsedUp) {
+TEST_F(RulesTest, ALockedNumberEndsWhenItIsUsedUp)
+{
     // Nine 5s: the last one missing at (0,0) while 5 is locked.
     Deal({{0, 0}, {8, 8}});
     const int key = Right({0, 0}) - 1;
@@ -74,7 +77,8 @@ TEST_F(RulesTest, ALockedNumberEndsWhenItIsUsedUp) {
     EXPECT_TRUE(rules->NumberKeyShown(key + 1));
 }
 
-TEST_F(RulesTest, AWrongEntryOfTheLastNumberHidesItsKeyAndErasingShowsItAgain) {
+TEST_F(RulesTest, AWrongEntryOfTheLastNumberHidesItsKeyAndErasingShowsItAgain)
+{
     Deal({{0, 0}, {0, 1}, {8, 8}});
     const std::int32_t n = Right({0, 0});
     Enter({0, 1}, n);  // wrong there
@@ -91,7 +95,8 @@ struct LimitCase {
 
 class MistakeLimit : public RulesTest, public ::testing::WithParamInterface<LimitCase> {};
 
-TEST_P(MistakeLimit, TheThirdCountedMistakeFailsTheGameWhenTheLimitIsOn) {
+TEST_P(MistakeLimit, TheThirdCountedMistakeFailsTheGameWhenTheLimitIsOn)
+{
     const LimitCase& c = GetParam();
     Deal({{0, 0}, {8, 8}});
     settings().current_show_error = c.limit_on;
@@ -110,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, MistakeLimit,
                          ::testing::Values(LimitCase{true, 2, false}, LimitCase{true, 3, true},
                                            LimitCase{false, 3, false}, LimitCase{false, 5, false}));
 
-TEST_F(RulesTest, ASecondChanceForgivesOneMistakeAndTakesTheWrongEntryBack) {
+TEST_F(RulesTest, ASecondChanceForgivesOneMistakeAndTakesTheWrongEntryBack)
+{
     Deal({{0, 0}, {0, 1}, {8, 8}});
     for (int i = 0; i < 2; ++i) {
         Enter({0, 0}, Wrong({0, 0}));
@@ -136,7 +142,8 @@ TEST_F(RulesTest, ASecondChanceForgivesOneMistakeAndTakesTheWrongEntryBack) {
     EXPECT_EQ(play().CountedMistakes(), 3);
 }
 
-TEST_F(RulesTest, SwitchingTheLimitOnWaitsForTheNextGame) {
+TEST_F(RulesTest, SwitchingTheLimitOnWaitsForTheNextGame)
+{
     settings().next_show_error = false;
     Deal({{0, 0}, {8, 8}});
     EXPECT_FALSE(settings().current_show_error);

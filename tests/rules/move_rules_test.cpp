@@ -8,13 +8,15 @@ namespace {
 
 using Testing::RulesTest;
 
-std::vector<std::int32_t> Slots(std::initializer_list<std::int32_t> noted, int side = 9) {
+std::vector<std::int32_t> Slots(std::initializer_list<std::int32_t> noted, int side = 9)
+{
     std::vector<std::int32_t> slots(static_cast<std::size_t>(side), 0);
     for (const std::int32_t n : noted) slots[static_cast<std::size_t>(n - 1)] = n;
     return slots;
 }
 
-TEST_F(RulesTest, ANewGameSelectsTheFirstEmptyCellInLayoutOrder) {
+TEST_F(RulesTest, ANewGameSelectsTheFirstEmptyCellInLayoutOrder)
+{
     // On the 6 x 6 board block 1 covers rows 0-1 and columns 3-5, so (1,3) comes before (2,0).
     Deal({{2, 0}, {1, 3}, {5, 5}}, SudoDifficulty::Infant);
     EXPECT_EQ(rules->selected(), (CellPos{1, 3}));
@@ -22,14 +24,16 @@ TEST_F(RulesTest, ANewGameSelectsTheFirstEmptyCellInLayoutOrder) {
     EXPECT_EQ(rules->board().At({0, 0}).note_numbers.size(), 6u);
 }
 
-TEST_F(RulesTest, AContinuedGameSelectsTheRememberedCell) {
+TEST_F(RulesTest, AContinuedGameSelectsTheRememberedCell)
+{
     Deal({{0, 0}, {4, 4}});
     rules->SelectCell({4, 4});
     Build();
     EXPECT_EQ(rules->selected(), (CellPos{4, 4}));
 }
 
-TEST_F(RulesTest, EnteringTheShownNumberAgainErasesItWithAStepAndTakesItsPointsBack) {
+TEST_F(RulesTest, EnteringTheShownNumberAgainErasesItWithAStepAndTakesItsPointsBack)
+{
     Deal({{0, 0}, {8, 8}});
     Enter({0, 0}, Right({0, 0}));
     const MoveResult again = rules->ClickNumberKey(Right({0, 0}) - 1);
@@ -39,7 +43,8 @@ TEST_F(RulesTest, EnteringTheShownNumberAgainErasesItWithAStepAndTakesItsPointsB
     EXPECT_EQ(play().steps.back().effect_sudos.at(0).number, Right({0, 0}));
 }
 
-TEST_F(RulesTest, EveryWrongEntryCountsAlsoTheSameOneAgainAfterErasing) {
+TEST_F(RulesTest, EveryWrongEntryCountsAlsoTheSameOneAgainAfterErasing)
+{
     Deal({{0, 0}, {8, 8}});
     settings().current_show_error = false;
     const CellPos cell{0, 0};
@@ -62,7 +67,8 @@ struct NoteRemovalCase {
 
 class NoteRemoval : public RulesTest, public ::testing::WithParamInterface<NoteRemovalCase> {};
 
-TEST_P(NoteRemoval, TheStepListsEveryPeerThatHeldTheNumber) {
+TEST_P(NoteRemoval, TheStepListsEveryPeerThatHeldTheNumber)
+{
     const NoteRemovalCase& c = GetParam();
     // (0,1) shares the row and the block with (0,0), (4,0) only the column.
     Deal({{0, 0}, {0, 1}, {4, 0}, {8, 8}});
@@ -91,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, NoteRemoval,
                                            // Off: (0,1) is listed for the row and again for the block.
                                            NoteRemovalCase{false, 4, true}));
 
-TEST_F(RulesTest, ANoteOverACorrectNumberClearsItAndUndoBringsItBackWithItsPoints) {
+TEST_F(RulesTest, ANoteOverACorrectNumberClearsItAndUndoBringsItBackWithItsPoints)
+{
     Deal({{0, 0}, {8, 8}});
     const CellPos cell{0, 0};
     Enter(cell, Right(cell));
@@ -110,7 +117,8 @@ TEST_F(RulesTest, ANoteOverACorrectNumberClearsItAndUndoBringsItBackWithItsPoint
     EXPECT_EQ(play().score, 460);
 }
 
-TEST_F(RulesTest, ANoteOverAWrongNumberRemovesItsErrorButNotTheMistake) {
+TEST_F(RulesTest, ANoteOverAWrongNumberRemovesItsErrorButNotTheMistake)
+{
     Deal({{0, 0}, {8, 8}});
     const CellPos cell{0, 0};
     Enter(cell, Wrong(cell));
@@ -122,7 +130,8 @@ TEST_F(RulesTest, ANoteOverAWrongNumberRemovesItsErrorButNotTheMistake) {
     EXPECT_EQ(play().real_error_number, 1);
 }
 
-TEST_F(RulesTest, EraseInNoteModeRemovesANumberAsWithoutIt) {
+TEST_F(RulesTest, EraseInNoteModeRemovesANumberAsWithoutIt)
+{
     Deal({{0, 0}, {8, 8}});
     Enter({0, 0}, Right({0, 0}));
     rules->ToggleNoteMode();
@@ -132,7 +141,8 @@ TEST_F(RulesTest, EraseInNoteModeRemovesANumberAsWithoutIt) {
     EXPECT_FALSE(rules->board().HasNotes({0, 0}));
 }
 
-TEST_F(RulesTest, ErasingNotesRecordsAStepAndEmptiesTheRecordWithoutARefresh) {
+TEST_F(RulesTest, ErasingNotesRecordsAStepAndEmptiesTheRecordWithoutARefresh)
+{
     Deal({{0, 0}, {8, 8}});
     rules->ToggleNoteMode();
     rules->ClickNumberKey(1);
@@ -150,7 +160,8 @@ TEST_F(RulesTest, ErasingNotesRecordsAStepAndEmptiesTheRecordWithoutARefresh) {
     EXPECT_EQ(*play().GetSudoNoteNumbers(0, 0), (std::vector<std::int32_t>{2, 5}));
 }
 
-TEST_F(RulesTest, GivensTakeNoEntryEraseOrHint) {
+TEST_F(RulesTest, GivensTakeNoEntryEraseOrHint)
+{
     Deal({{0, 0}, {8, 8}});
     rules->SelectCell({4, 4});
     EXPECT_TRUE(rules->IsGiven({4, 4}));
@@ -161,7 +172,8 @@ TEST_F(RulesTest, GivensTakeNoEntryEraseOrHint) {
     EXPECT_TRUE(play().steps.empty());
 }
 
-TEST_F(RulesTest, AHintReplacesAWrongNumberScoresAndLeavesNothingToUndo) {
+TEST_F(RulesTest, AHintReplacesAWrongNumberScoresAndLeavesNothingToUndo)
+{
     Deal({{0, 0}, {0, 1}, {8, 8}});
     Enter({0, 1}, Right({0, 1}));
     Enter({0, 0}, Wrong({0, 0}));
@@ -186,14 +198,16 @@ TEST_F(RulesTest, AHintReplacesAWrongNumberScoresAndLeavesNothingToUndo) {
     EXPECT_EQ(play().hint_number, 1);
 }
 
-TEST_F(RulesTest, UndoOnAnEmptyHistoryDoesNothing) {
+TEST_F(RulesTest, UndoOnAnEmptyHistoryDoesNothing)
+{
     Deal({{0, 0}, {8, 8}});
     const MoveResult undo = rules->Undo();
     EXPECT_FALSE(undo.acted);
     EXPECT_EQ(Shown({0, 0}), 0);
 }
 
-TEST_F(RulesTest, UndoRestoresThePeersNotesAndSelectsTheCell) {
+TEST_F(RulesTest, UndoRestoresThePeersNotesAndSelectsTheCell)
+{
     Deal({{0, 0}, {0, 1}, {8, 8}});
     const std::int32_t n = Right({0, 0});
     rules->SelectCell({0, 1});
@@ -212,7 +226,8 @@ TEST_F(RulesTest, UndoRestoresThePeersNotesAndSelectsTheCell) {
     EXPECT_EQ(play().current_sudo->col, 0);
 }
 
-TEST_F(RulesTest, UndoContinuesAfterTheRecordWasSavedAndReadAgain) {
+TEST_F(RulesTest, UndoContinuesAfterTheRecordWasSavedAndReadAgain)
+{
     Deal({{0, 0}, {0, 1}, {8, 8}});
     Enter({0, 0}, Right({0, 0}));
     Enter({0, 1}, Right({0, 1}));
@@ -229,12 +244,13 @@ TEST_F(RulesTest, UndoContinuesAfterTheRecordWasSavedAndReadAgain) {
     EXPECT_EQ(play().score, 0);
 }
 
-TEST_F(RulesTest, AReopenedGameShowsTheNotesThePlayerLastSaw) {
+TEST_F(RulesTest, AReopenedGameShowsTheNotesThePlayerLastSaw)
+{
     Deal({{0, 0}, {0, 1}, {0, 2}, {8, 8}});
     const std::int32_t n = Right({0, 0});
     rules->ToggleNoteMode();
     rules->SelectCell({0, 1});
-    rules->ClickNumberKey(n - 1);             // removed automatically below
+    rules->ClickNumberKey(n - 1);  // removed automatically below
     rules->ClickNumberKey(Right({0, 1}) - 1);
     rules->SelectCell({0, 2});
     rules->ClickNumberKey(Right({0, 2}) - 1);  // erased below
@@ -250,7 +266,8 @@ TEST_F(RulesTest, AReopenedGameShowsTheNotesThePlayerLastSaw) {
     }
 }
 
-TEST_F(RulesTest, MovesWaitWhileTheGameIsNotPlaying) {
+TEST_F(RulesTest, MovesWaitWhileTheGameIsNotPlaying)
+{
     Deal({{0, 0}, {8, 8}});
     rules->ChangeGameState(GameState::Pause);
     EXPECT_FALSE(Enter({0, 0}, Right({0, 0})).acted);

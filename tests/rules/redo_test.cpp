@@ -22,7 +22,8 @@ struct RedoCase {
 };
 
 // Notes `n` in each of `cells`.
-void NoteAll(PlayRules& rules, const std::vector<CellPos>& cells, std::int32_t n) {
+void NoteAll(PlayRules& rules, const std::vector<CellPos>& cells, std::int32_t n)
+{
     rules.ToggleNoteMode();
     for (const CellPos cell : cells) {
         rules.SelectCell(cell);
@@ -32,14 +33,16 @@ void NoteAll(PlayRules& rules, const std::vector<CellPos>& cells, std::int32_t n
 }
 
 // The record as it is used: of the remembered cell only its place counts.
-std::string UsedRecord(PlayData play) {
+std::string UsedRecord(PlayData play)
+{
     if (play.current_sudo) play.current_sudo = Sudo(play.current_sudo->row, play.current_sudo->col, 0, {});
     return RecordToJson(play).dump();
 }
 
 class RedoReplays : public RulesTest, public ::testing::WithParamInterface<RedoCase> {};
 
-TEST_P(RedoReplays, TheGameAfterUndoAndRedoIsTheGameBeforeTheUndo) {
+TEST_P(RedoReplays, TheGameAfterUndoAndRedoIsTheGameBeforeTheUndo)
+{
     const RedoCase& c = GetParam();
     Deal(kHoles);
     settings().current_show_error = false;
@@ -71,40 +74,53 @@ TEST_P(RedoReplays, TheGameAfterUndoAndRedoIsTheGameBeforeTheUndo) {
     EXPECT_EQ(undone_score + redone_score, before.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, RedoReplays,
-    ::testing::Values(
-        RedoCase{"CorrectEntry", [](PlayRules& r, const Grid& answer) { r.SelectCell({0, 0}); r.ClickNumberKey(answer.At(0, 0) - 1); }, 1},
-        RedoCase{"WrongEntry",
-                 [](PlayRules& r, const Grid& answer) { r.SelectCell({0, 0}); r.ClickNumberKey(answer.At(0, 0) % 9); }, 1},
-        RedoCase{"EntryThatRemovedPeerNotes",
-                 [](PlayRules& r, const Grid& answer) {
-                     NoteAll(r, {{0, 1}, {4, 0}}, answer.At(0, 0));
-                     r.SelectCell({0, 0});
-                     r.ClickNumberKey(answer.At(0, 0) - 1);
-                 },
-                 3},
-        RedoCase{"NoteOverACorrectNumber",
-                 [](PlayRules& r, const Grid& answer) {
-                     r.SelectCell({0, 0});
-                     r.ClickNumberKey(answer.At(0, 0) - 1);
-                     r.ToggleNoteMode();
-                     r.ClickNumberKey(2);
-                 },
-                 2},
-        RedoCase{"EraseOfAWrongNumberAndOfNotes",
-                 [](PlayRules& r, const Grid& answer) {
-                     r.SelectCell({0, 1});
-                     r.ClickNumberKey(answer.At(0, 1) % 9);
-                     r.Erase();
-                     NoteAll(r, {{4, 0}}, 3);
-                     r.Erase();
-                 },
-                 4},
-        RedoCase{"FilledNotes", [](PlayRules& r, const Grid&) { r.SelectCell({4, 0}); r.FillNotes(); }, 1}),
-    [](const ::testing::TestParamInfo<RedoCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Moves, RedoReplays,
+                         ::testing::Values(RedoCase{"CorrectEntry",
+                                                    [](PlayRules& r, const Grid& answer) {
+                                                        r.SelectCell({0, 0});
+                                                        r.ClickNumberKey(answer.At(0, 0) - 1);
+                                                    },
+                                                    1},
+                                           RedoCase{"WrongEntry",
+                                                    [](PlayRules& r, const Grid& answer) {
+                                                        r.SelectCell({0, 0});
+                                                        r.ClickNumberKey(answer.At(0, 0) % 9);
+                                                    },
+                                                    1},
+                                           RedoCase{"EntryThatRemovedPeerNotes",
+                                                    [](PlayRules& r, const Grid& answer) {
+                                                        NoteAll(r, {{0, 1}, {4, 0}}, answer.At(0, 0));
+                                                        r.SelectCell({0, 0});
+                                                        r.ClickNumberKey(answer.At(0, 0) - 1);
+                                                    },
+                                                    3},
+                                           RedoCase{"NoteOverACorrectNumber",
+                                                    [](PlayRules& r, const Grid& answer) {
+                                                        r.SelectCell({0, 0});
+                                                        r.ClickNumberKey(answer.At(0, 0) - 1);
+                                                        r.ToggleNoteMode();
+                                                        r.ClickNumberKey(2);
+                                                    },
+                                                    2},
+                                           RedoCase{"EraseOfAWrongNumberAndOfNotes",
+                                                    [](PlayRules& r, const Grid& answer) {
+                                                        r.SelectCell({0, 1});
+                                                        r.ClickNumberKey(answer.At(0, 1) % 9);
+                                                        r.Erase();
+                                                        NoteAll(r, {{4, 0}}, 3);
+                                                        r.Erase();
+                                                    },
+                                                    4},
+                                           RedoCase{"FilledNotes",
+                                                    [](PlayRules& r, const Grid&) {
+                                                        r.SelectCell({4, 0});
+                                                        r.FillNotes();
+                                                    },
+                                                    1}),
+                         [](const ::testing::TestParamInfo<RedoCase>& info) { return info.param.name; });
 
-TEST_F(RulesTest, RedoBringsBackTheNewestUndoneMoveFirst) {
+TEST_F(RulesTest, RedoBringsBackTheNewestUndoneMoveFirst)
+{
     Deal(kHoles);
     Enter({0, 0}, Right({0, 0}));
     Enter({0, 1}, Right({0, 1}));
@@ -125,7 +141,8 @@ struct EndsRedoCase {
 
 class NewMoveEndsRedo : public RulesTest, public ::testing::WithParamInterface<EndsRedoCase> {};
 
-TEST_P(NewMoveEndsRedo, NothingIsLeftToRedo) {
+TEST_P(NewMoveEndsRedo, NothingIsLeftToRedo)
+{
     Deal(kHoles);
     Enter({0, 0}, Right({0, 0}));
     rules->Undo();
@@ -137,22 +154,29 @@ TEST_P(NewMoveEndsRedo, NothingIsLeftToRedo) {
     EXPECT_EQ(Shown({0, 0}), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, NewMoveEndsRedo,
-    ::testing::Values(EndsRedoCase{"Entry", [](PlayRules& r, const Grid& answer) { r.ClickNumberKey(answer.At(0, 1) - 1); }},
-                      EndsRedoCase{"Note", [](PlayRules& r, const Grid&) { r.ToggleNoteMode(); r.ClickNumberKey(0); }},
-                      EndsRedoCase{"EraseNotes",
-                                   [](PlayRules& r, const Grid&) {
-                                       r.ToggleNoteMode();
-                                       r.ClickNumberKey(0);
-                                       r.ToggleNoteMode();
-                                       r.Erase();
-                                   }},
-                      EndsRedoCase{"Hint", [](PlayRules& r, const Grid&) { r.Hint(); }},
-                      EndsRedoCase{"FillNotes", [](PlayRules& r, const Grid&) { r.FillNotes(); }}),
-    [](const ::testing::TestParamInfo<EndsRedoCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Moves, NewMoveEndsRedo,
+                         ::testing::Values(EndsRedoCase{"Entry",
+                                                        [](PlayRules& r, const Grid& answer) {
+                                                            r.ClickNumberKey(answer.At(0, 1) - 1);
+                                                        }},
+                                           EndsRedoCase{"Note",
+                                                        [](PlayRules& r, const Grid&) {
+                                                            r.ToggleNoteMode();
+                                                            r.ClickNumberKey(0);
+                                                        }},
+                                           EndsRedoCase{"EraseNotes",
+                                                        [](PlayRules& r, const Grid&) {
+                                                            r.ToggleNoteMode();
+                                                            r.ClickNumberKey(0);
+                                                            r.ToggleNoteMode();
+                                                            r.Erase();
+                                                        }},
+                                           EndsRedoCase{"Hint", [](PlayRules& r, const Grid&) { r.Hint(); }},
+                                           EndsRedoCase{"FillNotes", [](PlayRules& r, const Grid&) { r.FillNotes(); }}),
+                         [](const ::testing::TestParamInfo<EndsRedoCase>& info) { return info.param.name; });
 
-TEST_F(RulesTest, SelectingACellKeepsWhatCanBeRedone) {
+TEST_F(RulesTest, SelectingACellKeepsWhatCanBeRedone)
+{
     Deal(kHoles);
     Enter({0, 0}, Right({0, 0}));
     rules->Undo();
@@ -161,7 +185,8 @@ TEST_F(RulesTest, SelectingACellKeepsWhatCanBeRedone) {
     EXPECT_EQ(Shown({0, 0}), Right({0, 0}));
 }
 
-TEST_F(RulesTest, ASecondChanceLeavesTheRevivedWrongEntryOutOfRedo) {
+TEST_F(RulesTest, ASecondChanceLeavesTheRevivedWrongEntryOutOfRedo)
+{
     Deal(kHoles);
     for (int i = 0; i < 2; ++i) {
         Enter({0, 0}, Wrong({0, 0}));

@@ -15,7 +15,8 @@
 namespace Zelto::Sudoku::Testing {
 
 // A valid solved board of `side` (blocks 3 x 3, or 2 rows x 3 columns on 6 x 6).
-inline Grid SolvedGrid(int side) {
+inline Grid SolvedGrid(int side)
+{
     Grid grid(side);
     const int block_rows = side == 6 ? 2 : 3;
     for (int r = 0; r < side; ++r) {
@@ -27,7 +28,8 @@ inline Grid SolvedGrid(int side) {
 class RulesTest : public RecordStoreTest {
 protected:
     // Deals the solved board with `holes` emptied and builds the rules over it.
-    void Deal(const std::vector<CellPos>& holes, SudoDifficulty difficulty = SudoDifficulty::Normal) {
+    void Deal(const std::vector<CellPos>& holes, SudoDifficulty difficulty = SudoDifficulty::Normal)
+    {
         answer = SolvedGrid(SideOf(difficulty));
         Grid puzzle = answer;
         for (const CellPos pos : holes) puzzle.At(pos.row, pos.col) = 0;
@@ -36,13 +38,15 @@ protected:
     }
 
     // The rules over the record in use, as the play screen builds them (also to continue).
-    void Build() {
+    void Build()
+    {
         rules = std::make_unique<PlayRules>(PlayData::Instance(), GameData::Instance());
         rules->ChangeGameState(GameState::Playing);
     }
 
     // Selects `pos` and enters `number` there with its number key.
-    MoveResult Enter(CellPos pos, std::int32_t number) {
+    MoveResult Enter(CellPos pos, std::int32_t number)
+    {
         rules->SelectCell(pos);
         return rules->ClickNumberKey(number - 1);
     }

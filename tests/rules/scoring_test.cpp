@@ -18,7 +18,8 @@ struct ScoreCase {
 
 class EntryScore : public RulesTest, public ::testing::WithParamInterface<ScoreCase> {};
 
-TEST_P(EntryScore, EarnsTenAndAHundredFiftyPerUnitCompleted) {
+TEST_P(EntryScore, EarnsTenAndAHundredFiftyPerUnitCompleted)
+{
     const ScoreCase& c = GetParam();
     Deal(c.holes);
     for (const CellPos pos : c.wrong) Enter(pos, Wrong(pos));
@@ -35,16 +36,16 @@ TEST_P(EntryScore, EarnsTenAndAHundredFiftyPerUnitCompleted) {
     EXPECT_EQ(play().score, before + 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, EntryScore,
-    ::testing::Values(ScoreCase{"NoUnit", {{0, 0}, {0, 1}, {1, 0}, {8, 8}}, {}, 10},
-                      ScoreCase{"RowOnly", {{0, 0}, {1, 0}, {8, 8}}, {}, 160},
-                      ScoreCase{"RowAndColumn", {{0, 0}, {1, 1}, {8, 8}}, {}, 310},
-                      ScoreCase{"RowColumnAndBlock", {{0, 0}, {8, 8}}, {}, 460},
-                      ScoreCase{"RowWithAWrongEntry", {{0, 0}, {0, 5}, {8, 8}}, {{0, 5}}, 310}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, EntryScore,
+                         ::testing::Values(ScoreCase{"NoUnit", {{0, 0}, {0, 1}, {1, 0}, {8, 8}}, {}, 10},
+                                           ScoreCase{"RowOnly", {{0, 0}, {1, 0}, {8, 8}}, {}, 160},
+                                           ScoreCase{"RowAndColumn", {{0, 0}, {1, 1}, {8, 8}}, {}, 310},
+                                           ScoreCase{"RowColumnAndBlock", {{0, 0}, {8, 8}}, {}, 460},
+                                           ScoreCase{"RowWithAWrongEntry", {{0, 0}, {0, 5}, {8, 8}}, {{0, 5}}, 310}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RulesTest, TakingPointsBackStopsAtZero) {
+TEST_F(RulesTest, TakingPointsBackStopsAtZero)
+{
     Deal({{0, 0}, {8, 8}});
     EXPECT_EQ(Enter({0, 0}, Right({0, 0})).score_change, 460);
     play().score = 200;
@@ -54,7 +55,8 @@ TEST_F(RulesTest, TakingPointsBackStopsAtZero) {
     EXPECT_EQ(play().score, 0);
 }
 
-TEST(TimeBonus, TwoPointsPerWholeSecondUnderFiveMinutes) {
+TEST(TimeBonus, TwoPointsPerWholeSecondUnderFiveMinutes)
+{
     struct Case {
         float trick;
         std::int32_t bonus;
@@ -65,7 +67,8 @@ TEST(TimeBonus, TwoPointsPerWholeSecondUnderFiveMinutes) {
     }
 }
 
-TEST_F(RulesTest, TheWinAddsAThousandAndTheTimeBonus) {
+TEST_F(RulesTest, TheWinAddsAThousandAndTheTimeBonus)
+{
     struct Case {
         float trick;
         std::int32_t time_bonus;
@@ -83,7 +86,8 @@ TEST_F(RulesTest, TheWinAddsAThousandAndTheTimeBonus) {
 }
 
 // How long a frame may count is the frame loop's to say: an idle frame holds up to a second.
-TEST_F(RulesTest, TheClockCountsWholeFramesOnlyWhilePlaying) {
+TEST_F(RulesTest, TheClockCountsWholeFramesOnlyWhilePlaying)
+{
     Deal({{0, 0}});
     struct Case {
         GameState state;
@@ -100,7 +104,8 @@ TEST_F(RulesTest, TheClockCountsWholeFramesOnlyWhilePlaying) {
     }
 }
 
-TEST_F(RulesTest, PausingHidesTheBoardExceptWhenPlayingOrWon) {
+TEST_F(RulesTest, PausingHidesTheBoardExceptWhenPlayingOrWon)
+{
     Deal({{0, 0}});
     EXPECT_TRUE(rules->ChangeGameState(GameState::Pause));
     EXPECT_TRUE(rules->ChangeGameState(GameState::Failed));

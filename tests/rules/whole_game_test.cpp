@@ -8,13 +8,15 @@ namespace {
 
 using Testing::RulesTest;
 
-std::vector<CellPos> EveryThirdCell(int side) {
+std::vector<CellPos> EveryThirdCell(int side)
+{
     std::vector<CellPos> holes;
     for (int i = 0; i < side * side; i += 3) holes.push_back({i / side, i % side});
     return holes;
 }
 
-TEST_F(RulesTest, AGameIsPlayedToTheWinWithNotesUndoHintsAMistakeAndASecondChance) {
+TEST_F(RulesTest, AGameIsPlayedToTheWinWithNotesUndoHintsAMistakeAndASecondChance)
+{
     const auto holes = EveryThirdCell(9);
     Deal(holes);
     GameData::Instance().statisticsData.AddDifficulty(SudoDifficulty::Normal);
@@ -72,7 +74,8 @@ TEST_F(RulesTest, AGameIsPlayedToTheWinWithNotesUndoHintsAMistakeAndASecondChanc
     EXPECT_FALSE(rules->ClickNumberKey(0).acted);  // a won game takes no more moves
 }
 
-TEST_F(RulesTest, ACorrectEntryReportsTheUnitsItCompletedForTheAnimation) {
+TEST_F(RulesTest, ACorrectEntryReportsTheUnitsItCompletedForTheAnimation)
+{
     Deal({{0, 0}, {1, 1}, {8, 8}});
     const MoveResult entry = Enter({0, 0}, Right({0, 0}));
     ASSERT_TRUE(entry.completion.has_value());
@@ -82,7 +85,8 @@ TEST_F(RulesTest, ACorrectEntryReportsTheUnitsItCompletedForTheAnimation) {
     EXPECT_FALSE(Enter({1, 1}, Wrong({1, 1})).completion.has_value());
 }
 
-TEST_F(RulesTest, ADailyChallengeWinCountsUnderChallenge) {
+TEST_F(RulesTest, ADailyChallengeWinCountsUnderChallenge)
+{
     ChallengeData::Instance().SetCurrentChallenge(Date(2021, 3, 10));
     Deal({{0, 0}}, SudoDifficulty::Challenge);
     EXPECT_EQ(&play(), &ChallengeData::Instance().CurrentChallenge()->playData);
@@ -92,7 +96,8 @@ TEST_F(RulesTest, ADailyChallengeWinCountsUnderChallenge) {
     EXPECT_EQ(GameData::Instance().currentPlayData.gameState, GameState::Showing);
 }
 
-TEST_F(RulesTest, AWonChallengeDayDropsItsUndoStepsWhileAnUnfinishedDayResumesWithThem) {
+TEST_F(RulesTest, AWonChallengeDayDropsItsUndoStepsWhileAnUnfinishedDayResumesWithThem)
+{
     ChallengeData& challenges = ChallengeData::Instance();
     challenges.SetCurrentChallenge(Date(2021, 3, 10));
     Deal({{0, 0}, {1, 1}, {2, 2}}, SudoDifficulty::Challenge);
@@ -111,7 +116,8 @@ TEST_F(RulesTest, AWonChallengeDayDropsItsUndoStepsWhileAnUnfinishedDayResumesWi
     Enter({1, 1}, Right({1, 1}));
     rules->ChangeGameState(GameState::Pause);
     ASSERT_TRUE(GameData::Instance().SaveData());
-    EXPECT_NE(store.Read(GameData::DataKey()).text.find(R"("steps":[])"), std::string::npos) << "the won day's member stays, empty";
+    EXPECT_NE(store.Read(GameData::DataKey()).text.find(R"("steps":[])"), std::string::npos)
+        << "the won day's member stays, empty";
 
     Restart();
     PlayData::SetInstance(SudoDifficulty::Challenge);
@@ -128,15 +134,16 @@ TEST_F(RulesTest, AWonChallengeDayDropsItsUndoStepsWhileAnUnfinishedDayResumesWi
 
 struct StartCase {
     const char* name;
-    SudoDifficulty last;    // the game opened before
-    GameState free_state;   // the free game's state then
-    bool restart;           // restart instead of a new Easy game
+    SudoDifficulty last;   // the game opened before
+    GameState free_state;  // the free game's state then
+    bool restart;          // restart instead of a new Easy game
     bool counted_lost;
 };
 
 class StartBookkeeping : public RulesTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(StartBookkeeping, CountsThePreviousGameAndTheStart) {
+TEST_P(StartBookkeeping, CountsThePreviousGameAndTheStart)
+{
     const StartCase& c = GetParam();
     GameData& game = GameData::Instance();
     game.Init(FixedClock(Date(2021, 3, 10)));
@@ -146,7 +153,9 @@ TEST_P(StartBookkeeping, CountsThePreviousGameAndTheStart) {
     PlayData::SetInstance(c.last);
     const DifficultyStatisc before = game.statisticsData.GetStatisc(c.last);
 
-    const StartReport report = c.restart ? RestartGame() : StartNewGame(SudoDifficulty::Easy, Testing::SolvedGrid(9), Testing::SolvedGrid(9));
+    const StartReport report = c.restart
+                                   ? RestartGame()
+                                   : StartNewGame(SudoDifficulty::Easy, Testing::SolvedGrid(9), Testing::SolvedGrid(9));
     EXPECT_EQ(report.counted_unfinished, c.counted_lost);
     EXPECT_EQ(report.play_count, 2);
     const DifficultyStatisc& last = game.statisticsData.GetStatisc(c.last);
@@ -155,8 +164,7 @@ TEST_P(StartBookkeeping, CountsThePreviousGameAndTheStart) {
     EXPECT_EQ(std::count(game.statisticsData.difficulties.begin(), game.statisticsData.difficulties.end(), c.last),
               c.counted_lost ? 1 : 0);
     const SudoDifficulty started = c.restart ? c.last : SudoDifficulty::Easy;
-    EXPECT_EQ(game.statisticsData.GetStatisc(started).start_count -
-                  (started == c.last ? before.start_count : 0), 1);
+    EXPECT_EQ(game.statisticsData.GetStatisc(started).start_count - (started == c.last ? before.start_count : 0), 1);
     EXPECT_EQ(PlayData::Instance().gameState, GameState::Showing);
     EXPECT_EQ(PlayData::Instance().hint_number, 1);
 }
@@ -171,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"RestartCountsTheAttemptAsLost", SudoDifficulty::Hard, GameState::Pause, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RulesTest, ContinuingAGameWritesNothing) {
+TEST_F(RulesTest, ContinuingAGameWritesNothing)
+{
     Deal({{0, 0}, {8, 8}});
     Enter({0, 0}, Wrong({0, 0}));
     play().trick = 75.9f;
@@ -183,7 +192,8 @@ TEST_F(RulesTest, ContinuingAGameWritesNothing) {
     EXPECT_TRUE(rules->IsWrong({0, 0}));
 }
 
-TEST_F(RulesTest, ARestartPlaysTheSamePuzzleFromTheBeginning) {
+TEST_F(RulesTest, ARestartPlaysTheSamePuzzleFromTheBeginning)
+{
     Deal({{0, 0}, {8, 8}});
     const auto puzzle = play().resource_table;
     Enter({0, 0}, Right({0, 0}));

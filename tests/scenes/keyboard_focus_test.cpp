@@ -8,12 +8,12 @@
 #include "platform/view/canvas.hpp"
 #include "platform/view/mask.hpp"
 #include "platform/view/scroll_rect.hpp"
-#include "scenes/ui_page_view.hpp"
 #include "scenes/focus_reach.hpp"
 #include "scenes/focus_ring.hpp"
 #include "scenes/keyboard_focus.hpp"
 #include "scenes/re_button.hpp"
 #include "scenes/reading_order.hpp"
+#include "scenes/ui_page_view.hpp"
 #include "support/scene_fixture.hpp"
 
 namespace GameFrame::Scenes::testing {
@@ -30,13 +30,14 @@ TEST(ReadingRows, GroupsByRowThenOrdersFromTheLeft)
         std::vector<R> rects;
         std::vector<std::vector<std::size_t>> rows;
     } cases[] = {
-        {"a grid given in any order", {{100, 0, 50, 50}, {0, 60, 50, 50}, {0, 0, 50, 50}, {100, 60, 50, 50}},
+        {"a grid given in any order",
+         {{100, 0, 50, 50}, {0, 60, 50, 50}, {0, 0, 50, 50}, {100, 60, 50, 50}},
          {{2, 0}, {1, 3}}},
-        {"a row of mixed heights, slightly out of line", {{200, 10, 40, 30}, {0, 0, 80, 80}, {100, 30, 40, 40}},
+        {"a row of mixed heights, slightly out of line",
+         {{200, 10, 40, 30}, {0, 0, 80, 80}, {100, 30, 40, 40}},
          {{1, 2, 0}}},
         {"a column", {{0, 200, 90, 40}, {0, 100, 90, 40}, {0, 0, 90, 40}}, {{2}, {1}, {0}}},
-        {"a tall button beside two short ones starts its own row", {{0, 0, 50, 200}, {60, 150, 50, 40}},
-         {{0, 1}}},
+        {"a tall button beside two short ones starts its own row", {{0, 0, 50, 200}, {60, 150, 50, 40}}, {{0, 1}}},
         {"nothing", {}, {}},
     };
     for (const auto& c : cases) {

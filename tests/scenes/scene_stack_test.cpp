@@ -93,8 +93,12 @@ TEST_F(SceneStackTest, NavigationWithACloseEffectLetsTheOldScreensCloseAboveTheN
     const auto aId = a.GetElement().Id();
     Frames(0.4F);
     EXPECT_FALSE(world.IsAlive(aId));
-    EXPECT_EQ(heard, (std::vector<Heard>{{"A", S::Closing}, {"B", S::Closing}, {"C", S::Opening}, {"C", S::Opened},
-                                         {"A", S::Closed}, {"B", S::Closed}}));
+    EXPECT_EQ(heard, (std::vector<Heard>{{"A", S::Closing},
+                                         {"B", S::Closing},
+                                         {"C", S::Opening},
+                                         {"C", S::Opened},
+                                         {"A", S::Closed},
+                                         {"B", S::Closed}}));
 }
 
 TEST_F(SceneStackTest, NavigationWithoutACloseEffectDestroysTheOldScreensSilently)

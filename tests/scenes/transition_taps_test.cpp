@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_harness.hpp"
-#include "tests/platform/headless/small_harness.hpp"
 #include "scenes/ui_handler.hpp"
 #include "support/scene_fixture.hpp"
+#include "tests/platform/headless/small_harness.hpp"
 
 namespace GameFrame::Scenes::testing {
 namespace {

@@ -134,9 +134,9 @@ TEST_F(AnalyHelperTest, EveryDifficultyHasItsModeAndWinEventAndOthersSendNothing
         SudoDifficulty difficulty;
         const char* mode;
     };
-    const Row rows[] = {{SudoDifficulty::Infant, "fast"},       {SudoDifficulty::Easy, "easy"},
+    const Row rows[] = {{SudoDifficulty::Infant, "fast"},         {SudoDifficulty::Easy, "easy"},
                         {SudoDifficulty::Challenge, "challenge"}, {SudoDifficulty::Normal, "medium"},
-                        {SudoDifficulty::Hard, "difficult"},   {SudoDifficulty::Special, "expert"}};
+                        {SudoDifficulty::Hard, "difficult"},      {SudoDifficulty::Special, "expert"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
         recorder->events.clear();

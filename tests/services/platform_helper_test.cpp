@@ -42,7 +42,8 @@ TEST_F(PlatformHelperTest, StoreAddressesComeFromThePlatformSettings)
 {
     EXPECT_TRUE(PlatformHelper::OnRateUs().Ok());
     EXPECT_TRUE(PlatformHelper::OnMarketJoin().Ok());
-    EXPECT_EQ(opener->Opened(), (std::vector<std::string>{"https://zelto.example/rate", "https://zelto.example/store"}));
+    EXPECT_EQ(opener->Opened(),
+              (std::vector<std::string>{"https://zelto.example/rate", "https://zelto.example/store"}));
 }
 
 TEST_F(PlatformHelperTest, AnAddressTheOpenerRefusesIsNotOpened)
@@ -80,7 +81,8 @@ TEST_F(PlatformHelperTest, TheConfiguredSupportAddressCannotAddMailFields)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"help+sudoku@zelto.example", "mailto:help%2Bsudoku@zelto.example?subject=S&body=B"},
-        {"help@zelto.example?attach=/etc/passwd", "mailto:help@zelto.example%3Fattach%3D%2Fetc%2Fpasswd?subject=S&body=B"},
+        {"help@zelto.example?attach=/etc/passwd",
+         "mailto:help@zelto.example%3Fattach%3D%2Fetc%2Fpasswd?subject=S&body=B"},
         {"a&cc=x@evil.example@zelto.example", "mailto:a%26cc%3Dx%40evil.example@zelto.example?subject=S&body=B"},
         {"help@zelto.example#frag", "mailto:help@zelto.example%23frag?subject=S&body=B"},
     };
@@ -118,9 +120,11 @@ TEST_F(PlatformHelperTest, QuitGoesToTheBackgroundWhenItCanElseQuits)
 TEST_F(PlatformHelperTest, LanguageNamesAreMatchedExactlyElseTheRuntimeLanguage)
 {
     EXPECT_EQ(PlatformHelper::GetLanguage(), SystemLanguage::German);
-    for (const auto& [name, expected] : std::vector<std::pair<std::string, SystemLanguage>>{
-             {"Chinese", SystemLanguage::Chinese}, {"Russian", SystemLanguage::Russian},
-             {"russian", SystemLanguage::German}, {"", SystemLanguage::German}}) {
+    for (const auto& [name, expected] :
+         std::vector<std::pair<std::string, SystemLanguage>>{{"Chinese", SystemLanguage::Chinese},
+                                                             {"Russian", SystemLanguage::Russian},
+                                                             {"russian", SystemLanguage::German},
+                                                             {"", SystemLanguage::German}}) {
         PlatformHelper::SetBridge(std::make_shared<AndroidBridge>(AndroidBridgeConfig{"p", {}, name}, opener));
         EXPECT_EQ(PlatformHelper::GetLanguage(), expected) << "'" << name << "'";
     }

@@ -5,14 +5,14 @@
 
 namespace zs::art {
 
-Canvas AppIcon(int size) {
+Canvas AppIcon(int size)
+{
     Canvas c(size, size);
     const float s = static_cast<float>(size);
     // The tile leaves a small margin, as icon themes expect, and has the game's round corners.
     const float m = s * 0.06f;
     const float tile = s - 2 * m;
-    c.Fill(RoundedBox(m, m, tile, tile, tile * 0.22f),
-           Linear(0, m, Hex("#4A74CF"), 0, s - m, Hex("#2A4C97")));
+    c.Fill(RoundedBox(m, m, tile, tile, tile * 0.22f), Linear(0, m, Hex("#4A74CF"), 0, s - m, Hex("#2A4C97")));
     // The board: a white card with nine cells in three rows.
     const float board = tile * 0.64f;
     const float b0 = (s - board) / 2;

@@ -11,13 +11,14 @@ namespace {
 constexpr int kScreenWidth = 1080, kScreenHeight = 1920, kRippleSize = 1080;
 
 // A large soft light: a disc whose colour fades to nothing at its radius.
-void Glow(Canvas& c, float cx, float cy, float r, Color color) {
-    c.Fill(Circle(cx, cy, r), Radial(cx, cy, r, color, color.WithAlpha(0)),
-           Around(cx - r, cy - r, 2 * r, 2 * r));
+void Glow(Canvas& c, float cx, float cy, float r, Color color)
+{
+    c.Fill(Circle(cx, cy, r), Radial(cx, cy, r, color, color.WithAlpha(0)), Around(cx - r, cy - r, 2 * r, 2 * r));
 }
 
 // A shape made around the origin, turned (cos cs, sin sn) and moved to (x, y).
-Distance Placed(const Distance& shape, float x, float y, float cs, float sn) {
+Distance Placed(const Distance& shape, float x, float y, float cs, float sn)
+{
     return [=](float px, float py) {
         const float dx = px - x, dy = py - y;
         return shape(dx * cs + dy * sn, -dx * sn + dy * cs);
@@ -27,7 +28,8 @@ Distance Placed(const Distance& shape, float x, float y, float cs, float sn) {
 // Nine rounded outlines in a 3×3 block, turned by `angle`: the quiet sign of the game.
 // The outlines fade across the block, so it drifts into the page instead of sitting on it;
 // the centre square is filled faintly.
-void BlockMotif(Canvas& c, float cx, float cy, float cell, float angle, Color color) {
+void BlockMotif(Canvas& c, float cx, float cy, float cell, float angle, Color color)
+{
     const float gap = cell * 0.18f, step = cell + gap, cs = std::cos(angle), sn = std::sin(angle);
     const Distance square = RoundedBox(-cell / 2, -cell / 2, cell, cell, cell * 0.24f);
     const Distance outline = Subtract(square, Offset(square, -std::max(3.0f, cell * 0.035f)));
@@ -42,7 +44,8 @@ void BlockMotif(Canvas& c, float cx, float cy, float cell, float angle, Color co
 
 }  // namespace
 
-Canvas ScreenBackground(Theme theme) {
+Canvas ScreenBackground(Theme theme)
+{
     const Palette& p = PaletteOf(theme);
     Canvas c(kScreenWidth, kScreenHeight);
     const float w = kScreenWidth, h = kScreenHeight;
@@ -57,7 +60,8 @@ Canvas ScreenBackground(Theme theme) {
     return c;
 }
 
-Canvas RipplePicture(Theme theme) {
+Canvas RipplePicture(Theme theme)
+{
     const Palette& p = PaletteOf(theme);
     Canvas c(kRippleSize, kRippleSize);
     const float mid = kRippleSize / 2.0f, r = mid - 8;

@@ -8,7 +8,8 @@ namespace zs::art {
 
 namespace {
 
-Grid MakeSolved() {
+Grid MakeSolved()
+{
     // A base pattern that is valid by construction, then shuffled by moves that keep it valid:
     // digits relabelled, rows swapped inside bands and columns inside stacks, bands reordered.
     static constexpr int kDigits[9] = {4, 7, 1, 9, 3, 6, 8, 2, 5};
@@ -28,12 +29,14 @@ Grid MakeSolved() {
 
 }  // namespace
 
-const Grid& SolvedGrid() {
+const Grid& SolvedGrid()
+{
     static const Grid kGrid = MakeSolved();
     return kGrid;
 }
 
-bool IsValidSolution(const Grid& g) {
+bool IsValidSolution(const Grid& g)
+{
     for (int i = 0; i < 9; ++i) {
         int row = 0, col = 0, block = 0;
         for (int j = 0; j < 9; ++j) {
@@ -46,7 +49,8 @@ bool IsValidSolution(const Grid& g) {
     return true;
 }
 
-void DrawShadow(Canvas& c, const Palette& p, float x, float y, float w, float h, float radius) {
+void DrawShadow(Canvas& c, const Palette& p, float x, float y, float w, float h, float radius)
+{
     for (int i = 0; i < 6; ++i) {
         const float grow = 4.0f + 4.0f * float(i);
         c.Fill(RoundedBox(x - grow / 2, y - grow / 2 + 8, w + grow, h + grow, radius + grow / 2),
@@ -55,7 +59,8 @@ void DrawShadow(Canvas& c, const Palette& p, float x, float y, float w, float h,
 }
 
 void DrawBoard(Canvas& c, Glyphs& digits, const Palette& p, BoardFrame f,
-               const std::function<CellLook(int row, int col)>& look, int rows, int cols) {
+               const std::function<CellLook(int row, int col)>& look, int rows, int cols)
+{
     const float width = f.cell * float(cols), height = f.cell * float(rows), radius = f.cell * 0.22f;
     const Distance card = RoundedBox(f.x, f.y, width, height, radius);
     DrawShadow(c, p, f.x, f.y, width, height, radius);
@@ -71,12 +76,11 @@ void DrawBoard(Canvas& c, Glyphs& digits, const Palette& p, BoardFrame f,
             if (l.number == 0) continue;
             Color ink = l.wrong ? p.error : l.entry ? p.entry : p.ink;
             if (l.faded) ink = Mix(p.card, ink, 0.38f);
-            digits.Draw(c, std::to_string(l.number), x + f.cell / 2, y + f.cell / 2, int(f.cell * 0.56f),
-                        ink);
+            digits.Draw(c, std::to_string(l.number), x + f.cell / 2, y + f.cell / 2, int(f.cell * 0.56f), ink);
             // Not by colour alone: a mistake also carries a short bar under its number.
             if (l.wrong)
-                c.Fill(Capsule({x + f.cell * 0.36f, y + f.cell * 0.84f},
-                               {x + f.cell * 0.64f, y + f.cell * 0.84f}, f.cell * 0.05f),
+                c.Fill(Capsule({x + f.cell * 0.36f, y + f.cell * 0.84f}, {x + f.cell * 0.64f, y + f.cell * 0.84f},
+                               f.cell * 0.05f),
                        Solid(p.error), Around(x, y, f.cell, f.cell));
         }
     }

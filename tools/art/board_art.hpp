@@ -28,12 +28,8 @@ struct CellLook {
 };
 
 // A given number, and a number the player wrote.
-inline CellLook Given(int n) {
-    return {n, false, false, false, false, false};
-}
-inline CellLook Entry(int n) {
-    return {n, true, false, false, false, false};
-}
+inline CellLook Given(int n) { return {n, false, false, false, false, false}; }
+inline CellLook Entry(int n) { return {n, true, false, false, false, false}; }
 
 struct BoardFrame {
     float x, y, cell;  // top-left corner and cell size in pixels

@@ -7,20 +7,18 @@
 
 namespace zs::art {
 
-Glyphs::Glyphs(std::string font_path) : path_(std::move(font_path)) {
-    started_ = TTF_Init() == 0;
-}
+Glyphs::Glyphs(std::string font_path) : path_(std::move(font_path)) { started_ = TTF_Init() == 0; }
 
-Glyphs::~Glyphs() {
+Glyphs::~Glyphs()
+{
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     if (started_) TTF_Quit();
 }
 
-bool Glyphs::Valid() {
-    return started_ && FontOf(64) != nullptr;
-}
+bool Glyphs::Valid() { return started_ && FontOf(64) != nullptr; }
 
-TTF_Font* Glyphs::FontOf(int size) {
+TTF_Font* Glyphs::FontOf(int size)
+{
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = started_ ? TTF_OpenFont(path_.c_str(), size) : nullptr;
@@ -29,7 +27,8 @@ TTF_Font* Glyphs::FontOf(int size) {
     return font;
 }
 
-void Glyphs::Draw(Canvas& canvas, const std::string& text, float cx, float cy, int size, Color color) {
+void Glyphs::Draw(Canvas& canvas, const std::string& text, float cx, float cy, int size, Color color)
+{
     TTF_Font* font = FontOf(size);
     if (!font || text.empty()) return;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -44,8 +43,7 @@ void Glyphs::Draw(Canvas& canvas, const std::string& text, float cx, float cy, i
     TTF_GlyphMetrics32(font, '8', &minx, &maxx, &miny, &maxy, &advance);
     const float ink_mid_y = float(TTF_FontAscent(font)) - float(maxy + miny) / 2;
     float left = cx - float(surface->w) / 2;
-    if (text.size() == 1 &&
-        TTF_GlyphMetrics32(font, uint8_t(text[0]), &minx, &maxx, &miny, &maxy, &advance) == 0)
+    if (text.size() == 1 && TTF_GlyphMetrics32(font, uint8_t(text[0]), &minx, &maxx, &miny, &maxy, &advance) == 0)
         left = cx - float(minx + maxx) / 2;
     const float top = cy - ink_mid_y;
 

@@ -9,7 +9,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 // A hooked arrow: the stroke runs left along the top, turns down round the right and back.
-Distance Undo() {
+Distance Undo()
+{
     const float stroke = 2.3f;
     Distance d = Capsule({7.5f, 8.5f}, {14.5f, 8.5f}, stroke);
     d = Union(d, Arc(14.5f, 13.5f, 5.0f, stroke, -kPi / 2, kPi / 2));
@@ -19,17 +20,19 @@ Distance Undo() {
 }
 
 // The back-space key: a tag pointing left with a cross cut out of it.
-Distance Erase() {
-    const Distance tag =
-        Offset(Polygon({{2.6f, 12}, {8.2f, 5.2f}, {20.6f, 5.2f}, {20.6f, 18.8f}, {8.2f, 18.8f}}), 0.8f);
-    const Distance cross =
-        Union(Capsule({11.2f, 8.8f}, {17.2f, 15.2f}, 2.1f), Capsule({17.2f, 8.8f}, {11.2f, 15.2f}, 2.1f));
+Distance Erase()
+{
+    const Distance tag = Offset(Polygon({{2.6f, 12}, {8.2f, 5.2f}, {20.6f, 5.2f}, {20.6f, 18.8f}, {8.2f, 18.8f}}),
+                                0.8f);
+    const Distance cross = Union(Capsule({11.2f, 8.8f}, {17.2f, 15.2f}, 2.1f),
+                                 Capsule({17.2f, 8.8f}, {11.2f, 15.2f}, 2.1f));
     return Subtract(tag, cross);
 }
 
 // A pencil at 45 degrees, its point at the lower left: body, sharpened tip, and a cap set
 // apart from the body by a small gap.
-Distance Notes() {
+Distance Notes()
+{
     const float k = 0.70710678f;
     auto turned = [=](Distance d) {
         return Distance([=](float x, float y) {
@@ -44,7 +47,8 @@ Distance Notes() {
 }
 
 // A light bulb: the glass, a narrowing neck and two bands of the screw base.
-Distance Hint() {
+Distance Hint()
+{
     Distance d = Circle(12, 9.6f, 6.4f);
     d = Union(d, Offset(Polygon({{8.0f, 12.0f}, {16.0f, 12.0f}, {14.6f, 16.0f}, {9.4f, 16.0f}}), 0.4f));
     d = Union(d, Capsule({9.6f, 18.3f}, {14.4f, 18.3f}, 1.9f));
@@ -52,23 +56,21 @@ Distance Hint() {
     return d;
 }
 
-Distance UnitIcon(Tool tool) {
+Distance UnitIcon(Tool tool)
+{
     switch (tool) {
-        case Tool::Undo:
-            return Undo();
-        case Tool::Erase:
-            return Erase();
-        case Tool::Notes:
-            return Notes();
-        case Tool::Hint:
-            return Hint();
+    case Tool::Undo: return Undo();
+    case Tool::Erase: return Erase();
+    case Tool::Notes: return Notes();
+    case Tool::Hint: return Hint();
     }
     return Undo();
 }
 
 }  // namespace
 
-Distance ToolIcon(Tool tool, float x, float y, float size) {
+Distance ToolIcon(Tool tool, float x, float y, float size)
+{
     const float scale = size / 24.0f;
     const Distance unit = UnitIcon(tool);
     // Distances scale with the picture, so the one-pixel edge stays one pixel wide.

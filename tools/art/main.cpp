@@ -20,7 +20,8 @@ using namespace zs::art;
 struct Writer {
     std::string root;
     bool ok = true;
-    void operator()(const Canvas& c, const std::string& name, bool dither = false) {
+    void operator()(const Canvas& c, const std::string& name, bool dither = false)
+    {
         if (!SavePng(c, root + "/" + name, dither)) {
             std::fprintf(stderr, "zs_art: cannot write %s/%s\n", root.c_str(), name.c_str());
             ok = false;
@@ -30,7 +31,8 @@ struct Writer {
 
 const Theme kThemes[3] = {Theme::Normal, Theme::Yellow, Theme::Night};
 
-void Backgrounds(Writer& builtin, Writer& data) {
+void Backgrounds(Writer& builtin, Writer& data)
+{
     const char* screens[3] = {"bg_6.png", "bg_14.png", "bg_16.png"};
     const char* ripples[3] = {"bg_23.png", "bg_24.png", "bg_25.png"};
     for (int t = 0; t < 3; ++t) {
@@ -41,7 +43,8 @@ void Backgrounds(Writer& builtin, Writer& data) {
 
 // The first page has one picture for the light themes and one for the dark; every later
 // page has one per theme, numbered by the theme's value.
-void Rules(Writer& data, Glyphs& digits) {
+void Rules(Writer& data, Glyphs& digits)
+{
     data(RulePicture(1, Theme::Normal, digits), "bg_shm_1.png");
     data(RulePicture(1, Theme::Night, digits), "bg_shm_1_2.png");
     for (int page = 2; page <= kRulePages; ++page)
@@ -50,7 +53,8 @@ void Rules(Writer& data, Glyphs& digits) {
                  "bg_shm_" + std::to_string(page) + "_" + std::to_string(t) + ".png");
 }
 
-void Tips(Writer& data) {
+void Tips(Writer& data)
+{
     data(TipPicture(Tool::Undo), "Sprites/playscene/btn_chexiao.png");
     data(TipPicture(Tool::Erase), "Sprites/playscene/btn_cachu.png");
     data(TipPicture(Tool::Notes), "Sprites/playscene/btn_biji.png");
@@ -59,7 +63,8 @@ void Tips(Writer& data) {
 }
 
 // The sample catalogue's apps: one folder each, the names their cards ask for.
-void Promotions(Writer& promo) {
+void Promotions(Writer& promo)
+{
     for (int app = 0; app < kPromoApps; ++app) {
         const std::string folder = kPromoAppNames[app];
         promo(PromoFeature(app), folder + "/feature.png", true);
@@ -68,7 +73,8 @@ void Promotions(Writer& promo) {
 }
 
 // The desktop icon at every size of the icon theme, laid out as <prefix>/share/icons is.
-bool Icons(const std::string& out) {
+bool Icons(const std::string& out)
+{
     bool ok = true;
     for (int size : kAppIconSizes) {
         const std::string dir = out + "/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
@@ -83,7 +89,8 @@ bool Icons(const std::string& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: zs_art <out-dir> <font.ttf>\n");
         return 2;

@@ -2,7 +2,8 @@
 
 namespace zs::art {
 
-const Palette& PaletteOf(Theme theme) {
+const Palette& PaletteOf(Theme theme)
+{
     static const Palette kNormal{Hex("#FFFFFF"), Hex("#E8F0FA"), Hex("#FFFFFF"), Hex("#344861"),
                                  Hex("#325AAF"), Hex("#BFC6D4"), Hex("#4A5B73"), Hex("#E2EBF3"),
                                  Hex("#BBDEFB"), Hex("#D6E4F5"), Hex("#E0524F"), Hex("#FFFFFF")};
@@ -13,12 +14,9 @@ const Palette& PaletteOf(Theme theme) {
                                 Hex("#8AB4F8"), Hex("#3A3D44"), Hex("#7A808C"), Hex("#2B3140"),
                                 Hex("#34476B"), Hex("#2A2E36"), Hex("#F28B82"), Hex("#14161A")};
     switch (theme) {
-        case Theme::Yellow:
-            return kYellow;
-        case Theme::Night:
-            return kNight;
-        case Theme::Normal:
-            break;
+    case Theme::Yellow: return kYellow;
+    case Theme::Night: return kNight;
+    case Theme::Normal: break;
     }
     return kNormal;
 }

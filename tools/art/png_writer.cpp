@@ -10,11 +10,13 @@ namespace zs::art {
 
 namespace {
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
+void Put32(std::vector<uint8_t>& out, uint32_t v)
+{
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
 }
 
-void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
+{
     Put32(out, uint32_t(data.size()));
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -22,14 +24,16 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
     Put32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
 }
 
-uint8_t Paeth(int a, int b, int c) {
+uint8_t Paeth(int a, int b, int c)
+{
     const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
     if (pa <= pb && pa <= pc) return uint8_t(a);
     return uint8_t(pb <= pc ? b : c);
 }
 
 // Every row is Paeth-filtered: it suits both flat areas and soft gradients.
-std::vector<uint8_t> FilteredRows(const std::vector<uint8_t>& rgba, int width, int height, int channels) {
+std::vector<uint8_t> FilteredRows(const std::vector<uint8_t>& rgba, int width, int height, int channels)
+{
     const size_t stride = size_t(width) * channels;
     std::vector<uint8_t> raw(size_t(height) * stride), out;
     for (size_t i = 0, n = size_t(width) * height; i < n; ++i)
@@ -51,7 +55,8 @@ std::vector<uint8_t> FilteredRows(const std::vector<uint8_t>& rgba, int width, i
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int height) {
+std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int height)
+{
     bool opaque = true;
     for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
     const int channels = opaque ? 3 : 4;
@@ -73,7 +78,8 @@ std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int 
     return png;
 }
 
-bool SavePng(const Canvas& canvas, const std::string& path, bool dither) {
+bool SavePng(const Canvas& canvas, const std::string& path, bool dither)
+{
     const std::vector<uint8_t> png = EncodePng(canvas.ToRgba8(dither), canvas.Width(), canvas.Height());
     if (png.empty()) return false;
     std::error_code ec;

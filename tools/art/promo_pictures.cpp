@@ -14,7 +14,8 @@ struct Look {
     Color top, bottom, shape, accent;
 };
 
-Look LookOf(int app) {
+Look LookOf(int app)
+{
     switch (app) {
     case 0: return {Hex("#3C9D6B"), Hex("#1E5E45"), Hex("#E9F6EC"), Hex("#F4C95D")};
     case 1: return {Hex("#F29E4C"), Hex("#C4532F"), Hex("#FFF3E2"), Hex("#7BB662")};
@@ -23,7 +24,8 @@ Look LookOf(int app) {
 }
 
 // Tiles in a loose grid: the garden's game.
-void Tiles(Canvas& c, float x, float y, float size, const Look& look) {
+void Tiles(Canvas& c, float x, float y, float size, const Look& look)
+{
     const float cell = size / 3.6f;
     for (int i = 0; i < 9; ++i) {
         const float cx = x + float(i % 3) * cell * 1.2f, cy = y + float(i / 3) * cell * 1.2f;
@@ -35,9 +37,10 @@ void Tiles(Canvas& c, float x, float y, float size, const Look& look) {
 }
 
 // Round fruit on a branch: the orchard's game of words.
-void Fruit(Canvas& c, float x, float y, float size, const Look& look) {
-    c.Fill(Capsule({x, y + size * 0.2f}, {x + size, y + size * 0.05f}, size * 0.05f), Solid(look.bottom.WithAlpha(0.8f)),
-           Around(x, y, size, size * 0.4f, size * 0.1f));
+void Fruit(Canvas& c, float x, float y, float size, const Look& look)
+{
+    c.Fill(Capsule({x, y + size * 0.2f}, {x + size, y + size * 0.05f}, size * 0.05f),
+           Solid(look.bottom.WithAlpha(0.8f)), Around(x, y, size, size * 0.4f, size * 0.1f));
     for (int i = 0; i < 3; ++i) {
         const float cx = x + size * (0.2f + 0.3f * float(i)), cy = y + size * (0.45f + 0.08f * float(i % 2));
         const float r = size * 0.15f;
@@ -47,7 +50,8 @@ void Fruit(Canvas& c, float x, float y, float size, const Look& look) {
 }
 
 // A fan of cards with rings: the patience game under the stars.
-void Cards(Canvas& c, float x, float y, float size, const Look& look) {
+void Cards(Canvas& c, float x, float y, float size, const Look& look)
+{
     const float w = size * 0.42f, h = size * 0.6f;
     for (int i = 0; i < 3; ++i) {
         const float cx = x + float(i) * w * 0.55f, cy = y + float(2 - i) * h * 0.08f;
@@ -57,7 +61,8 @@ void Cards(Canvas& c, float x, float y, float size, const Look& look) {
     }
 }
 
-void Motif(Canvas& c, int app, float x, float y, float size, const Look& look) {
+void Motif(Canvas& c, int app, float x, float y, float size, const Look& look)
+{
     switch (app) {
     case 0: Tiles(c, x, y, size, look); break;
     case 1: Fruit(c, x, y, size, look); break;
@@ -65,16 +70,18 @@ void Motif(Canvas& c, int app, float x, float y, float size, const Look& look) {
     }
 }
 
-void Sky(Canvas& c, const Look& look) {
+void Sky(Canvas& c, const Look& look)
+{
     const float w = float(c.Width()), h = float(c.Height());
     c.Fill(RoundedBox(0, 0, w, h, 0), Linear(0, 0, look.top, 0, h, look.bottom));
-    c.Fill(Circle(w * 0.82f, h * 0.18f, h * 0.5f), Radial(w * 0.82f, h * 0.18f, h * 0.5f,
-                                                          look.shape.WithAlpha(0.22f), look.shape.WithAlpha(0)));
+    c.Fill(Circle(w * 0.82f, h * 0.18f, h * 0.5f),
+           Radial(w * 0.82f, h * 0.18f, h * 0.5f, look.shape.WithAlpha(0.22f), look.shape.WithAlpha(0)));
 }
 
 }  // namespace
 
-Canvas PromoFeature(int app) {
+Canvas PromoFeature(int app)
+{
     Canvas c(kFeatureWidth, kFeatureHeight);
     const Look look = LookOf(app);
     Sky(c, look);
@@ -86,7 +93,8 @@ Canvas PromoFeature(int app) {
     return c;
 }
 
-Canvas PromoIcon(int app) {
+Canvas PromoIcon(int app)
+{
     Canvas c(kIconSize, kIconSize);
     const Look look = LookOf(app);
     const float s = float(kIconSize);

@@ -9,7 +9,8 @@ namespace {
 constexpr int kTipSize = 240, kCircleSize = 512;
 }
 
-Canvas TipPicture(Tool tool) {
+Canvas TipPicture(Tool tool)
+{
     // A white disc with the tool's icon cut out: the dialog tints it with its theme's accent and
     // its own background shows through the icon, so one picture serves every theme.
     Canvas c(kTipSize, kTipSize);
@@ -19,7 +20,8 @@ Canvas TipPicture(Tool tool) {
     return c;
 }
 
-Canvas CirclePicture() {
+Canvas CirclePicture()
+{
     Canvas c(kCircleSize, kCircleSize);
     const float mid = kCircleSize / 2.0f;
     c.Fill(Circle(mid, mid, mid - 1), Solid(Hex("#FFFFFF")));

@@ -6,14 +6,19 @@
 
 namespace Zelto::Sudoku::Tool {
 
-bool Arguments::Has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+bool Arguments::Has(const std::string& flag) const
+{
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
 
-std::string Arguments::Text(const std::string& name, const std::string& fallback) const {
+std::string Arguments::Text(const std::string& name, const std::string& fallback) const
+{
     const auto found = options.find(name);
     return found == options.end() ? fallback : found->second;
 }
 
-std::optional<std::uint64_t> Arguments::Number(const std::string& name) const {
+std::optional<std::uint64_t> Arguments::Number(const std::string& name) const
+{
     const auto found = options.find(name);
     if (found == options.end()) return std::nullopt;
     std::uint64_t value = 0;
@@ -23,7 +28,8 @@ std::optional<std::uint64_t> Arguments::Number(const std::string& name) const {
     return value;
 }
 
-Arguments ParseArguments(int argc, char** argv, int first, const std::vector<std::string>& flag_names) {
+Arguments ParseArguments(int argc, char** argv, int first, const std::vector<std::string>& flag_names)
+{
     Arguments parsed;
     for (int i = first; i < argc; ++i) {
         const std::string word = argv[i];

@@ -10,9 +10,9 @@
 namespace Zelto::Sudoku::Tool {
 
 struct Arguments {
-    std::vector<std::string> words;               // everything that is not an option
-    std::map<std::string, std::string> options;   // "--out dir" -> options["out"] = "dir"
-    std::vector<std::string> flags;               // options without a value ("--fix")
+    std::vector<std::string> words;              // everything that is not an option
+    std::map<std::string, std::string> options;  // "--out dir" -> options["out"] = "dir"
+    std::vector<std::string> flags;              // options without a value ("--fix")
 
     bool Has(const std::string& flag) const;
     std::string Text(const std::string& name, const std::string& fallback) const;

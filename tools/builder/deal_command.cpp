@@ -15,19 +15,22 @@
 namespace Zelto::Sudoku::Tool {
 namespace {
 
-std::optional<SudoDifficulty> ParseDifficulty(const std::string& text) {
+std::optional<SudoDifficulty> ParseDifficulty(const std::string& text)
+{
     static constexpr struct {
         const char* name;
         SudoDifficulty difficulty;
-    } kNames[] = {{"Infant", SudoDifficulty::Infant}, {"Easy", SudoDifficulty::Easy},   {"Challenge", SudoDifficulty::Challenge},
-                  {"Normal", SudoDifficulty::Normal}, {"Hard", SudoDifficulty::Hard}, {"Special", SudoDifficulty::Special}};
+    } kNames[] = {{"Infant", SudoDifficulty::Infant},       {"Easy", SudoDifficulty::Easy},
+                  {"Challenge", SudoDifficulty::Challenge}, {"Normal", SudoDifficulty::Normal},
+                  {"Hard", SudoDifficulty::Hard},           {"Special", SudoDifficulty::Special}};
     for (const auto& entry : kNames) {
         if (text == entry.name || text == std::to_string(static_cast<int>(entry.difficulty))) return entry.difficulty;
     }
     return std::nullopt;
 }
 
-std::optional<std::chrono::year_month_day> ParseDate(const std::string& text) {
+std::optional<std::chrono::year_month_day> ParseDate(const std::string& text)
+{
     int year = 0;
     unsigned month = 0;
     unsigned day = 0;
@@ -40,11 +43,13 @@ std::optional<std::chrono::year_month_day> ParseDate(const std::string& text) {
 
 }  // namespace
 
-int DealCommand(const Arguments& arguments) {
+int DealCommand(const Arguments& arguments)
+{
     const std::optional<SudoDifficulty> difficulty = ParseDifficulty(arguments.Text("difficulty", ""));
     const std::optional<std::uint64_t> count = arguments.Number("count");
     if (!difficulty || !count) {
-        std::fputs("deal needs --difficulty Infant|Easy|Normal|Hard|Special|Challenge (or its number) and --count N\n", stderr);
+        std::fputs("deal needs --difficulty Infant|Easy|Normal|Hard|Special|Challenge (or its number) and --count N\n",
+                   stderr);
         return 2;
     }
     if (arguments.options.count("seed") && !arguments.Number("seed")) {
@@ -72,19 +77,22 @@ int DealCommand(const Arguments& arguments) {
         // A fresh helper and source per board, as the game makes them for every deal.
         SeededRandom random(seed + i);
         SudokuDataHelper helper(random, {[&](std::string_view name) { return ReadTextFile(sets / name); },
-                                          [reduced](SudoDifficulty) { return reduced; }, IsEasierThan});
+                                         [reduced](SudoDifficulty) { return reduced; }, IsEasierThan});
         Grid board;
         Grid answer;
         BoardResult result = BoardResult::Ready;
         if (date) {
-            const std::chrono::year_month_day day{std::chrono::sys_days(*date) + std::chrono::days(static_cast<long>(i))};
-            result = helper.GetDailySudokuData(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+            const std::chrono::year_month_day day{std::chrono::sys_days(*date) +
+                                                  std::chrono::days(static_cast<long>(i))};
+            result = helper.GetDailySudokuData(static_cast<int>(day.year()),
+                                               static_cast<int>(static_cast<unsigned>(day.month())),
                                                static_cast<int>(static_cast<unsigned>(day.day())), board, answer);
         } else {
             result = helper.GetSudokuData(*difficulty, board, answer);
         }
         if (result != BoardResult::Ready) {
-            std::fprintf(stderr, "no board: the set %s in %s is %s\n", std::string(SetAssetName(*difficulty)).c_str(), sets.string().c_str(),
+            std::fprintf(stderr, "no board: the set %s in %s is %s\n", std::string(SetAssetName(*difficulty)).c_str(),
+                         sets.string().c_str(),
                          result == BoardResult::MissingSet ? "missing" : "without a usable puzzle");
             return 1;
         }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "puzzle/board_preparation.hpp"
-#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/random_source.hpp"
 #include "puzzle/set_reader.hpp"
+#include "puzzle/steps/band_grade.hpp"
 #include "puzzle/steps/step_finder.hpp"
 #include "puzzle/sudoku_helper.hpp"
 #include "puzzle/text_file.hpp"
@@ -25,22 +25,27 @@ struct Histogram {
     int boards = 0;
 };
 
-void PrintHistogram(const char* label, const Histogram& histogram) {
+void PrintHistogram(const char* label, const Histogram& histogram)
+{
     std::printf("  %-28s", label);
     for (int t = 0; t < kTechniqueCount; ++t) {
         const int count = histogram.hardest[static_cast<std::size_t>(t)];
         if (count) std::printf(" %s %d", std::string(TechniqueName(static_cast<Technique>(t))).c_str(), count);
     }
-    std::printf("  (%.1f steps a board)\n", histogram.boards ? static_cast<double>(histogram.steps) / histogram.boards : 0.0);
+    std::printf("  (%.1f steps a board)\n",
+                histogram.boards ? static_cast<double>(histogram.steps) / histogram.boards : 0.0);
     std::printf("  %-28s", "  bands");
     for (int b = 0; b < kBandCount; ++b) {
         const int count = histogram.bands[static_cast<std::size_t>(b)];
-        if (count) std::printf(" %s %d (%.1f%%)", std::string(BandName(static_cast<Band>(b))).c_str(), count, 100.0 * count / histogram.boards);
+        if (count)
+            std::printf(" %s %d (%.1f%%)", std::string(BandName(static_cast<Band>(b))).c_str(), count,
+                        100.0 * count / histogram.boards);
     }
     std::printf("\n");
 }
 
-void Count(Histogram& histogram, const Grid& board) {
+void Count(Histogram& histogram, const Grid& board)
+{
     const SolveReport report = SolveLogically(board);
     const Technique hardest = report.solved ? report.hardest : Technique::None;
     ++histogram.hardest[static_cast<std::size_t>(hardest)];
@@ -49,7 +54,8 @@ void Count(Histogram& histogram, const Grid& board) {
     ++histogram.boards;
 }
 
-bool GradeFile(const std::string& path, std::uint64_t seed) {
+bool GradeFile(const std::string& path, std::uint64_t seed)
+{
     const auto text = ReadTextFile(path);
     if (!text) {
         std::printf("%s: cannot be read\n", path.c_str());
@@ -67,17 +73,19 @@ bool GradeFile(const std::string& path, std::uint64_t seed) {
         if (const auto puzzle = entry.GetResource(side)) Count(stored, *puzzle);
     }
     PrintHistogram("as stored", stored);
-    for (const SudoDifficulty difficulty : {SudoDifficulty::Infant, SudoDifficulty::Easy, SudoDifficulty::Challenge, SudoDifficulty::Normal,
-                                            SudoDifficulty::Hard, SudoDifficulty::Special}) {
+    for (const SudoDifficulty difficulty : {SudoDifficulty::Infant, SudoDifficulty::Easy, SudoDifficulty::Challenge,
+                                            SudoDifficulty::Normal, SudoDifficulty::Hard, SudoDifficulty::Special}) {
         if (SideOf(difficulty) != side) continue;
         const SudoInfo info = DifficultyInfo(difficulty, false);
         Histogram dealt;
         for (std::size_t i = 0; i < read.entries.size(); ++i) {
             SeededRandom random(DeriveSeed(seed, i));
             Grid board, answer;
-            if (PrepareBoard(read.entries[i], info, random, board, answer, DealRulesFor(difficulty, IsEasierThan))) Count(dealt, board);
+            if (PrepareBoard(read.entries[i], info, random, board, answer, DealRulesFor(difficulty, IsEasierThan)))
+                Count(dealt, board);
         }
-        const std::string label = std::string(SudokuHelper::GetDifficultyKey(difficulty)) + " (" + std::to_string(info.holes) + " empty)";
+        const std::string label = std::string(SudokuHelper::GetDifficultyKey(difficulty)) + " (" +
+                                  std::to_string(info.holes) + " empty)";
         PrintHistogram(label.c_str(), dealt);
     }
     return true;
@@ -85,7 +93,8 @@ bool GradeFile(const std::string& path, std::uint64_t seed) {
 
 }  // namespace
 
-int GradeCommand(const Arguments& arguments) {
+int GradeCommand(const Arguments& arguments)
+{
     if (arguments.words.empty()) {
         std::fputs("give one or more set files\n", stderr);
         return 2;

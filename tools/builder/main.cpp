@@ -39,7 +39,8 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace Zelto::Sudoku::Tool;
     if (argc < 2) {
         std::fputs(kUsage, stderr);

@@ -9,7 +9,8 @@
 namespace Zelto::Sudoku::Tool {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     constexpr std::string_view kBlank = " \t\r";
     const std::size_t first = text.find_first_not_of(kBlank);
     if (first == std::string_view::npos) return {};
@@ -18,7 +19,8 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-PuzzleText ReadPuzzle(std::string_view text) {
+PuzzleText ReadPuzzle(std::string_view text)
+{
     PuzzleText read;
     read.grid = ParseGridText(text);
     if (!read.grid) {
@@ -30,7 +32,8 @@ PuzzleText ReadPuzzle(std::string_view text) {
     return read;
 }
 
-int AnswerEachLine(std::istream& in, std::FILE* out, std::FILE* warnings, const AnswerFn& answer) {
+int AnswerEachLine(std::istream& in, std::FILE* out, std::FILE* warnings, const AnswerFn& answer)
+{
     int status = 0;
     std::string line;
     for (long number = 1; std::getline(in, line); ++number) {

@@ -26,7 +26,8 @@ struct SetCheck {
     bool mixed_sides = false;
 };
 
-SetCheck CheckEntries(const SetReadResult& read) {
+SetCheck CheckEntries(const SetReadResult& read)
+{
     SetCheck check;
     check.read = read.entries.size();
     check.skipped = read.skipped;
@@ -49,7 +50,8 @@ SetCheck CheckEntries(const SetReadResult& read) {
     return check;
 }
 
-bool ValidateFile(const std::string& path, bool fix) {
+bool ValidateFile(const std::string& path, bool fix)
+{
     const auto text = ReadTextFile(path);
     if (!text) {
         std::printf("%s: cannot be read\n", path.c_str());
@@ -58,12 +60,15 @@ bool ValidateFile(const std::string& path, bool fix) {
     const SetReadResult read = ReadPuzzleSet(*text, 0);
     const SetCheck check = CheckEntries(read);
     std::printf("%s: %zu good of %zu entries", path.c_str(), check.good.sudoDatas.size(), check.read + check.skipped);
-    if (!check.good.sudoDatas.empty()) std::printf(", empty cells %d..%d, %zu solved by deduction", check.min_holes, check.max_holes, check.deduced);
-    std::printf("\n  malformed or out of range: %zu, givens differ from answer: %zu, not exactly one solution equal to the answer: %zu\n",
+    if (!check.good.sudoDatas.empty())
+        std::printf(", empty cells %d..%d, %zu solved by deduction", check.min_holes, check.max_holes, check.deduced);
+    std::printf("\n  malformed or out of range: %zu, givens differ from answer: %zu, not exactly one solution equal to "
+                "the answer: %zu\n",
                 check.skipped, check.mismatched, check.not_unique);
     if (!read.well_formed) std::printf("  not a well-formed set file: %s\n", read.error.c_str());
     if (check.mixed_sides) std::puts("  the set mixes 6 x 6 and 9 x 9 puzzles");
-    const bool ok = read.well_formed && !check.mixed_sides && check.good.sudoDatas.size() == check.read + check.skipped && check.read > 0;
+    const bool ok = read.well_formed && !check.mixed_sides &&
+                    check.good.sudoDatas.size() == check.read + check.skipped && check.read > 0;
     if (fix && !ok) {
         const bool written = WriteTextFile(path, check.good.ToJson());
         std::printf("  %s\n", written ? "rewritten with the good entries only" : "could not be rewritten");
@@ -73,7 +78,8 @@ bool ValidateFile(const std::string& path, bool fix) {
 
 }  // namespace
 
-int ValidateCommand(const Arguments& arguments) {
+int ValidateCommand(const Arguments& arguments)
+{
     if (arguments.words.empty()) {
         std::fputs("give one or more set files\n", stderr);
         return 2;

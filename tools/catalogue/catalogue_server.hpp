@@ -15,10 +15,10 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -81,7 +81,8 @@ public:
             ::close(listener);
             return nullptr;
         }
-        return std::unique_ptr<CatalogueServer>(new CatalogueServer(std::move(folder), listener, ntohs(address.sin_port)));
+        return std::unique_ptr<CatalogueServer>(
+            new CatalogueServer(std::move(folder), listener, ntohs(address.sin_port)));
     }
 
     ~CatalogueServer()
@@ -203,7 +204,9 @@ private:
             if (mode == Release::Unavailable) {
                 return {503, "", "text/plain"};
             }
-            const std::string url = mode == Release::Answer ? Origin() + std::string(files) + path.substr(release.size()) : "";
+            const std::string url = mode == Release::Answer
+                                        ? Origin() + std::string(files) + path.substr(release.size())
+                                        : "";
             return {200, "{\"Url\":\"" + url + "\"}", "application/json"};
         }
         for (std::string_view prefix : {test, files}) {
@@ -235,8 +238,8 @@ private:
         const std::string body = redirect ? std::string() : response.body;
         std::string out = "HTTP/1.1 " + std::to_string(response.status) + (response.status == 200 ? " OK" : " Error") +
                           "\r\nContent-Type: " + response.type +
-                          (redirect ? "\r\nLocation: " + response.body : std::string()) + "\r\nContent-Length: " +
-                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+                          (redirect ? "\r\nLocation: " + response.body : std::string()) +
+                          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         std::size_t sent = 0;
         while (sent < out.size()) {
             const ssize_t n = ::send(client, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);

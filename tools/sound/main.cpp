@@ -11,7 +11,8 @@ using namespace zs::sound;
 
 // A soft wooden "tock": a short falling sine with a low body and a breath of dull noise.
 // Every part starts with a few milliseconds of rise, so nothing clicks harshly.
-std::vector<Track> Button() {
+std::vector<Track> Button()
+{
     Track t;
     AddGlide(t, 0, 1500, 900, 0.075f, 0.55f, 0.002f, 0.012f);
     AddGlide(t, 0, 520, 430, 0.075f, 0.45f, 0.003f, 0.018f);
@@ -27,7 +28,8 @@ std::vector<Track> Button() {
 const Partials kBell{{1.0f, 2.0f, 3.0f, 4.07f}, {1.0f, 0.38f, 0.14f, 0.06f}, {3.2f, 5.5f, 8.0f, 12.0f}};
 
 // C major rising in quick steps, then a held chord with the top octave on it.
-Track Victory() {
+Track Victory()
+{
     Track t;
     const float c5 = 523.25f, e5 = 659.26f, g5 = 783.99f, c6 = 1046.5f, e6 = 1318.5f;
     const float steps[4] = {c5, e5, g5, c6};
@@ -40,7 +42,8 @@ Track Victory() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: zs_sound <button.wav> <victory.wav>\n");
         return 2;

@@ -9,11 +9,13 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-void Reserve(Track& out, size_t end) {
+void Reserve(Track& out, size_t end)
+{
     if (out.size() < end) out.resize(end, 0.0f);
 }
 
-float Attack(float t, float attack) {
+float Attack(float t, float attack)
+{
     if (t >= attack) return 1.0f;
     return 0.5f - 0.5f * std::cos(3.14159265f * t / attack);
 }
@@ -23,7 +25,8 @@ struct Comb {
     std::vector<float> line;
     size_t at = 0;
     float store = 0;
-    float Run(float in, float feedback, float damp) {
+    float Run(float in, float feedback, float damp)
+    {
         const float out = line[at];
         store = out * (1 - damp) + store * damp;
         line[at] = in + store * feedback;
@@ -35,7 +38,8 @@ struct Comb {
 struct AllPass {
     std::vector<float> line;
     size_t at = 0;
-    float Run(float in) {
+    float Run(float in)
+    {
         const float held = line[at];
         const float out = held - in;
         line[at] = in + held * 0.5f;
@@ -46,22 +50,21 @@ struct AllPass {
 
 }  // namespace
 
-void AddStruck(Track& out, float start, float freq, float length, float gain, float attack,
-               const Partials& voice) {
+void AddStruck(Track& out, float start, float freq, float length, float gain, float attack, const Partials& voice)
+{
     const size_t first = size_t(start * kRate), count = size_t(length * kRate);
     Reserve(out, first + count);
     for (size_t i = 0; i < count; ++i) {
         const float t = float(i) / kRate;
         float s = 0;
         for (size_t k = 0; k < voice.ratios.size(); ++k)
-            s += voice.levels[k] * std::exp(-voice.decays[k] * t) *
-                 std::sin(kTwoPi * freq * voice.ratios[k] * t);
+            s += voice.levels[k] * std::exp(-voice.decays[k] * t) * std::sin(kTwoPi * freq * voice.ratios[k] * t);
         out[first + i] += gain * Attack(t, attack) * s;
     }
 }
 
-void AddGlide(Track& out, float start, float f0, float f1, float length, float gain, float attack,
-              float tau) {
+void AddGlide(Track& out, float start, float f0, float f1, float length, float gain, float attack, float tau)
+{
     const size_t first = size_t(start * kRate), count = size_t(length * kRate);
     Reserve(out, first + count);
     float phase = 0;
@@ -73,7 +76,8 @@ void AddGlide(Track& out, float start, float f0, float f1, float length, float g
     }
 }
 
-void AddSoftNoise(Track& out, float start, float length, float gain, float tau, float cutoff, unsigned seed) {
+void AddSoftNoise(Track& out, float start, float length, float gain, float tau, float cutoff, unsigned seed)
+{
     const size_t first = size_t(start * kRate), count = size_t(length * kRate);
     Reserve(out, first + count);
     // Two one-pole low-passes in a row roll the hiss off well above the cut-off.
@@ -90,7 +94,8 @@ void AddSoftNoise(Track& out, float start, float length, float gain, float tau, 
     }
 }
 
-Track Room(const Track& dry, float wet, float spread) {
+Track Room(const Track& dry, float wet, float spread)
+{
     static constexpr int kCombs[4] = {1557, 1617, 1491, 1422};
     static constexpr int kPasses[2] = {556, 441};
     std::vector<Comb> combs;
@@ -107,7 +112,8 @@ Track Room(const Track& dry, float wet, float spread) {
     return out;
 }
 
-void Finish(std::vector<Track>& channels, float peak, float fade) {
+void Finish(std::vector<Track>& channels, float peak, float fade)
+{
     float loudest = 0;
     for (const Track& t : channels)
         for (float s : t) loudest = std::max(loudest, std::abs(s));
@@ -117,8 +123,7 @@ void Finish(std::vector<Track>& channels, float peak, float fade) {
         for (size_t i = 0; i < t.size(); ++i) {
             t[i] *= scale;
             const size_t left = t.size() - i;
-            if (left <= fade_count)
-                t[i] *= 0.5f - 0.5f * std::cos(3.14159265f * float(left) / float(fade_count));
+            if (left <= fade_count) t[i] *= 0.5f - 0.5f * std::cos(3.14159265f * float(left) / float(fade_count));
         }
     }
 }

@@ -15,8 +15,7 @@ using Track = std::vector<float>;
 struct Partials {
     std::vector<float> ratios, levels, decays;
 };
-void AddStruck(Track& out, float start, float freq, float length, float gain, float attack,
-               const Partials& voice);
+void AddStruck(Track& out, float start, float freq, float length, float gain, float attack, const Partials& voice);
 
 // A sine whose pitch glides exponentially from `f0` to `f1`, shaped by a quick attack and an
 // exponential decay of time constant `tau` seconds.

@@ -9,13 +9,15 @@ namespace zs::sound {
 
 namespace {
 
-void Put(std::string& out, uint32_t v, int bytes) {
+void Put(std::string& out, uint32_t v, int bytes)
+{
     for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
 
-bool SaveWav(const std::vector<Track>& channels, const std::string& path) {
+bool SaveWav(const std::vector<Track>& channels, const std::string& path)
+{
     if (channels.empty()) return false;
     const size_t frames = channels[0].size();
     const uint32_t n = uint32_t(channels.size()), data_bytes = uint32_t(frames * n * 2);

@@ -17,8 +17,7 @@ public:
 
     MemoryBundle(std::string name, const Entries& entries)
         : AssetBundle(std::move(name), NamesOf(entries)), contents_(entries.begin(), entries.end())
-    {
-    }
+    {}
 
     static std::unique_ptr<MemoryBundle> Make(std::string name, const Entries& entries)
     {

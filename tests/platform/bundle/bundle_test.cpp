@@ -87,9 +87,8 @@ TEST(BundleTest, LookupsThatLeaveTheBundleAreRefused)
     auto bundle = OpenOk(SampleZip());
     ASSERT_TRUE(bundle);
     const std::pair<const char*, Errc> cases[] = {
-        {"../evil.txt", Errc::UnsafeName},         {"/bg_6.png", Errc::UnsafeName},
-        {"Scenes/../bg_6.png", Errc::UnsafeName},  {"..\\evil.txt", Errc::UnsafeName},
-        {"", Errc::UnsafeName},                    {"Music/Button.mp3", Errc::NotFound},
+        {"../evil.txt", Errc::UnsafeName},  {"/bg_6.png", Errc::UnsafeName}, {"Scenes/../bg_6.png", Errc::UnsafeName},
+        {"..\\evil.txt", Errc::UnsafeName}, {"", Errc::UnsafeName},          {"Music/Button.mp3", Errc::NotFound},
     };
     for (const auto& [name, code] : cases) {
         SCOPED_TRACE(name);

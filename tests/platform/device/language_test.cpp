@@ -9,16 +9,26 @@ namespace {
 TEST(LanguageTest, LocalesMapOntoLanguages)
 {
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"en_US.UTF-8", SystemLanguage::English},         {"de_DE.UTF-8", SystemLanguage::German},
-        {"ja_JP", SystemLanguage::Japanese},              {"ru_RU.KOI8-R", SystemLanguage::Russian},
-        {"nl_BE@euro", SystemLanguage::Dutch},            {"pt_BR", SystemLanguage::Portuguese},
-        {"nb_NO.UTF-8", SystemLanguage::Norwegian},       {"sr_RS@latin", SystemLanguage::SerboCroatian},
-        {"he_IL", SystemLanguage::Hebrew},                {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-        {"zh_SG", SystemLanguage::ChineseSimplified},     {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-        {"zh_HK", SystemLanguage::ChineseTraditional},    {"zh-Hant-TW", SystemLanguage::ChineseTraditional},
-        {"zh", SystemLanguage::Chinese},                  {"C", SystemLanguage::English},
-        {"POSIX", SystemLanguage::English},               {"C.UTF-8", SystemLanguage::English},
-        {"tlh_KX", SystemLanguage::Unknown},              {"x", SystemLanguage::Unknown},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"de_DE.UTF-8", SystemLanguage::German},
+        {"ja_JP", SystemLanguage::Japanese},
+        {"ru_RU.KOI8-R", SystemLanguage::Russian},
+        {"nl_BE@euro", SystemLanguage::Dutch},
+        {"pt_BR", SystemLanguage::Portuguese},
+        {"nb_NO.UTF-8", SystemLanguage::Norwegian},
+        {"sr_RS@latin", SystemLanguage::SerboCroatian},
+        {"he_IL", SystemLanguage::Hebrew},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_SG", SystemLanguage::ChineseSimplified},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_HK", SystemLanguage::ChineseTraditional},
+        {"zh-Hant-TW", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"C", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"C.UTF-8", SystemLanguage::English},
+        {"tlh_KX", SystemLanguage::Unknown},
+        {"x", SystemLanguage::Unknown},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(LanguageName(LanguageFromLocale(locale)), LanguageName(language)) << locale;

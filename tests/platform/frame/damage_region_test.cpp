@@ -1,12 +1,12 @@
 // Frames that draw only what changed: after each kind of change the partly drawn picture equals a
 // whole redraw of the same state, pixel for pixel, and small changes really are drawn in part.
 #include "platform/headless/headless_harness.hpp"
-#include "tests/platform/headless/small_harness.hpp"
 #include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/mask.hpp"
 #include "platform/view/text.hpp"
 #include "platform/view/tween_targets.hpp"
+#include "tests/platform/headless/small_harness.hpp"
 #include "tests/platform/render/ring_picture.hpp"
 
 #include <filesystem>
@@ -67,31 +67,53 @@ Element& Popup(HeadlessHarness& h, bool dim)
 }
 
 const Change kChanges[] = {
-    {"Move", true, [](HeadlessHarness&, Scene& s) { s.card->Rect().SetAnchoredPosition({93.3F, -517.7F}); }},
-    {"Scale", true, [](HeadlessHarness&, Scene& s) { s.icon->Rect().SetLocalScale({0.63F, 0.63F, 1}); }},
+    {"Move", true,
+     [](HeadlessHarness&, Scene& s) {
+         s.card->Rect().SetAnchoredPosition({93.3F, -517.7F});
+     }},
+    {"Scale", true,
+     [](HeadlessHarness&, Scene& s) {
+         s.icon->Rect().SetLocalScale({0.63F, 0.63F, 1});
+     }},
     {"Fade", true, [](HeadlessHarness&, Scene& s) { s.cardImage->SetAlpha(0.45F); }},
     {"GroupFade", true, [](HeadlessHarness&, Scene& s) { s.group->SetAlpha(0.3F); }},
-    {"Colour", true, [](HeadlessHarness&, Scene& s) { s.label->SetColor({0.9F, 0.1F, 0.2F, 1}); }},
+    {"Colour", true,
+     [](HeadlessHarness&, Scene& s) {
+         s.label->SetColor({0.9F, 0.1F, 0.2F, 1});
+     }},
     {"Text", true, [](HeadlessHarness&, Scene& s) { s.label->SetText("Daily Challenge 12:07"); }},
     {"Rotate", true, [](HeadlessHarness&, Scene& s) { s.icon->Rect().SetRotation(33.0F); }},
-    {"PictureGrows", true, [](HeadlessHarness&, Scene& s) { s.picture->Rect().SetLocalScale({1.07F, 1.07F, 1}); }},
+    {"PictureGrows", true,
+     [](HeadlessHarness&, Scene& s) {
+         s.picture->Rect().SetLocalScale({1.07F, 1.07F, 1});
+     }},
     {"RingsGrowAndFade", true,
      [](HeadlessHarness&, Scene& s) {
          s.rings[1]->Rect().SetLocalScale({0.83F, 0.83F, 1});
          s.ringImages[2]->SetAlpha(0.35F);
      }},
-    {"WidestRingShrinks", true, [](HeadlessHarness&, Scene& s) { s.rings[0]->Rect().SetLocalScale({0.71F, 0.71F, 1}); }},
+    {"WidestRingShrinks", true,
+     [](HeadlessHarness&, Scene& s) {
+         s.rings[0]->Rect().SetLocalScale({0.71F, 0.71F, 1});
+     }},
     {"ClippedChildMoves", true,
-     [](HeadlessHarness&, Scene& s) { s.clipped->Rect().SetAnchoredPosition({61.0F, -17.0F}); }},
+     [](HeadlessHarness&, Scene& s) {
+         s.clipped->Rect().SetAnchoredPosition({61.0F, -17.0F});
+     }},
     {"BareMaskGrowsOverItsChild", true,
-     [](HeadlessHarness&, Scene& s) { s.porthole->Rect().SetSizeDelta({260.0F, 150.0F}); }},
+     [](HeadlessHarness&, Scene& s) {
+         s.porthole->Rect().SetSizeDelta({260.0F, 150.0F});
+     }},
     {"Deactivate", true, [](HeadlessHarness&, Scene& s) { s.card->SetActive(false); }},
     {"Activate", true, [](HeadlessHarness&, Scene& s) { s.hidden->SetActive(true); }},
     {"Destroy", true, [](HeadlessHarness&, Scene& s) { s.icon->Destroy(); }},
     {"Reorder", false, [](HeadlessHarness&, Scene& s) { s.card->SetAsLastSibling(); }},
     {"ScreenOpensOver", true, [](HeadlessHarness& h, Scene&) { Popup(h, false); }},
     {"DimmedScreenOpensOver", false, [](HeadlessHarness& h, Scene&) { Popup(h, true); }},
-    {"ClearColour", false, [](HeadlessHarness& h, Scene&) { h.GetWorld().SetClearColor({0.2F, 0.3F, 0.1F, 1}); }},
+    {"ClearColour", false,
+     [](HeadlessHarness& h, Scene&) {
+         h.GetWorld().SetClearColor({0.2F, 0.3F, 0.1F, 1});
+     }},
 };
 
 class DamageSceneTest : public ::testing::Test {
@@ -103,8 +125,8 @@ protected:
         const std::filesystem::path own = std::filesystem::path(testing::TempDir()) / "damage-region-pictures";
         std::filesystem::create_directories(own);
         const std::vector<std::uint8_t> ring = render::RingPng(200);
-        std::ofstream(own / "ring.png", std::ios::binary).write(reinterpret_cast<const char*>(ring.data()),
-                                                                 static_cast<std::streamsize>(ring.size()));
+        std::ofstream(own / "ring.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(ring.data()), static_cast<std::streamsize>(ring.size()));
         h_->UseAssetFolders({std::filesystem::path(ZS_BINARY_DIR) / "builtin", own});
         World& world = h_->GetWorld();
         Element& canvas = world.CreateElement("Screen");
@@ -190,8 +212,8 @@ protected:
         int differing = 0;
         for (std::size_t i = 0; i < whole.size(); ++i) {
             if (partly[i] != whole[i] && differing++ == 0) {
-                ADD_FAILURE() << "first stale pixel at " << i % width << "," << i / width << ": " << std::hex << partly[i]
-                              << " drawn, " << whole[i] << " whole";
+                ADD_FAILURE() << "first stale pixel at " << i % width << "," << i / width << ": " << std::hex
+                              << partly[i] << " drawn, " << whole[i] << " whole";
             }
         }
         EXPECT_EQ(differing, 0);
@@ -210,8 +232,8 @@ TEST_P(DamageRegionTest, APartlyDrawnFrameEqualsAWholeRedraw)
     h_->Advance(0.0F);
     const render::FramePlan plan = h_->Runner().LastPlan();
     ASSERT_TRUE(plan.draw) << "the change was not drawn at all";
-    EXPECT_EQ(!plan.full, change.partial) << "area " << plan.area.x << "," << plan.area.y << " " << plan.area.w << "x"
-                                          << plan.area.h;
+    EXPECT_EQ(!plan.full, change.partial)
+        << "area " << plan.area.x << "," << plan.area.y << " " << plan.area.w << "x" << plan.area.h;
     ExpectPartlyDrawnEqualsWhole();
 }
 
@@ -312,5 +334,5 @@ TEST_F(DamageSceneTest, AChangeOnlyPartlyUnderACoverIsDrawn)
 INSTANTIATE_TEST_SUITE_P(Changes, DamageRegionTest, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

@@ -94,9 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{"FocusGained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), {LifecycleEvent::FocusGained}},
                     SignalCase{"WindowClosed", WindowEvent(SDL_WINDOWEVENT_CLOSE), {LifecycleEvent::QuitRequested}},
                     SignalCase{"QuitOrSignal", Plain(SDL_QUIT), {LifecycleEvent::QuitRequested}},
-                    SignalCase{"PhoneToBackground", Plain(SDL_APP_WILLENTERBACKGROUND),
+                    SignalCase{"PhoneToBackground",
+                               Plain(SDL_APP_WILLENTERBACKGROUND),
                                {LifecycleEvent::FocusLost, LifecycleEvent::Paused}},
-                    SignalCase{"PhoneToForeground", Plain(SDL_APP_DIDENTERFOREGROUND),
+                    SignalCase{"PhoneToForeground",
+                               Plain(SDL_APP_DIDENTERFOREGROUND),
                                {LifecycleEvent::Resumed, LifecycleEvent::FocusGained}},
                     SignalCase{"Resized", WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), {}}),
     [](const testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
@@ -124,7 +126,7 @@ TEST(EventTranslator, OtherKeysCarryTheirMeaningAndModifiers)
 TEST(EventTranslator, MousePressesMapIntoTheLetterboxAndPairUp)
 {
     EventTranslator t;
-    t.SetLetterbox(Letterbox::Fit(1000, 960, 1000, 960)); // area starts at x 230
+    t.SetLetterbox(Letterbox::Fit(1000, 960, 1000, 960));  // area starts at x 230
     EXPECT_TRUE(t.Translate(Mouse(SDL_MOUSEBUTTONUP, 300, 10)).empty()) << "an up without a down";
     const PointerInput down = Only<PointerInput>(t.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 300, 10)));
     EXPECT_EQ(down.phase, PointerPhase::Down);
@@ -155,5 +157,5 @@ TEST(EventTranslator, FingersBecomePointersFromOneUp)
     EXPECT_TRUE(t.Translate(Finger(SDL_FINGERMOTION, 1234, 0.2F, 0.2F)).empty()) << "an unknown finger";
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

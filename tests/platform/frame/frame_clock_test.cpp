@@ -84,5 +84,5 @@ TEST_F(FrameClockTest, TargetFrameRateIsSixtyAndStaysPositive)
     EXPECT_EQ(clock_.TargetFrameRate(), 1);
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

@@ -45,5 +45,5 @@ TEST(Letterbox, TouchPositionsAreFractionsOfTheWholeWindow)
     EXPECT_EQ(box.FromNormalized(0.0F, 0.1F), (Vec2{0.0F, 0.0F}));
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

@@ -54,7 +54,8 @@ TEST_F(SignalsTest, UnsubscribingDuringACallStopsLaterCalls)
                             log_.push_back("a");
                             signals_.Unsubscribe(b);
                         },
-                        {}, {}});
+                        {},
+                        {}});
     b = Listen("b");
     signals_.Emit(LifecycleEvent::Paused);
     EXPECT_EQ(log_, (std::vector<std::string>{"a"}));
@@ -66,7 +67,8 @@ TEST_F(SignalsTest, SubscribingDuringACallTakesEffectNextEvent)
                             log_.push_back("a");
                             Listen("late");
                         },
-                        {}, {}});
+                        {},
+                        {}});
     signals_.Emit(LifecycleEvent::Paused);
     EXPECT_EQ(log_, (std::vector<std::string>{"a"}));
     signals_.Emit(LifecycleEvent::QuitRequested);
@@ -85,5 +87,5 @@ TEST_F(SignalsTest, AListenerMayUnsubscribeItself)
     EXPECT_EQ(calls, 1);
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

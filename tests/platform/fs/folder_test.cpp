@@ -14,10 +14,18 @@ using zs::platform::testing::TempFolder;
 TEST(SafePathTest, NamesThatWouldLeaveTheFolderAreRefused)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"game.json", true},        {"Android/local.assetbundle", true}, {"./a", true},
-        {"a..b", true},             {"..a/b", true},                     {"a/", true},
-        {"..", false},              {"../x", false},                     {"a/../../x", false},
-        {"a/..", false},            {"/etc/passwd", false},              {"", false},
+        {"game.json", true},
+        {"Android/local.assetbundle", true},
+        {"./a", true},
+        {"a..b", true},
+        {"..a/b", true},
+        {"a/", true},
+        {"..", false},
+        {"../x", false},
+        {"a/../../x", false},
+        {"a/..", false},
+        {"/etc/passwd", false},
+        {"", false},
         {std::string("a\0b", 3), false},
     };
     for (const auto& [name, safe] : cases) {
@@ -52,7 +60,7 @@ TEST_F(FolderTest, WritesReplaceWholeFilesAndLeaveNoTemporaries)
     ASSERT_TRUE(data.WriteText("device_id", "second, longer"));
     EXPECT_EQ(data.ReadText("device_id").Value(), "second, longer");
     EXPECT_EQ(data.List().Value(), std::vector<std::string>{"device_id"});
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat((data.Root() / "device_id").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }

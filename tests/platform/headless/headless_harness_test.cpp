@@ -292,5 +292,5 @@ TEST_F(FrameRunnerTest, ALongStallCountsAQuarterSecond)
     EXPECT_FLOAT_EQ(world_.Time().unscaledDeltaTime, kMaxFrameSeconds);
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

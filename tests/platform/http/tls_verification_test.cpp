@@ -80,8 +80,8 @@ TEST(TlsVerificationTest, ASelfSignedServerIsRefused)
     zs::platform::testing::TempFolder folder;
     const std::string key = (folder / "key.pem").string();
     const std::string cert = (folder / "cert.pem").string();
-    if (RunQuietly({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-                    "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}) != 0) {
+    if (RunQuietly({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                    "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}) != 0) {
         GTEST_SKIP() << "openssl is not available to make a certificate";
     }
     int output = -1;

@@ -49,35 +49,35 @@ TEST_P(BadRun, IsAnErrorThatSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRun,
-    ::testing::Values(
-        BadRunCase{"ScriptIsAFolder", [](Options& o, const auto& dir) { o.script = dir; },
-                   "is a folder, not a file", ""},
-        BadRunCase{"ScriptIsADevice", [](Options& o, const auto&) { o.script = "/dev/zero"; },
-                   "zelto-sudoku: --script: /dev/zero is not a regular file", ""},
-        BadRunCase{"ScriptIsAPipe",
-                   [](Options& o, const auto& dir) {
-                       ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-                       o.script = dir / "pipe";
-                   },
-                   "pipe is not a regular file", ""},
-        BadRunCase{"RenderIsADevice",
-                   [](Options& o, const auto& dir) {
-                       o.render = "/dev/zero";
-                       o.out = dir / "x.png";
-                   },
-                   "zelto-sudoku: --render: /dev/zero is not a regular file", ""},
-        BadRunCase{"RenderNamesTheWholePath",
-                   [](Options& o, const auto& dir) {
-                       o.render = Written(dir / "zelto-sudoku", "not a template");
-                       o.out = dir / "x.png";
-                   },
-                   "zelto-sudoku: /", ""},
-        BadRunCase{"OutOnAFullDisk", [](Options& o, const auto&) { o.out = "/dev/full"; },
-                   "zelto-sudoku: cannot write /dev/full", ""},
-        BadRunCase{"ShotOnAFullDisk",
-                   [](Options& o, const auto& dir) { o.script = Written(dir / "s.script", "shot /dev/full\n"); },
-                   "s.script:1: cannot write /dev/full", "wrote"}),
+    ::testing::Values(BadRunCase{"ScriptIsAFolder", [](Options& o, const auto& dir) { o.script = dir; },
+                                 "is a folder, not a file", ""},
+                      BadRunCase{"ScriptIsADevice", [](Options& o, const auto&) { o.script = "/dev/zero"; },
+                                 "zelto-sudoku: --script: /dev/zero is not a regular file", ""},
+                      BadRunCase{"ScriptIsAPipe",
+                                 [](Options& o, const auto& dir) {
+                                     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+                                     o.script = dir / "pipe";
+                                 },
+                                 "pipe is not a regular file", ""},
+                      BadRunCase{"RenderIsADevice",
+                                 [](Options& o, const auto& dir) {
+                                     o.render = "/dev/zero";
+                                     o.out = dir / "x.png";
+                                 },
+                                 "zelto-sudoku: --render: /dev/zero is not a regular file", ""},
+                      BadRunCase{"RenderNamesTheWholePath",
+                                 [](Options& o, const auto& dir) {
+                                     o.render = Written(dir / "zelto-sudoku", "not a template");
+                                     o.out = dir / "x.png";
+                                 },
+                                 "zelto-sudoku: /", ""},
+                      BadRunCase{"OutOnAFullDisk", [](Options& o, const auto&) { o.out = "/dev/full"; },
+                                 "zelto-sudoku: cannot write /dev/full", ""},
+                      BadRunCase{
+                          "ShotOnAFullDisk",
+                          [](Options& o, const auto& dir) { o.script = Written(dir / "s.script", "shot /dev/full\n"); },
+                          "s.script:1: cannot write /dev/full", "wrote"}),
     [](const ::testing::TestParamInfo<BadRunCase>& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

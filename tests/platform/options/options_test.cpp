@@ -60,8 +60,8 @@ TEST(OptionsTest, BadArgumentsAreNamedInTheError)
 TEST(OptionsTest, HelpListsEveryOption)
 {
     const std::string help = OptionsHelp("zelto-sudoku");
-    for (const char* option : {"--help", "--headless", "--data-dir FOLDER", "--assets-dir FOLDER", "--lang LANGUAGE",
-                               "--seed N"}) {
+    for (const char* option :
+         {"--help", "--headless", "--data-dir FOLDER", "--assets-dir FOLDER", "--lang LANGUAGE", "--seed N"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     const char* argv[] = {"zelto-sudoku", "--help"};

@@ -15,7 +15,8 @@ TEST(ThreadPoolTest, RunsJobsOffTheCallingThreadAndReturnsResults)
     const auto caller = std::this_thread::get_id();
     std::vector<std::future<std::pair<int, bool>>> results;
     for (int i = 0; i < 100; ++i) {
-        results.push_back(pool.Submit([i, caller] { return std::make_pair(i * i, std::this_thread::get_id() != caller); }));
+        results.push_back(
+            pool.Submit([i, caller] { return std::make_pair(i * i, std::this_thread::get_id() != caller); }));
     }
     for (int i = 0; i < 100; ++i) {
         auto [square, elsewhere] = results[i].get();

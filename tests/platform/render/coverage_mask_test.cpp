@@ -126,5 +126,5 @@ TEST(CoverageMask, EmptySizesGiveEmptyMasks)
     EXPECT_TRUE(EllipseCoverage(-3, 4).alpha.empty());
 }
 
-} // namespace
-} // namespace zs::platform::render
+}  // namespace
+}  // namespace zs::platform::render

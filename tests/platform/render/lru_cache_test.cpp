@@ -14,7 +14,7 @@ TEST(LruCache, EvictsTheLeastRecentlyUsed)
     LruCache<std::string, int> cache(2);
     cache.Insert("a", 1);
     cache.Insert("b", 2);
-    ASSERT_NE(cache.Find("a"), nullptr); // "a" is now newer than "b"
+    ASSERT_NE(cache.Find("a"), nullptr);  // "a" is now newer than "b"
     cache.Insert("c", 3);
     EXPECT_EQ(cache.Size(), 2U);
     EXPECT_EQ(cache.Find("b"), nullptr);
@@ -48,5 +48,5 @@ TEST(LruCache, ReinsertReplacesAndOwnsMoveOnlyValues)
     EXPECT_EQ(cache.Find(1), nullptr);
 }
 
-} // namespace
-} // namespace zs::platform::render
+}  // namespace
+}  // namespace zs::platform::render

@@ -69,7 +69,8 @@ TEST_P(PixelFillTest, MatchesSdlsSoftwareRenderer)
 
 INSTANTIATE_TEST_SUITE_P(Colours, PixelFillTest,
                          testing::Values(Fill{"Opaque", {0x31, 0x58, 0xB4, 255}}, Fill{"HalfBlack", {0, 0, 0, 128}},
-                                         Fill{"FaintWhite", {255, 255, 255, 3}}, Fill{"NearlyOpaque", {200, 17, 90, 254}},
+                                         Fill{"FaintWhite", {255, 255, 255, 3}},
+                                         Fill{"NearlyOpaque", {200, 17, 90, 254}},
                                          Fill{"Tinted", {0x1B, 0x2A, 0x4A, 77}}),
                          [](const testing::TestParamInfo<Fill>& info) { return info.param.name; });
 

@@ -106,15 +106,15 @@ TEST_P(RadialPictureTest, AClipOnlyCutsThePicture)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RadialPictureTest,
-                         testing::Values(RadialCase{"HalfSize", {{120.0F, {1, 1, 1, 1}}}},
-                                         RadialCase{"SmallFaded", {{71.5F, {1, 1, 1, 0.45F}}}},
-                                         RadialCase{"LargerTinted", {{158.0F, {1.0F, 0.6F, 0.3F, 0.8F}}}},
-                                         // The home screen's ripple: three rings a third of a cycle apart.
-                                         RadialCase{"ThreeRings",
-                                                    {{150.0F, {1, 1, 1, 0.2F}}, {80.0F, {1, 1, 1, 0.95F}},
-                                                     {115.0F, {1, 1, 1, 0.8F}}}}),
-                         [](const testing::TestParamInfo<RadialCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RadialPictureTest,
+    testing::Values(RadialCase{"HalfSize", {{120.0F, {1, 1, 1, 1}}}},
+                    RadialCase{"SmallFaded", {{71.5F, {1, 1, 1, 0.45F}}}},
+                    RadialCase{"LargerTinted", {{158.0F, {1.0F, 0.6F, 0.3F, 0.8F}}}},
+                    // The home screen's ripple: three rings a third of a cycle apart.
+                    RadialCase{"ThreeRings",
+                               {{150.0F, {1, 1, 1, 0.2F}}, {80.0F, {1, 1, 1, 0.95F}}, {115.0F, {1, 1, 1, 0.8F}}}}),
+    [](const testing::TestParamInfo<RadialCase>& info) { return info.param.name; });
 
 // A partly redrawn picture leaves out the rings that do not reach the part: the pixels they would
 // not have touched must come out the same without them.

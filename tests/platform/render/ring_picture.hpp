@@ -19,7 +19,8 @@ inline std::vector<std::uint8_t> RingPng(int side)
     const float mid = static_cast<float>(side) / 2.0F;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const float t = std::hypot(static_cast<float>(x) + 0.5F - mid, static_cast<float>(y) + 0.5F - mid) / (mid - 6);
+            const float t = std::hypot(static_cast<float>(x) + 0.5F - mid, static_cast<float>(y) + 0.5F - mid) /
+                            (mid - 6);
             const float a = t > 1.0F ? std::max(0.0F, 1.0F - (t - 1.0F) * 20) * 0.6F : 0.6F * t * t;
             pixels[y * (s->pitch / 4) + x] = static_cast<std::uint32_t>(std::lround(a * 255)) << 24U | 0x4060C0U;
         }

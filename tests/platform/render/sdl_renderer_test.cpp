@@ -1,6 +1,6 @@
 // Pixels of small offscreen renders: anti-aliased edges, clips, fills, tints, text and fallback.
-#include "platform/render/offscreen_target.hpp"
 #include "platform/render/font_set.hpp"
+#include "platform/render/offscreen_target.hpp"
 #include "platform/render/text_layout.hpp"
 
 #include <SDL_image.h>
@@ -40,10 +40,7 @@ protected:
         }
         return n;
     }
-    int CountNonWhite()
-    {
-        return target_->Width() * target_->Height() - CountPixels(kWhite);
-    }
+    int CountNonWhite() { return target_->Width() * target_->Height() - CountPixels(kWhite); }
 
     std::unique_ptr<OffscreenTarget> target_;
 };
@@ -91,7 +88,8 @@ TEST_F(OffscreenTest, TranslucentRoundedRectHasNoSeamsBetweenSlices)
 {
     r().FillRoundedRect({0, 0, 64, 64}, 10.0F, Color{0, 0, 0, 0.5F});
     const std::uint32_t middle = At(32, 32);
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{32, 5}, {5, 32}, {32, 9}, {32, 10}, {9, 32}, {10, 32}, {58, 32}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{32, 5}, {5, 32}, {32, 9}, {32, 10}, {9, 32}, {10, 32}, {58, 32}}) {
         EXPECT_EQ(At(x, y), middle) << x << "," << y;
     }
 }
@@ -155,12 +153,20 @@ TEST_P(FillTest, ShowsOnlyThePart)
 INSTANTIATE_TEST_SUITE_P(
     Methods, FillTest,
     testing::Values(
-        FillCase{"HorizontalFromLeft", {FillMethod::Horizontal, 0.25F, 0, true}, {{0, 30}, {15, 30}}, {{16, 30}, {63, 30}}},
+        FillCase{
+            "HorizontalFromLeft", {FillMethod::Horizontal, 0.25F, 0, true}, {{0, 30}, {15, 30}}, {{16, 30}, {63, 30}}},
         FillCase{"HorizontalFromRight", {FillMethod::Horizontal, 0.25F, 1, true}, {{63, 30}, {48, 30}}, {{47, 30}}},
-        FillCase{"VerticalFromBottom", {FillMethod::Vertical, 0.5F, 0, true}, {{30, 63}, {30, 32}}, {{30, 31}, {30, 0}}},
+        FillCase{
+            "VerticalFromBottom", {FillMethod::Vertical, 0.5F, 0, true}, {{30, 63}, {30, 32}}, {{30, 31}, {30, 0}}},
         FillCase{"VerticalFromTop", {FillMethod::Vertical, 0.5F, 1, true}, {{30, 0}, {30, 31}}, {{30, 32}}},
-        FillCase{"RadialQuarterClockwiseFromTop", {FillMethod::Radial360, 0.25F, 0, true}, {{48, 16}}, {{16, 16}, {16, 48}, {48, 48}}},
-        FillCase{"RadialHalfCounterClockwise", {FillMethod::Radial360, 0.5F, 0, false}, {{16, 16}, {16, 48}}, {{48, 16}, {48, 48}}},
+        FillCase{"RadialQuarterClockwiseFromTop",
+                 {FillMethod::Radial360, 0.25F, 0, true},
+                 {{48, 16}},
+                 {{16, 16}, {16, 48}, {48, 48}}},
+        FillCase{"RadialHalfCounterClockwise",
+                 {FillMethod::Radial360, 0.5F, 0, false},
+                 {{16, 16}, {16, 48}},
+                 {{48, 16}, {48, 48}}},
         FillCase{"Nothing", {FillMethod::Horizontal, 0.0F, 0, true}, {}, {{0, 0}, {32, 32}, {63, 63}}}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
@@ -323,5 +329,5 @@ TEST(FontSet, MissingFallbackIsOnlyAWarning)
     ASSERT_EQ(fonts->Warnings().size(), 1U);
 }
 
-} // namespace
-} // namespace zs::platform::render
+}  // namespace
+}  // namespace zs::platform::render

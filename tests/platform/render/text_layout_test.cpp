@@ -74,5 +74,5 @@ TEST(TextLayout, RunsSplitByFaceAndCarryOffsets)
     EXPECT_FLOAT_EQ(lines[0].width, 50.0F);
 }
 
-} // namespace
-} // namespace zs::platform::render
+}  // namespace
+}  // namespace zs::platform::render

@@ -43,5 +43,5 @@ TEST(Utf8, InvalidCodePointsEncodeAsReplacement)
     EXPECT_EQ(out, "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
-} // namespace
-} // namespace zs::platform::render
+}  // namespace
+}  // namespace zs::platform::render

@@ -52,7 +52,7 @@ TEST(ScriptParser, ReadsEveryCommandForm)
 
 struct BadLine {
     const char* text;
-    const char* expected; // part of the message
+    const char* expected;  // part of the message
 };
 
 class ScriptErrors : public testing::TestWithParam<BadLine> {};
@@ -66,21 +66,15 @@ TEST_P(ScriptErrors, NameTheFileAndLine)
     EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
-                         testing::Values(BadLine{"jump 3", "unknown command 'jump'"},
-                                         BadLine{"wait soon", "not a number of seconds"},
-                                         BadLine{"wait -1", "not a number of seconds"},
-                                         BadLine{"tap", "takes a path or X Y"},
-                                         BadLine{"press A/B", "takes a path or X Y and seconds"},
-                                         BadLine{"drag A", "takes two paths"},
-                                         BadLine{"drag A B 0", "not a number of steps"},
-                                         BadLine{"key Hyper", "unknown key 'Hyper'"},
-                                         BadLine{"tap \"A/B", "quote is not closed"},
-                                         BadLine{"shot", "usage: shot"},
-                                         BadLine{"back now", "usage: back"},
-                                         BadLine{"expect A/B shown", "usage: expect"},
-                                         BadLine{"expect A/B text", "usage: expect"},
-                                         BadLine{"expect record a/b", "usage: expect"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptErrors,
+    testing::Values(BadLine{"jump 3", "unknown command 'jump'"}, BadLine{"wait soon", "not a number of seconds"},
+                    BadLine{"wait -1", "not a number of seconds"}, BadLine{"tap", "takes a path or X Y"},
+                    BadLine{"press A/B", "takes a path or X Y and seconds"}, BadLine{"drag A", "takes two paths"},
+                    BadLine{"drag A B 0", "not a number of steps"}, BadLine{"key Hyper", "unknown key 'Hyper'"},
+                    BadLine{"tap \"A/B", "quote is not closed"}, BadLine{"shot", "usage: shot"},
+                    BadLine{"back now", "usage: back"}, BadLine{"expect A/B shown", "usage: expect"},
+                    BadLine{"expect A/B text", "usage: expect"}, BadLine{"expect record a/b", "usage: expect"}));
 
 TEST(KeyNames, CoverLettersDigitsNamesAndModifiers)
 {
@@ -96,5 +90,5 @@ TEST(KeyNames, CoverLettersDigitsNamesAndModifiers)
     EXPECT_FALSE(ParseKeyName(""));
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

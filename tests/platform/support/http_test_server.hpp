@@ -17,8 +17,8 @@
 namespace zs::platform::testing {
 
 struct Route {
-    std::string response;                       // the raw bytes sent back
-    std::chrono::milliseconds delay{0};         // waited before answering
+    std::string response;                // the raw bytes sent back
+    std::chrono::milliseconds delay{0};  // waited before answering
 };
 
 // "HTTP/1.1 <status>" with a Content-Length body.
@@ -52,10 +52,7 @@ public:
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Port() const { return port_; }
     // The head (request line and headers) of the last request received.
     std::string LastRequest()

@@ -236,7 +236,8 @@ TEST_F(Dragging, EnterAndExitFollowAPressedPointer)
     Press(500);
     MoveTo(800);
     Release(800);
-    const std::vector<std::string> expected = {"Area:enter", "Area:down", "Area:exit", "Other:enter", "Area:up", "Other:exit"};
+    const std::vector<std::string> expected = {"Area:enter",  "Area:down", "Area:exit",
+                                               "Other:enter", "Area:up",   "Other:exit"};
     EXPECT_EQ(log, expected);
 }
 

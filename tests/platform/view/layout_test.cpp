@@ -69,8 +69,11 @@ TEST_F(Layout, ScalerMatchesWidthOrHeight)
         float match;
         float expected;
     } cases[] = {
-        {{540, 960}, 0, 0.5F},   {{540, 1200}, 0, 0.5F},  {{540, 1200}, 1, 0.625F},
-        {{1080, 1920}, 1, 1.0F}, {{2160, 1920}, 0.5F, std::sqrt(2.0F)},
+        {{540, 960}, 0, 0.5F},
+        {{540, 1200}, 0, 0.5F},
+        {{540, 1200}, 1, 0.625F},
+        {{1080, 1920}, 1, 1.0F},
+        {{2160, 1920}, 0.5F, std::sqrt(2.0F)},
     };
     for (const auto& c : cases) {
         scaler->SetMatchWidthOrHeight(c.match);

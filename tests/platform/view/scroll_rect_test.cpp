@@ -28,7 +28,8 @@ protected:
         world.HandlePointerDown(0, {fromX, 960});
         Frame();
         for (int i = 1; i <= steps; ++i) {
-            world.HandlePointerMove(0, {fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(steps), 960});
+            world.HandlePointerMove(0,
+                                    {fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(steps), 960});
             Frame();
         }
         world.HandlePointerUp(0, {toX, 960});

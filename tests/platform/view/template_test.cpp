@@ -63,7 +63,8 @@ class Templates : public ViewTest {
 protected:
     Templates()
     {
-        world.Registry().Register<Spinner>("Spinner", [](Spinner& s, FieldReader& r) { r.Get("speed", s.speed, true); });
+        world.Registry().Register<Spinner>("Spinner",
+                                           [](Spinner& s, FieldReader& r) { r.Get("speed", s.speed, true); });
     }
     TemplateResult Parse(std::string_view text) { return ParseTemplate("Scenes/Test.prefab", text, world.Registry()); }
 };
@@ -119,8 +120,7 @@ TEST_F(Templates, ErrorsNameTheTemplateTheElementPathAndTheProblem)
          "Scenes/Test.prefab: A: Spinner: missing required field \"speed\""},
         {R"({"name": "A", "components": [{"type": "Text", "fontSise": 3}]})",
          "Scenes/Test.prefab: A: Text: unknown field \"fontSise\""},
-        {R"({"name": "A", "components": [{"type": "Text", "alignment": "Middle"}]})",
-         "one of UpperLeft, UpperCenter"},
+        {R"({"name": "A", "components": [{"type": "Text", "alignment": "Middle"}]})", "one of UpperLeft, UpperCenter"},
         {R"({"name": "A", "children": [{"rect": {}}]})", "Scenes/Test.prefab: A/?: missing required field \"name\""},
         {R"({"name": "A", "rect": {"pivot": [0.5]}})", "A: rect: field \"pivot\" must be [x, y]"},
         {R"({"name": "A", "colour": 1})", "A: unknown field \"colour\""},
@@ -141,7 +141,8 @@ TEST_F(Templates, ErrorsNameTheTemplateTheElementPathAndTheProblem)
 
 TEST_F(Templates, AllErrorsAreReportedAtOnce)
 {
-    auto result = Parse(R"({"name": "A", "components": [{"type": "X"}, {"type": "Y"}], "children": [{"name": "B", "active": 3}]})");
+    auto result = Parse(
+        R"({"name": "A", "components": [{"type": "X"}, {"type": "Y"}], "children": [{"name": "B", "active": 3}]})");
     EXPECT_EQ(result.errors.size(), 3U);
 }
 

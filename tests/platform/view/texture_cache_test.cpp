@@ -24,8 +24,8 @@ std::vector<std::uint8_t> Png(std::uint8_t shade)
 void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
 {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(TextureCacheTest, APictureFoundAgainUnderANewSourceKeepsItsTextureAndOneNotAskedForIsLetGo)

@@ -8,7 +8,11 @@ namespace {
 
 class Tweens : public ViewTest {
 protected:
-    Tweener Value(float to, float duration) { return FloatTo(NoObject, [this] { return value; }, [this](float v) { value = v; }, to, duration); }
+    Tweener Value(float to, float duration)
+    {
+        return FloatTo(
+            NoObject, [this] { return value; }, [this](float v) { value = v; }, to, duration);
+    }
     float value = 0;
 };
 
@@ -23,9 +27,14 @@ TEST(Easing, EndsAreExactAndKnownPointsMatch)
         float t;
         float expected;
     } cases[] = {
-        {Ease::Linear, 0.25F, 0.25F},       {Ease::OutQuad, 0.5F, 0.75F},   {Ease::InQuad, 0.5F, 0.25F},
-        {Ease::InOutCubic, 0.25F, 0.0625F}, {Ease::OutCubic, 0.5F, 0.875F}, {Ease::InSine, 0.5F, 1 - std::sqrt(0.5F)},
-        {Ease::OutBounce, 0.5F, 0.765625F}, {Ease::InBack, 0.5F, -0.0876975F},
+        {Ease::Linear, 0.25F, 0.25F},
+        {Ease::OutQuad, 0.5F, 0.75F},
+        {Ease::InQuad, 0.5F, 0.25F},
+        {Ease::InOutCubic, 0.25F, 0.0625F},
+        {Ease::OutCubic, 0.5F, 0.875F},
+        {Ease::InSine, 0.5F, 1 - std::sqrt(0.5F)},
+        {Ease::OutBounce, 0.5F, 0.765625F},
+        {Ease::InBack, 0.5F, -0.0876975F},
         // OutBack overshoots past 1 before settling: its peak is near t = 0.6.
         {Ease::OutBack, 0.6F, 1.099352F},
     };
@@ -64,8 +73,11 @@ TEST_F(Tweens, LeftoverTimeFlowsIntoTheNextStepAndCallbacksRunInOrder)
 {
     std::vector<std::string> order;
     auto& t = world.Tweens().Create();
-    t.Then(Value(1, 0.3F)).Callback([&] { order.push_back("after first"); }).Interval(0.2F)
-        .Then(Value(2, 0.5F).SetEase(Ease::Linear)).OnComplete([&] { order.push_back("complete"); });
+    t.Then(Value(1, 0.3F))
+        .Callback([&] { order.push_back("after first"); })
+        .Interval(0.2F)
+        .Then(Value(2, 0.5F).SetEase(Ease::Linear))
+        .OnComplete([&] { order.push_back("complete"); });
     EXPECT_FLOAT_EQ(t.Duration(), 1.0F);
     world.Step(0.75F, 0.75F);  // 0.3 + 0.2 + 0.25 into the last step
     EXPECT_EQ(order, (std::vector<std::string>{"after first"}));
@@ -78,8 +90,11 @@ TEST_F(Tweens, WithRunsBesideTheStepAndInsertAtItsOwnTime)
 {
     float other = 0, third = 0;
     auto& t = world.Tweens().Create();
-    t.Then(Value(1, 1)).With(FloatTo(NoObject, [&] { return other; }, [&](float v) { other = v; }, 1, 0.5F))
-        .Insert(0.25F, FloatTo(NoObject, [&] { return third; }, [&](float v) { third = v; }, 1, 0.25F))
+    t.Then(Value(1, 1))
+        .With(FloatTo(
+            NoObject, [&] { return other; }, [&](float v) { other = v; }, 1, 0.5F))
+        .Insert(0.25F, FloatTo(
+                           NoObject, [&] { return third; }, [&](float v) { third = v; }, 1, 0.25F))
         .SetEase(Ease::Linear);
     world.Step(0.375F, 0.375F);
     EXPECT_FLOAT_EQ(value, 0.375F);
@@ -99,7 +114,9 @@ TEST_F(Tweens, LoopsRestartAndYoyo)
 
     value = 0;
     int completions = 0;
-    world.Tweens().Play(Value(1, 1)).SetEase(Ease::Linear).SetLoops(-1, LoopMode::Yoyo).OnComplete([&] { ++completions; });
+    world.Tweens().Play(Value(1, 1)).SetEase(Ease::Linear).SetLoops(-1, LoopMode::Yoyo).OnComplete([&] {
+        ++completions;
+    });
     world.Step(1.25F, 1.25F);
     EXPECT_FLOAT_EQ(value, 0.75F);
     world.Step(10.0F, 10.0F);
@@ -162,7 +179,7 @@ TEST_F(Tweens, CallbacksMayKillCreateAndStepSafely)
         ++ran;
         otherHandle.Kill();
         world.Tweens().Play(Value(5, 0)).OnComplete([&] { ++ran; });  // runs next pass
-        world.Tweens().Step(100, 100);                               // re-entrant: ignored
+        world.Tweens().Step(100, 100);                                // re-entrant: ignored
     });
     world.Step(0.1F, 0.1F);
     EXPECT_EQ(ran, 1);

@@ -30,7 +30,8 @@ TEST_F(TemplateViewerTest, RendersTheSampleOfEveryComponent)
 {
     std::filesystem::create_directories(dir_);
     const auto png = dir_ / "sample.png";
-    const Status done = RenderTemplateFile(*h_, std::filesystem::path(ZS_SOURCE_DIR) / "tests/data/templates/sample.prefab", png);
+    const Status done = RenderTemplateFile(
+        *h_, std::filesystem::path(ZS_SOURCE_DIR) / "tests/data/templates/sample.prefab", png);
     ASSERT_TRUE(done) << done.GetError().message;
     EXPECT_GT(std::filesystem::file_size(png), 1000U);
     EXPECT_NE(h_->Find("Tools/Hint/Label"), nullptr);
@@ -53,5 +54,5 @@ TEST_F(TemplateViewerTest, ErrorsNameTheTemplate)
     EXPECT_EQ(missing.Code(), Errc::NotFound);
 }
 
-} // namespace
-} // namespace zs::platform::app
+}  // namespace
+}  // namespace zs::platform::app

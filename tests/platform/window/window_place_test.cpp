@@ -13,15 +13,16 @@ namespace {
 
 TEST(WindowPlaceTest, ReadsWhatItWritesAndRefusesAnythingElse)
 {
-    for (const WindowPlace place : {WindowPlace{100, 40, 540, 960}, WindowPlace{-300, -20, 720, 1280}, WindowPlace{0, 0, 180, 320}}) {
+    for (const WindowPlace place :
+         {WindowPlace{100, 40, 540, 960}, WindowPlace{-300, -20, 720, 1280}, WindowPlace{0, 0, 180, 320}}) {
         const auto back = ParseWindowPlace(FormatWindowPlace(place));
         ASSERT_TRUE(back.has_value()) << FormatWindowPlace(place);
         EXPECT_EQ(*back, place);
     }
     EXPECT_EQ(ParseWindowPlace("600x1000+5-7\r\n"), (WindowPlace{5, -7, 600, 1000}));
-    for (const char* bad : {"", "540x960", "540x960+1", "540x960+1+2+3", "x960+1+2", "-540x960+1+2", "540x-960+1+2",
-                            "540 x 960 +1 +2", "540x960+1+2junk", "99999999x960+0+0", "540x960+0+99999999",
-                            "100x960+0+0", "540x100+0+0", "\xff\xfe"}) {
+    for (const char* bad :
+         {"", "540x960", "540x960+1", "540x960+1+2+3", "x960+1+2", "-540x960+1+2", "540x-960+1+2", "540 x 960 +1 +2",
+          "540x960+1+2junk", "99999999x960+0+0", "540x960+0+99999999", "100x960+0+0", "540x100+0+0", "\xff\xfe"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseWindowPlace(bad).has_value());
     }

@@ -48,18 +48,32 @@ TEST_P(SuccessFiguresTest, ShowTheGameAndTheBestsThatIncludeIt)
     EXPECT_EQ(shown.best_time, c.expected.best_time);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wins, SuccessFiguresTest,
-    ::testing::Values(
-        SuccessCase{"FirstWinIsItsOwnBest", SudoDifficulty::Normal, {}, 325.7F, 1460,
-                    {false, "1460", "1460", "05:25", "05:25"}},
-        SuccessCase{"SlowerLowerWinKeepsTheEarlierBests", SudoDifficulty::Hard, {{200.0F, 2100}}, 410.2F, 1200,
-                    {false, "1200", "2100", "06:50", "03:20"}},
-        SuccessCase{"FasterHigherWinIsTheNewBest", SudoDifficulty::Easy, {{500.0F, 900}}, 95.9F, 2010,
-                    {false, "2010", "2010", "01:35", "01:35"}},
-        SuccessCase{"DailyChallengeShowsNoScore", SudoDifficulty::Challenge, {{80.0F, 3000}}, 125.0F, 1700,
-                    {true, "", "", "02:05", "01:20"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wins, SuccessFiguresTest,
+                         ::testing::Values(SuccessCase{"FirstWinIsItsOwnBest",
+                                                       SudoDifficulty::Normal,
+                                                       {},
+                                                       325.7F,
+                                                       1460,
+                                                       {false, "1460", "1460", "05:25", "05:25"}},
+                                           SuccessCase{"SlowerLowerWinKeepsTheEarlierBests",
+                                                       SudoDifficulty::Hard,
+                                                       {{200.0F, 2100}},
+                                                       410.2F,
+                                                       1200,
+                                                       {false, "1200", "2100", "06:50", "03:20"}},
+                                           SuccessCase{"FasterHigherWinIsTheNewBest",
+                                                       SudoDifficulty::Easy,
+                                                       {{500.0F, 900}},
+                                                       95.9F,
+                                                       2010,
+                                                       {false, "2010", "2010", "01:35", "01:35"}},
+                                           SuccessCase{"DailyChallengeShowsNoScore",
+                                                       SudoDifficulty::Challenge,
+                                                       {{80.0F, 3000}},
+                                                       125.0F,
+                                                       1700,
+                                                       {true, "", "", "02:05", "01:20"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SuccessFiguresTest, BestsAreReadFromTheGamesOwnDifficulty)
 {
@@ -104,17 +118,18 @@ TEST_P(PauseFiguresTest, RowsFollowTheGameAndTheSettings)
     EXPECT_EQ(shown.mistakes, c.mistakes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, PauseFiguresTest,
-    ::testing::Values(
-        PauseCase{"TwelveMinutesFive", SudoDifficulty::Normal, 725.4F, 1, 0, true, true, "Medium", "12:05", "1/3"},
-        PauseCase{"AfterASecondChance", SudoDifficulty::Hard, 59.99F, 3, 1, true, true, "Difficult", "00:59", "2/3"},
-        PauseCase{"DailyChallengeIsNamedEasy", SudoDifficulty::Challenge, 0.0F, 0, 0, true, true, "Easy", "00:00",
-                  "0/3"},
-        PauseCase{"NoClockNoTimeRow", SudoDifficulty::Infant, 100.0F, 0, 0, false, true, "Fast", std::nullopt, "0/3"},
-        PauseCase{"NoLimitNoMistakesRow", SudoDifficulty::Special, 3600.0F, 4, 0, true, false, "Expert", "60:00",
-                  std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, PauseFiguresTest,
+                         ::testing::Values(PauseCase{"TwelveMinutesFive", SudoDifficulty::Normal, 725.4F, 1, 0, true,
+                                                     true, "Medium", "12:05", "1/3"},
+                                           PauseCase{"AfterASecondChance", SudoDifficulty::Hard, 59.99F, 3, 1, true,
+                                                     true, "Difficult", "00:59", "2/3"},
+                                           PauseCase{"DailyChallengeIsNamedEasy", SudoDifficulty::Challenge, 0.0F, 0, 0,
+                                                     true, true, "Easy", "00:00", "0/3"},
+                                           PauseCase{"NoClockNoTimeRow", SudoDifficulty::Infant, 100.0F, 0, 0, false,
+                                                     true, "Fast", std::nullopt, "0/3"},
+                                           PauseCase{"NoLimitNoMistakesRow", SudoDifficulty::Special, 3600.0F, 4, 0,
+                                                     true, false, "Expert", "60:00", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PauseTipTest, FourToolTipsHavePictureAndTitleTheFifthOnlyItsText)
 {

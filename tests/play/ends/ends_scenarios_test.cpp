@@ -44,12 +44,9 @@ bool Open(SetUp setUp, Theme theme)
 {
     const GameLook look{theme, FontType::Normal};
     switch (setUp) {
-    case SetUp::NewGame:
-        return PlayBed::OpenNewGame(SudoDifficulty::Normal, look) != nullptr;
-    case SetUp::NearlyWon:
-        return EndsBed::OpenNearlyWon(SudoDifficulty::Normal, look) != nullptr;
-    case SetUp::Tutorial:
-        return EndsBed::OpenTutorial(look) != nullptr;
+    case SetUp::NewGame: return PlayBed::OpenNewGame(SudoDifficulty::Normal, look) != nullptr;
+    case SetUp::NearlyWon: return EndsBed::OpenNearlyWon(SudoDifficulty::Normal, look) != nullptr;
+    case SetUp::Tutorial: return EndsBed::OpenTutorial(look) != nullptr;
     }
     return false;
 }

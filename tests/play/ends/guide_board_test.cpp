@@ -47,7 +47,8 @@ TEST(GuideBoardTest, RelatedCellsAreRowColumnThenBoxWithoutTheCellItself)
     EXPECT_EQ(related.front(), (GuideCell{4, 0, 0}));
     EXPECT_EQ(related[8], (GuideCell{0, 7, 0}));
     EXPECT_EQ(related[16], (GuideCell{3, 6, 0}));
-    EXPECT_TRUE(std::none_of(related.begin(), related.end(), [](const GuideCell& c) { return c.row == 4 && c.col == 7; }));
+    EXPECT_TRUE(
+        std::none_of(related.begin(), related.end(), [](const GuideCell& c) { return c.row == 4 && c.col == 7; }));
 }
 
 struct RippleCase {

@@ -139,7 +139,8 @@ TEST_F(HouseAdsTest, ABreakClosedEarlyPaysNothingAndTheNextOneLoads)
     Run("back\nwait 0.5\n");
     EXPECT_EQ(TopClass(), "PlayScene");
     EXPECT_EQ(PlayData::Instance().hint_number, 0);
-    EXPECT_EQ(PlayData::Instance().gameState, GameState::Pause) << "resumed from the pause dialog, as after any unpaid video";
+    EXPECT_EQ(PlayData::Instance().gameState, GameState::Pause)
+        << "resumed from the pause dialog, as after any unpaid video";
     EXPECT_TRUE(GoogleAdHelper::Instance().IsVideoReady());
 }
 

@@ -116,7 +116,8 @@ TEST_P(SuccessRateTest, EachOpeningCountsOneWinAndTheThirdOpensThePromptWithThre
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest, ::testing::Values(RateCase{0, 1, false}, RateCase{1, 2, false}, RateCase{2, 3, true}));
+INSTANTIATE_TEST_SUITE_P(Wins, SuccessRateTest,
+                         ::testing::Values(RateCase{0, 1, false}, RateCase{1, 2, false}, RateCase{2, 3, true}));
 
 // The prompt's answer for each number of stars: only five send the player to the rating page and
 // end the asking; fewer only close the prompt, which then asks again another day.

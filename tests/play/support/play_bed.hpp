@@ -30,16 +30,26 @@ struct GameLook {
 };
 
 // Every shipped language, by its file name.
-inline constexpr const char* kShippedLanguages[] = {
-    "English", "German",   "French",            "Spanish",            "Italian", "Dutch",
-    "Russian", "Turkish", "Japanese", "ChineseSimplified", "ChineseTraditional", "Chinese"};
+inline constexpr const char* kShippedLanguages[] = {"English",
+                                                    "German",
+                                                    "French",
+                                                    "Spanish",
+                                                    "Italian",
+                                                    "Dutch",
+                                                    "Russian",
+                                                    "Turkish",
+                                                    "Japanese",
+                                                    "ChineseSimplified",
+                                                    "ChineseTraditional",
+                                                    "Chinese"};
 
 class PlayBed {
 public:
     // Texts from now on in the language of the file `name` ("German").
     static void UseLanguage(std::string_view name)
     {
-        const auto language = GameFrame::Common::ParseSystemLanguage(name).value_or(GameFrame::Common::SystemLanguage::English);
+        const auto language = GameFrame::Common::ParseSystemLanguage(name).value_or(
+            GameFrame::Common::SystemLanguage::English);
         GameFrame::Common::LocalizationHelper::Clear();
         GameFrame::Common::LocalizationHelper::Configure([language] { return language; }, nullptr);
     }
@@ -113,10 +123,11 @@ private:
         }
         bool done = false;
         std::string failure;
-        loader.LoadBundles(bundles, [&] { done = true; },
-                           [&](const GameFrame::Common::LoaderHelper::BundleFailure& f) {
-                               failure += f.bundle + ": " + f.message + "\n";
-                           });
+        loader.LoadBundles(
+            bundles, [&] { done = true; },
+            [&](const GameFrame::Common::LoaderHelper::BundleFailure& f) {
+                failure += f.bundle + ": " + f.message + "\n";
+            });
         // The read runs on a worker thread: wait for it by the wall clock, not by a count of
         // frames that a loaded machine can use up before the thread is scheduled.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

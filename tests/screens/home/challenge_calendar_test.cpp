@@ -143,7 +143,8 @@ TEST_P(CalendarLayoutTest, OffersEveryDayFromTheFirstStartMonthAndOpensOnToday)
     const zp::Element& page = first->GetElement();
     EXPECT_EQ(first->days.front().dayTF, page.Child(static_cast<std::size_t>(c.firstCell)));
     EXPECT_EQ(c.firstCell == 0 || !page.Child(static_cast<std::size_t>(c.firstCell - 1))->ActiveSelf(), true);
-    EXPECT_FALSE(page.Child(static_cast<std::size_t>(c.firstCell + static_cast<int>(first->days.size())))->ActiveSelf());
+    EXPECT_FALSE(
+        page.Child(static_cast<std::size_t>(c.firstCell + static_cast<int>(first->days.size())))->ActiveSelf());
 
     // Every day before today on the page shown is open, today is chosen, later days are not yet there.
     for (const Day& day : Page().days) {

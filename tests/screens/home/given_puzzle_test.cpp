@@ -51,7 +51,6 @@ void WalkTutorial(GameRun& run)
     h.Advance(2.0F);
 }
 
-
 TEST(GivenPuzzle, OnAFirstStartItIsTheTutorialsClosingGameAndIsNotPlayedAgainFromHome)
 {
     CountingStore store;

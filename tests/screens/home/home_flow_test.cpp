@@ -60,8 +60,11 @@ TEST_F(HomeFlowTest, TheWarningAndRestartShowWheneverAFreeGameExists)
     const struct {
         GameState state;
         bool shown;
-    } cases[] = {{GameState::Showing, false}, {GameState::Pause, true},  {GameState::Playing, true},
-                 {GameState::Failed, true},   {GameState::Success, true}};
+    } cases[] = {{GameState::Showing, false},
+                 {GameState::Pause, true},
+                 {GameState::Playing, true},
+                 {GameState::Failed, true},
+                 {GameState::Success, true}};
     for (const auto& c : cases) {
         PlayData::PlayInstance().gameState = c.state;
         BackHome();
@@ -115,7 +118,7 @@ TEST_F(HomeFlowTest, TheContinueBlockShowsOnlyForAFreeGameInProgress)
         GameState challenge;
         bool shown;
     } cases[] = {
-        {GameState::Showing, GameState::Pause, false}, {GameState::Failed, GameState::Playing, false},
+        {GameState::Showing, GameState::Pause, false},   {GameState::Failed, GameState::Playing, false},
         {GameState::Success, GameState::Showing, false}, {GameState::Pause, GameState::Showing, true},
         {GameState::Playing, GameState::Showing, true},
     };

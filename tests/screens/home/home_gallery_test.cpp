@@ -28,7 +28,8 @@ TEST(HomeGalleryTest, EachThemePaintsTheHomeTabAndTheDifficultyChoice)
     std::filesystem::create_directories(out);
     for (const char* theme : {"0", "1", "2"}) {
         CountingStore store;
-        StoreRecord(store, std::string(R"({"first_open_time":{"year":2026,"month":12,"day":1},"theme":)") + theme + "}");
+        StoreRecord(store,
+                    std::string(R"({"first_open_time":{"year":2026,"month":12,"day":1},"theme":)") + theme + "}");
         GameRun run(store);
         run.FinishLoading();
         PlayData& free = PlayData::PlayInstance();

@@ -101,10 +101,10 @@ TEST_F(KeyboardReachTest, TheHomeScreenTheDifficultyChoiceAndThePlayScreenReadIn
     EXPECT_EQ(PlayData::PlayInstance().difficulty, SudoDifficulty::Normal);
     // The board's cells are played by the arrows and digits, so Tab passes them by; the house
     // banner under the game is a button like the others.
-    EXPECT_EQ(Order(), (Paths{"Root/TopArea/CloseButton", "Root/TopArea/ThemeButton", "Root/TopArea/PauseButton",
-                              "Root/TopArea/SetButton", "Root/PlayArea/Functions/Undo", "Root/PlayArea/Functions/Wipe",
-                              "Root/PlayArea/Functions/Pencil/Button", "Root/PlayArea/Functions/Hint/Button",
-                              "Root/Banner"}));
+    EXPECT_EQ(Order(),
+              (Paths{"Root/TopArea/CloseButton", "Root/TopArea/ThemeButton", "Root/TopArea/PauseButton",
+                     "Root/TopArea/SetButton", "Root/PlayArea/Functions/Undo", "Root/PlayArea/Functions/Wipe",
+                     "Root/PlayArea/Functions/Pencil/Button", "Root/PlayArea/Functions/Hint/Button", "Root/Banner"}));
 }
 
 TEST_F(KeyboardReachTest, OnThePlayScreenTheArrowsStayOnTheBoardAndTheToolRowTakesEnter)

@@ -6,12 +6,12 @@
 #include "play/screen/play_scene.hpp"
 #include "puzzle/grid.hpp"
 #include "records/play/play_data.hpp"
-#include "screens/home/puzzle_paste.hpp"
 #include "records/root/game_data.hpp"
+#include "screens/home/puzzle_paste.hpp"
 #include "services/analytics/analy_helper.hpp"
 #include "services/device/platform_helper.hpp"
-#include "tests/services/recording_analytics.hpp"
 #include "tests/screens/support/game_run.hpp"
+#include "tests/services/recording_analytics.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -136,7 +136,8 @@ TEST_F(PuzzlePasteTest, TheSharedTextNamesTheGameAndItsFiguresOnly)
     ResultFacts daily = free;
     daily.difficulty = SudoDifficulty::Challenge;
     daily.challenge_day = Date(2026, 12, 22);
-    EXPECT_EQ(ShareText(daily), "Zelto Sudoku — Daily Challenge, December 22\nTime 05:12 · Score 1234 · Mistakes 1 · Hints 2");
+    EXPECT_EQ(ShareText(daily),
+              "Zelto Sudoku — Daily Challenge, December 22\nTime 05:12 · Score 1234 · Mistakes 1 · Hints 2");
     PlayData play;
     play.difficulty = SudoDifficulty::Challenge;
     play.trick = 65;

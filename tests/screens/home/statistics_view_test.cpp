@@ -49,7 +49,8 @@ protected:
     }
     GameFrame::UIs::UIPageView& View() const
     {
-        return *MainScene::Instance()->GetElement().FindComponent<GameFrame::UIs::UIPageView>("Root/Statics/Scroll View");
+        return *MainScene::Instance()->GetElement().FindComponent<GameFrame::UIs::UIPageView>(
+            "Root/Statics/Scroll View");
     }
     std::string TextAt(std::string_view path) const
     {
@@ -135,12 +136,18 @@ TEST_F(StatisticsTest, EachPageShowsItsDifficultysRowsAndFigures)
         bool onOthers;
     };
     const Row rows[] = {
-        {"Trophy/Content/Trophy", true, false},    {"Game/Content/Start", true, true},
-        {"Game/Content/Win", true, true},          {"Game/Content/WinRate", true, true},
-        {"Game/Content/WeekWinRate", false, true}, {"Time/Content/Best", true, true},
-        {"Time/Content/Average", true, true},      {"Score/Content/Best", false, true},
-        {"Score/Content/Average", false, true},    {"Streaking /Content/Current", true, true},
-        {"Streaking /Content/Best", true, true},   {"Streaking /Content/NoError", true, true},
+        {"Trophy/Content/Trophy", true, false},
+        {"Game/Content/Start", true, true},
+        {"Game/Content/Win", true, true},
+        {"Game/Content/WinRate", true, true},
+        {"Game/Content/WeekWinRate", false, true},
+        {"Time/Content/Best", true, true},
+        {"Time/Content/Average", true, true},
+        {"Score/Content/Best", false, true},
+        {"Score/Content/Average", false, true},
+        {"Streaking /Content/Current", true, true},
+        {"Streaking /Content/Best", true, true},
+        {"Streaking /Content/NoError", true, true},
         {"ResetButton", false, true},
     };
     for (const char* page : {"Infant", "Easy", "Normal", "Hard", "Special", "Challenge"}) {
@@ -201,8 +208,8 @@ TEST_F(StatisticsTest, TheChosenChipAndItsNeighboursAreWholeInTheChooser)
             if (k < 0 || k > 5) {
                 continue;
             }
-            const zp::RectF chip =
-                GameFrame::UIs::ScreenRectOf(*run->Find(std::string("Statics/TopArea/ChooseArea/Viewport/Content/") + names[k]));
+            const zp::RectF chip = GameFrame::UIs::ScreenRectOf(
+                *run->Find(std::string("Statics/TopArea/ChooseArea/Viewport/Content/") + names[k]));
             EXPECT_GE(chip.x, view.x - 0.5F) << names[k];
             EXPECT_LE(chip.Right(), view.Right() + 0.5F) << names[k];
         }

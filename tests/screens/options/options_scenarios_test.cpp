@@ -32,9 +32,7 @@ std::string TopClass()
 
 const Scenario kScenarios[] = {
     {"options_panel_home.script", Over::Home,
-     [] {
-         EXPECT_EQ(TopClass(), "MainScene") << "the panel closed, no screen opened";
-     }},
+     [] { EXPECT_EQ(TopClass(), "MainScene") << "the panel closed, no screen opened"; }},
     {"options_panel_game.script", Over::Game,
      [] {
          EXPECT_EQ(TopClass(), "PlayScene");

@@ -55,7 +55,8 @@ protected:
     void TapCell(PlayScene& play, CellPos pos)
     {
         const Board& board = play.Rules()->board();
-        const int block = (pos.row / board.BlockRows()) * (board.Side() / board.BlockCols()) + pos.col / board.BlockCols();
+        const int block = (pos.row / board.BlockRows()) * (board.Side() / board.BlockCols()) +
+                          pos.col / board.BlockCols();
         const int cell = (pos.row % board.BlockRows()) * board.BlockCols() + pos.col % board.BlockCols();
         Run("tap PlayArea/Sudo/" + std::to_string(block) + "/" + std::to_string(cell) + "\n");
     }
@@ -159,9 +160,8 @@ std::string ObserveDuplicate(SettingSceneTest& t, PlayScene& play)
 // A cell away from the selection that holds the selected number.
 std::string ObserveSameNumber(SettingSceneTest& t, PlayScene& play)
 {
-    return StateOfFirst(t, play, [](std::int32_t number, std::int32_t wrong, bool peer, bool) {
-        return !peer && number == wrong;
-    });
+    return StateOfFirst(
+        t, play, [](std::int32_t number, std::int32_t wrong, bool peer, bool) { return !peer && number == wrong; });
 }
 
 const SwitchCase kSwitches[] = {

@@ -92,8 +92,8 @@ TEST_F(SmallSettingTest, ATapOnTheCardItselfKeepsThePanelOpen)
     Gear();
     zs::platform::Element* card = Find("SmallSetting/Back");
     ASSERT_NE(card, nullptr);
-    const auto bottom_right = card->Rect().LocalToScreen({card->Rect().LocalRect().Right() - 8,
-                                                          card->Rect().LocalRect().y + 8});
+    const auto bottom_right = card->Rect().LocalToScreen(
+        {card->Rect().LocalRect().Right() - 8, card->Rect().LocalRect().y + 8});
     harness->TapAt(bottom_right);
     Advance(0.3F);
     EXPECT_TRUE(PanelOpen());
@@ -105,7 +105,7 @@ TEST_F(SmallSettingTest, TapsDuringTheOpeningAreIgnored)
     OpenGame();
     Run("tap TopArea/SetButton\nwait 0.1\n");  // the click's sound, then the panel opens
     ASSERT_TRUE(PanelOpen());
-    Run("tap ShowArea/Set\nwait 0.6\n");    // while the card is still growing
+    Run("tap ShowArea/Set\nwait 0.6\n");  // while the card is still growing
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(TopClass(), "PlayScene");
 }

@@ -34,7 +34,10 @@ Grid GridOf(const std::vector<Sudo>& table)
 
 // A returning player's run on the altered bundles, loaded up to the home screen.
 struct ReturningPlayerRun {
-    explicit ReturningPlayerRun(const AlteredBundles& bundles) : run(Stored(store), On(bundles)) { run.FinishLoading(); }
+    explicit ReturningPlayerRun(const AlteredBundles& bundles) : run(Stored(store), On(bundles))
+    {
+        run.FinishLoading();
+    }
 
     static CountingStore& Stored(CountingStore& store)
     {

@@ -48,8 +48,9 @@ TEST_P(KeysOnlyTest, PlaysFromStartUpToAWonGameAndCopiesTheResult)
     fs::current_path(ZS_BINARY_DIR);
 
     CountingStore store;
-    testing::StoreRecord(store, std::string(R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true,)") +
-                                    R"("theme":)" + std::to_string(GetParam().theme) + "}");
+    testing::StoreRecord(store,
+                         std::string(R"({"first_open_time":{"year":2026,"month":12,"day":1},"has_show_rule":true,)") +
+                             R"("theme":)" + std::to_string(GetParam().theme) + "}");
     GameRun run(store);
     ASSERT_TRUE(GameFrame::Common::PlatformHelper::Clipboard().SetText(kNearlySolved));
     const auto outcome = zs::platform::app::RunScript(commands.Value(), run.Harness(), "keys_only_win.script");

@@ -77,8 +77,12 @@ TEST(SavedDataNoticeTest, ADamagedRecordIsToldOnceOverTheFirstScreenInThePlayers
 
 TEST(SavedDataNoticeTest, TheNoticeNamesEachPartOnceInAFixedOrder)
 {
-    const std::vector<std::string> reset = {"statisticsData.statiscs.1", "theme", "PlayCount", "setData.voice",
-                                            "currentPlayData", "challengeData.challenge_list.3.playData"};
+    const std::vector<std::string> reset = {"statisticsData.statiscs.1",
+                                            "theme",
+                                            "PlayCount",
+                                            "setData.voice",
+                                            "currentPlayData",
+                                            "challengeData.challenge_list.3.playData"};
     EXPECT_EQ(SavedDataParts(reset),
               (std::vector<std::string_view>{"SavedData_Settings", "SavedData_Game", "SavedData_Statistics",
                                              "SavedData_Challenges", "SavedData_Other"}));

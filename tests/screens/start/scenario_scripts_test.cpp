@@ -26,7 +26,8 @@ std::vector<fs::path> Scripts()
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(fs::path(ZS_SOURCE_DIR) / "tests/scenarios")) {
         const std::string name = entry.path().stem().string();
-        if (entry.path().extension() == ".script" && (name.rfind("first_start", 0) == 0 || name.rfind("home", 0) == 0)) {
+        if (entry.path().extension() == ".script" &&
+            (name.rfind("first_start", 0) == 0 || name.rfind("home", 0) == 0)) {
             found.push_back(entry.path());
         }
     }

@@ -172,9 +172,9 @@ TEST(StartUpTest, TheLoadingTitleFollowsTheDeviceLanguage)
         SystemLanguage language;
         const char* title;
     } cases[] = {
-        {SystemLanguage::Japanese, "数独"},          {SystemLanguage::ChineseSimplified, "数独"},
+        {SystemLanguage::Japanese, "数独"},           {SystemLanguage::ChineseSimplified, "数独"},
         {SystemLanguage::ChineseTraditional, "数独"}, {SystemLanguage::Chinese, "数独"},
-        {SystemLanguage::Korean, "Sudoku"},          {SystemLanguage::Russian, "Судоку"},
+        {SystemLanguage::Korean, "Sudoku"},           {SystemLanguage::Russian, "Судоку"},
         {SystemLanguage::English, "Sudoku"},
     };
     for (const auto& c : cases) {

@@ -59,7 +59,6 @@ protected:
     void TearDown() override { PlatformHelper::SetAddressOpener(std::make_shared<zp::device::LoggingAddressOpener>()); }
 };
 
-
 TEST_P(UnopenedPage, TheMenuEntryTellsWhenNoBrowserOpenedIt)
 {
     const PageCase& c = GetParam();
@@ -86,14 +85,13 @@ TEST_P(UnopenedPage, TheMenuEntryTellsWhenNoBrowserOpenedIt)
 constexpr const char* kPrivacy = "https://zelto.example/privacy";
 constexpr const char* kRating = "https://play.zelto.example/store/apps/details?id=com.zelto.sudoku&action=rate";
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, UnopenedPage,
-    ::testing::Values(PageCase{"PrivacyOpens", "Privacy", kPrivacy, Outcome::Opens},
-                      PageCase{"PrivacyGivenUpLater", "Privacy", kPrivacy, Outcome::GivesUpLater},
-                      PageCase{"PrivacyNoOpener", "Privacy", kPrivacy, Outcome::CannotStart},
-                      PageCase{"RatingGivenUpLater", "Evaluate", kRating, Outcome::GivesUpLater},
-                      PageCase{"RatingNoOpener", "Evaluate", kRating, Outcome::CannotStart}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, UnopenedPage,
+                         ::testing::Values(PageCase{"PrivacyOpens", "Privacy", kPrivacy, Outcome::Opens},
+                                           PageCase{"PrivacyGivenUpLater", "Privacy", kPrivacy, Outcome::GivesUpLater},
+                                           PageCase{"PrivacyNoOpener", "Privacy", kPrivacy, Outcome::CannotStart},
+                                           PageCase{"RatingGivenUpLater", "Evaluate", kRating, Outcome::GivesUpLater},
+                                           PageCase{"RatingNoOpener", "Evaluate", kRating, Outcome::CannotStart}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Zelto::Sudoku

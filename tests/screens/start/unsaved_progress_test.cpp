@@ -165,7 +165,8 @@ TEST(UnsavedProgressTest, AStoreThatCannotBeOpenedIsSaidAndItsQuitFailsTheRun)
 TEST(UnsavedProgressTest, ADamagedStoreFileSetAsideIsToldWithWhereItIsKeptInThePlayersLanguage)
 {
     const std::string copy = "/home/player/.local/share/zelto-sudoku/store.db.damaged-20270103-070102";
-    for (const auto language : {GameFrame::Common::SystemLanguage::English, GameFrame::Common::SystemLanguage::German}) {
+    for (const auto language :
+         {GameFrame::Common::SystemLanguage::English, GameFrame::Common::SystemLanguage::German}) {
         SCOPED_TRACE(static_cast<int>(language));
         CountingStore fresh;
         RunSettings settings;

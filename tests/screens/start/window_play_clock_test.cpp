@@ -162,8 +162,8 @@ TEST(WindowPlayClockTest, AGameLeftAloneInTheWindowCountsTheWallTime)
     // Both values are read in the same frames: they differ only by the moments between the frame
     // clock's tick and this component's update, a few milliseconds at each end of the span. The
     // design's budget is 1 % of the time played.
-    std::printf("played %.3f s in %.3f s of wall time, %d frames, %d spans dropped for a stall\n", span.play,
-                span.wall, span.frames, watched.stalls);
+    std::printf("played %.3f s in %.3f s of wall time, %d frames, %d spans dropped for a stall\n", span.play, span.wall,
+                span.frames, watched.stalls);
     EXPECT_NEAR(span.play, span.wall, 0.01 * span.wall + 0.02)
         << "played " << span.play << " s in " << span.wall << " s of wall time, " << span.frames << " frames";
 }

@@ -71,10 +71,10 @@ struct RunSettings {
     std::filesystem::path streamingAssets = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
     int width = 540;
     int height = 960;
-    bool desktopServices = true;  // false: the test's own hooks behind the services seam stay
-    bool storeReadOnly = false;    // the store was opened for reading only
-    std::string storeDamagedCopy;  // a damaged store file was set aside there
-    bool decodeAhead = false;      // the window's start: the loading picture decoded before Start
+    bool desktopServices = true;        // false: the test's own hooks behind the services seam stay
+    bool storeReadOnly = false;         // the store was opened for reading only
+    std::string storeDamagedCopy;       // a damaged store file was set aside there
+    bool decodeAhead = false;           // the window's start: the loading picture decoded before Start
     std::optional<std::string> puzzle;  // the command line's --puzzle
 };
 
@@ -105,9 +105,9 @@ public:
         auto made = zp::app::HeadlessHarness::Create(config);
         EXPECT_TRUE(made) << (made ? "" : made.GetError().message);
         harness_ = std::move(made).Value();
-        context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{
-            harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_,
-            harness_.get()});
+        context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{harness_->GetWorld(), harness_->Signals(),
+                                                                             harness_->Clock(), harness_->Renderer(),
+                                                                             options_, harness_.get()});
         session_->Start(*context_);
     }
     ~GameRun()

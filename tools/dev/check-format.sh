@@ -16,6 +16,10 @@ if [ "$version" != 14 ]; then
   echo "$formatter is version $version; the house style is checked with version 14" >&2
   exit 2
 fi
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "not a git checkout: the layout of the sources is not checked" >&2
+  exit 0
+fi
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.hpp')
 if [ "${1-}" = "--fix" ]; then
   printf '%s\0' "${sources[@]}" | xargs -0 -n 50 "$formatter" -i --style=file

@@ -187,6 +187,11 @@ const cases = {
 };
 
 let failed = 0;
+// A name that is no test would otherwise make a run that tests nothing and passes.
+for (const name of only.filter((n) => !(n in cases))) {
+  failed++;
+  console.log(`FAIL ${name}: there is no such test`);
+}
 for (const [name, run] of Object.entries(cases)) {
   if (only.length > 0 && !only.includes(name)) continue;
   const start = Date.now();

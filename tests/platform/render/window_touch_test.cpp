@@ -51,8 +51,7 @@ TEST(WindowTouchTest, AFingerInALetterboxedWindowIsMeasuredOnTheBoardOnce)
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         ASSERT_EQ(SDL_PushEvent(&down), 1) << SDL_GetError();
         SDL_Event arrived{};
-        while (SDL_PollEvent(&arrived) == 1 && arrived.type != SDL_FINGERDOWN) {
-        }
+        while (SDL_PollEvent(&arrived) == 1 && arrived.type != SDL_FINGERDOWN) {}
         ASSERT_EQ(arrived.type, SDL_FINGERDOWN);
 
         EventTranslator translator;

@@ -18,12 +18,20 @@ var keepDataFolder = function (store) {
     if (syncing) { again = true; return; }
     syncing = true;
     Module.zsFilesBusy = true;
-    FS.syncfs(false, function (error) {
+    var ended = false;
+    var end = function (error) {
+      if (ended) return;
+      ended = true;
+      clearTimeout(stuck);
       syncing = false;
       Module.zsFilesBusy = again;
       if (error) console.warn('the data folder was not kept: ' + error);
       if (again) { again = false; push(); }
-    });
+    };
+    // A transaction the browser refuses (storage full) never calls back from emscripten's
+    // file system: the write is then taken as failed, and the next one tries again.
+    var stuck = setTimeout(function () { end('no answer from the browser\'s storage'); }, 5000);
+    FS.syncfs(false, end);
   };
   Module.zsKeepFiles = push;
   try {

@@ -144,6 +144,28 @@ const cases = {
     }, (page) => page.evaluateOnNewDocument(refuse));
   },
 
+  // Storage full in the middle of a game: the save tells the player, as a full disk does (a save
+  // writes several records, and each write reports a refusal of the one before).
+  // The refusal is made in the page: each write's transaction aborts after it was handed over, as
+  // a full storage's does.
+  async full_storage_is_told() {
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      await page.evaluate(() => {
+        IDBTransaction.prototype.commit = function () {
+          Object.defineProperty(this, 'error', { value: new DOMException('The quota has been exceeded.', 'QuotaExceededError') });
+          this.abort();
+        };
+      });
+      const b = await board(page);
+      const [cell] = emptyCells(b, 1);
+      await enter(page, cell[0], cell[1], b.answer(cell[0], cell[1]));
+      await saveNow(page);
+      await waitFor(page, 'Back/Content');
+      assert.equal(await textAt(page, 'Back/Content'), englishText('SavedData_NotSaved'));
+    });
+  },
+
   // The data folder (device identifier, reminder schedule, analytics) outlives the visit.
   async data_folder_kept_across_visits() {
     const files = (page) => page.evaluate(() => {

@@ -6,8 +6,8 @@
 
 #include "platform/view/element.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 Element* FindElement(const Element& base, std::string_view path);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

@@ -15,7 +15,7 @@
 #include "platform/fs/folder.hpp"
 #include "platform/store/key_value_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 struct OpenedStore {
     std::unique_ptr<store::KeyValueStore> store;
@@ -35,4 +35,4 @@ struct OpenedStore {
 
 Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

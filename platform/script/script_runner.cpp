@@ -4,10 +4,10 @@
 #include "platform/log.hpp"
 #include "platform/view/text.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::script {
 namespace {
 
-Vec2 FromReference(const HeadlessHarness& h, Vec2 at)
+Vec2 FromReference(const headless::HeadlessHarness& h, Vec2 at)
 {
     const Vec2 size = h.Size();
     return {at.x * size.x / kReferenceWidth, at.y * size.y / kReferenceHeight};
@@ -22,7 +22,7 @@ const Text* TextOf(const Element& element)
     return element.GetComponentInChildren<Text>();
 }
 
-Status Check(const ScriptCommand& c, const HeadlessHarness& h)
+Status Check(const ScriptCommand& c, const headless::HeadlessHarness& h)
 {
     using C = ScriptCommand::Check;
     if (c.check == C::Record) {
@@ -61,7 +61,7 @@ Status Check(const ScriptCommand& c, const HeadlessHarness& h)
     return {};
 }
 
-Status Run(const ScriptCommand& c, HeadlessHarness& h)
+Status Run(const ScriptCommand& c, headless::HeadlessHarness& h)
 {
     using K = ScriptCommand::Kind;
     switch (c.kind) {
@@ -99,7 +99,7 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
         return {};
     case K::Back: h.Back(); return {};
     case K::Shot: return h.Screenshot(c.file);
-    case K::Quit: h.Signals().Emit(LifecycleEvent::QuitRequested); return {};
+    case K::Quit: h.Signals().Emit(frame::LifecycleEvent::QuitRequested); return {};
     case K::Expect: return Check(c, h);
     }
     return {};
@@ -107,7 +107,8 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
 
 }  // namespace
 
-Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& harness, std::string_view fileName)
+Status RunScript(const std::vector<ScriptCommand>& commands, headless::HeadlessHarness& harness,
+                 std::string_view fileName)
 {
     for (const ScriptCommand& command : commands) {
         if (harness.QuitRequested()) {
@@ -124,4 +125,4 @@ Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& ha
     return {};
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::script

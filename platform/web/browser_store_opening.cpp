@@ -5,7 +5,7 @@
 #include "platform/web/browser_calls.hpp"
 #include "platform/web/browser_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notices)
 {
@@ -21,4 +21,4 @@ Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notic
     return inMemory;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

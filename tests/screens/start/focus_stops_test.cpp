@@ -9,6 +9,7 @@
 
 #include "platform/render/recording_renderer.hpp"
 #include "platform/view/canvas_walk.hpp"
+#include "play/screen/play_scene.hpp"
 #include "records/play/play_data.hpp"
 #include "scenes/focus_reach.hpp"
 #include "scenes/keyboard_focus.hpp"
@@ -45,6 +46,9 @@ std::string PathOf(const zp::Element& element)
 
 class FocusStopsTest : public ::testing::Test {
 protected:
+    FocusStopsTest() { PlayScene::SetDealSeed(7); }
+    ~FocusStopsTest() override { PlayScene::SetDealSeed(std::nullopt); }
+
     void Key(zp::Key key, float settle = 0.3F)
     {
         zp::KeyEvent down;
@@ -170,12 +174,14 @@ TEST_F(FocusStopsTest, APlayedGameItsPauseItsEndAndTheNewGameSheet)
     Key(zp::Key::Enter, 0.8F);
     ASSERT_EQ(run->TopScene(), "PlayScene");
 
-    // Three wrong numbers in the selected cell end the game.
+    // Three wrong numbers in an empty cell end the game.
     const PlayData& play = PlayData::PlayInstance();
     int answer = 0;
     for (const Sudo& cell : play.resource_table) {
         if (cell.number == 0) {
             answer = play.GetRightSudoNumber(cell.row, cell.col);
+            const std::string path = "PlayArea/Sudo/" + std::to_string(cell.row) + "/" + std::to_string(cell.col);
+            Tap(path.c_str(), 0.3F);
             break;
         }
     }

@@ -25,6 +25,7 @@ using GameFrame::UIs::KeyboardFocus;
 using GameFrame::UIs::ScreenRectOf;
 using testing::CountingStore;
 using testing::GameRun;
+using testing::PathOf;
 
 // Rounding of the layout to pixels.
 constexpr float kSlack = 1.0F;
@@ -33,15 +34,6 @@ bool Within(const zp::RectF& inner, const zp::RectF& outer)
 {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Right() <= outer.Right() + kSlack &&
            inner.Bottom() <= outer.Bottom() + kSlack;
-}
-
-std::string PathOf(const zp::Element& element)
-{
-    std::string path = element.Name();
-    for (const zp::Element* e = element.Parent(); e != nullptr && e->Parent() != nullptr; e = e->Parent()) {
-        path = e->Name() + "/" + path;
-    }
-    return path;
 }
 
 class FocusStopsTest : public ::testing::Test {
@@ -174,23 +166,7 @@ TEST_F(FocusStopsTest, APlayedGameItsPauseItsEndAndTheNewGameSheet)
     Key(zp::Key::Enter, 0.8F);
     ASSERT_EQ(run->TopScene(), "PlayScene");
 
-    // Three wrong numbers in an empty cell end the game.
-    const PlayData& play = PlayData::PlayInstance();
-    int answer = 0;
-    for (const Sudo& cell : play.resource_table) {
-        if (cell.number == 0) {
-            answer = play.GetRightSudoNumber(cell.row, cell.col);
-            const std::string path = "PlayArea/Sudo/" + std::to_string(cell.row) + "/" + std::to_string(cell.col);
-            Tap(path.c_str(), 0.3F);
-            break;
-        }
-    }
-    ASSERT_GT(answer, 0);
-    for (int k = 1; k <= 3; ++k) {
-        const int wrong = (answer - 1 + k) % play.Side() + 1;
-        Key(static_cast<zp::Key>(static_cast<int>(zp::Key::Digit0) + wrong), 0.4F);
-    }
-    run->Harness().Advance(1.0F);
+    testing::MakeThreeMistakes(*run);
     ASSERT_EQ(run->TopScene(), "FailedScene");
     WalkEveryStop("failed");
 

@@ -29,6 +29,7 @@ using GameFrame::Common::SystemLanguage;
 using GameFrame::UIs::ScreenRectOf;
 using testing::CountingStore;
 using testing::GameRun;
+using testing::PathOf;
 
 // Rounding of the layout and of the measures to pixels.
 constexpr float kSlack = 1.0F;
@@ -37,15 +38,6 @@ struct Language {
     SystemLanguage language;
     const char* name;
 };
-
-std::string PathOf(const zp::Element& element)
-{
-    std::string path = element.Name();
-    for (const zp::Element* e = element.Parent(); e != nullptr && e->Parent() != nullptr; e = e->Parent()) {
-        path = e->Name() + "/" + path;
-    }
-    return path;
-}
 
 // Where the lines of `text`, `needed` wide and high (pixels), stand in its box.
 zp::RectF DrawnRect(const zp::Text& text, const zp::RectF& box, zp::Vec2 needed)
@@ -209,20 +201,7 @@ TEST_P(LabelFitTest, APlayedGameItsDialogsAndItsEnd)
     } else {
         ADD_FAILURE() << "no tip break once the hints ran out";
     }
-    const PlayData& play = PlayData::PlayInstance();
-
-    for (const Sudo& cell : play.resource_table) {
-        if (cell.number == 0) {
-            const int answer = play.GetRightSudoNumber(cell.row, cell.col);
-            const std::string path = "PlayArea/Sudo/" + std::to_string(cell.row) + "/" + std::to_string(cell.col);
-            Tap(path.c_str(), 0.3F);
-            for (int k = 1; k <= 3; ++k) {
-                Key(static_cast<zp::Key>(static_cast<int>(zp::Key::Digit0) + (answer - 1 + k) % play.Side() + 1));
-            }
-            break;
-        }
-    }
-    run->Harness().Advance(1.0F);
+    testing::MakeThreeMistakes(*run);
     ASSERT_EQ(run->TopScene(), "FailedScene");
     Check("failed");
     Tap("ButtonArea/NewGame/ButtonImage");
@@ -235,20 +214,16 @@ TEST_P(LabelFitTest, TheTutorial)
     Check("tutorial");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest,
-                         ::testing::Values(Language{SystemLanguage::English, "English"},
-                                           Language{SystemLanguage::Chinese, "Chinese"},
-                                           Language{SystemLanguage::ChineseSimplified, "ChineseSimplified"},
-                                           Language{SystemLanguage::ChineseTraditional, "ChineseTraditional"},
-                                           Language{SystemLanguage::Dutch, "Dutch"},
-                                           Language{SystemLanguage::French, "French"},
-                                           Language{SystemLanguage::German, "German"},
-                                           Language{SystemLanguage::Italian, "Italian"},
-                                           Language{SystemLanguage::Japanese, "Japanese"},
-                                           Language{SystemLanguage::Russian, "Russian"},
-                                           Language{SystemLanguage::Spanish, "Spanish"},
-                                           Language{SystemLanguage::Turkish, "Turkish"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LabelFitTest,
+    ::testing::Values(Language{SystemLanguage::English, "English"}, Language{SystemLanguage::Chinese, "Chinese"},
+                      Language{SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+                      Language{SystemLanguage::ChineseTraditional, "ChineseTraditional"},
+                      Language{SystemLanguage::Dutch, "Dutch"}, Language{SystemLanguage::French, "French"},
+                      Language{SystemLanguage::German, "German"}, Language{SystemLanguage::Italian, "Italian"},
+                      Language{SystemLanguage::Japanese, "Japanese"}, Language{SystemLanguage::Russian, "Russian"},
+                      Language{SystemLanguage::Spanish, "Spanish"}, Language{SystemLanguage::Turkish, "Turkish"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Zelto::Sudoku

@@ -17,6 +17,7 @@
 #include "records/play/play_data.hpp"
 #include "scenes/focus_reach.hpp"
 #include "scenes/my_scene_manager.hpp"
+#include "services/device/platform_helper.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/game_steps.hpp"
 
@@ -147,10 +148,11 @@ protected:
         run->Harness().Back();
         run->Harness().Advance(0.8F);
     }
-    void Key(zp::Key key, float settle = 0.4F)
+    void Key(zp::Key key, float settle = 0.4F, bool ctrl = false)
     {
         zp::KeyEvent down;
         down.key = key;
+        down.ctrl = ctrl;
         run->Harness().KeyPress(down);
         run->Harness().Advance(settle);
     }
@@ -206,6 +208,26 @@ TEST_P(LabelFitTest, APlayedGameItsDialogsAndItsEnd)
     Check("failed");
     Tap("ButtonArea/NewGame/ButtonImage");
     Check("new_game_sheet");
+}
+
+TEST_P(LabelFitTest, TheQuitQuestionAWonGameAndItsRatingPrompt)
+{
+    Start(false);
+    Back();
+    ASSERT_EQ(run->TopScene(), "MessageBox");
+    Check("quit_question");
+    Back();
+    // A solved board with its top row emptied (5 3 4), played from the clipboard.
+    ASSERT_TRUE(GameFrame::Common::PlatformHelper::Clipboard().SetText(
+        "...678912672195348198342567859761423426853791713924856961537284287419635345286179"));
+    Key(zp::Key::V, 2.5F, true);
+    ASSERT_EQ(run->TopScene(), "PlayScene");
+    for (const zp::Key key : {zp::Key::Digit5, zp::Key::Right, zp::Key::Digit3, zp::Key::Right, zp::Key::Digit4}) {
+        Key(key, 0.2F);
+    }
+    run->Harness().Advance(6.0F);
+    ASSERT_EQ(PlayData::PlayInstance().gameState, GameState::Success);
+    Check(run->TopScene() == "RateScene" ? "rating_prompt" : "success");
 }
 
 TEST_P(LabelFitTest, TheTutorial)

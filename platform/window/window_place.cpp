@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 // Far beyond any screen: a larger number in the file is damage, not a place.
@@ -42,13 +42,13 @@ bool TakeChar(std::string_view& text, char c)
 // The largest size of the 9:16 shape within w x h, never below the smallest window.
 std::pair<int, int> PortraitWithin(int w, int h)
 {
-    const int byWidth = w / kAspectWidth;
-    const int byHeight = h / kAspectHeight;
-    const int unit = std::max(std::min(byWidth, byHeight), kSmallestWindowWidth / kAspectWidth);
-    return {unit * kAspectWidth, unit * kAspectHeight};
+    const int byWidth = w / frame::kAspectWidth;
+    const int byHeight = h / frame::kAspectHeight;
+    const int unit = std::max(std::min(byWidth, byHeight), kSmallestWindowWidth / frame::kAspectWidth);
+    return {unit * frame::kAspectWidth, unit * frame::kAspectHeight};
 }
 
-bool Meets(const PixelArea& area, const WindowPlace& place)
+bool Meets(const frame::PixelArea& area, const WindowPlace& place)
 {
     // The title bar's end must be on the screen, or the player cannot grab the window.
     constexpr int kGrip = 48;
@@ -90,21 +90,21 @@ std::string FormatWindowPlace(const WindowPlace& place)
     return std::to_string(place.w) + "x" + std::to_string(place.h) + signedText(place.x) + signedText(place.y) + "\n";
 }
 
-WindowPlace CentredPlace(const PixelArea& workArea, int width, int height, const FrameExtents& frame)
+WindowPlace CentredPlace(const frame::PixelArea& workArea, int width, int height, const FrameExtents& extents)
 {
-    const int outerW = width + frame.left + frame.right;
-    const int outerH = height + frame.top + frame.bottom;
+    const int outerW = width + extents.left + extents.right;
+    const int outerH = height + extents.top + extents.bottom;
     // Never above or left of the area, so that the title bar can be reached.
-    return {std::max(workArea.x, workArea.x + (workArea.w - outerW) / 2) + frame.left,
-            std::max(workArea.y, workArea.y + (workArea.h - outerH) / 2) + frame.top, width, height};
+    return {std::max(workArea.x, workArea.x + (workArea.w - outerW) / 2) + extents.left,
+            std::max(workArea.y, workArea.y + (workArea.h - outerH) / 2) + extents.top, width, height};
 }
 
-WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
-                        int preferredHeight, const FrameExtents& frame)
+WindowPlace PlaceWindow(const frame::PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
+                        int preferredHeight, const FrameExtents& extents)
 {
     // The room for the window's inside: the work area less the frame.
-    const PixelArea room{workArea.x + frame.left, workArea.y + frame.top, workArea.w - frame.left - frame.right,
-                         workArea.h - frame.top - frame.bottom};
+    const frame::PixelArea room{workArea.x + extents.left, workArea.y + extents.top,
+                                workArea.w - extents.left - extents.right, workArea.h - extents.top - extents.bottom};
     const int roomW = std::max(room.w, kSmallestWindowWidth);
     const int roomH = std::max(room.h, kSmallestWindowHeight);
     if (kept && Meets(room, *kept)) {
@@ -116,14 +116,14 @@ WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPla
         return place;
     }
     // Until the frame is known, a little room is left around the window for it.
-    const auto [fitW, fitH] = frame.Known() ? PortraitWithin(roomW, roomH)
-                                            : PortraitWithin(roomW * 19 / 20, roomH * 19 / 20);
+    const auto [fitW, fitH] = extents.Known() ? PortraitWithin(roomW, roomH)
+                                              : PortraitWithin(roomW * 19 / 20, roomH * 19 / 20);
     const int w = std::min(preferredWidth, fitW);
     const int h = std::min(preferredHeight, fitH);
-    const auto [shapeW, shapeH] = preferredWidth * kAspectHeight == preferredHeight * kAspectWidth
+    const auto [shapeW, shapeH] = preferredWidth * frame::kAspectHeight == preferredHeight * frame::kAspectWidth
                                       ? PortraitWithin(w, h)
                                       : std::pair<int, int>{w, h};
-    return CentredPlace(workArea, shapeW, shapeH, frame);
+    return CentredPlace(workArea, shapeW, shapeH, extents);
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -21,7 +21,7 @@
 // that for the life of the process, which the leak checker of the sanitizer build would report.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 constexpr int kScreenWidth = 1280;
@@ -72,7 +72,7 @@ protected:
     Seen Run(const std::function<void(SDL_Window*)>& whileOpen = {})
     {
         WindowConfig config;
-        config.renderer = RendererPath::Software;
+        config.renderer = options::RendererPath::Software;
         config.kept = ReadKeptPlace(placeFile);
         auto opened = WindowBackend::Open(config);
         EXPECT_TRUE(opened) << (opened ? "" : opened.GetError().message);
@@ -131,4 +131,4 @@ TEST_F(WindowFrameTest, AKeptPlaceComesBackExactlyRunAfterRunAndAfterAResize)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

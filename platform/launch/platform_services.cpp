@@ -64,6 +64,7 @@ Result<PlatformServices> OpenPlatformServices(const Options& options, const Serv
                             store.Value().persistent,
                             store.Value().readOnly,
                             store.Value().unusable,
+                            store.Value().recentSavesUnread,
                             std::move(store.Value().damagedCopy),
                             language.Value(),
                             deviceId ? deviceId.Value() : device::NewDeviceId(),

@@ -76,6 +76,11 @@ Result<OpenedStore> ReadOnlyOrUnusable(const std::filesystem::path& path, std::v
     }
     notices.push_back("The saved data is read from " + path.string() + ", but progress will not be saved: " + why);
     OpenedStore readOnly;
+    readOnly.recentSavesUnread = opened.Value()->RecentSavesUnread();
+    if (readOnly.recentSavesUnread) {
+        notices.push_back("The latest saves of " + path.string() +
+                          " are in its write-ahead log, which could not be read");
+    }
     readOnly.store = std::move(opened).Value();
     readOnly.readOnly = true;
     return readOnly;

@@ -1,7 +1,8 @@
 // The player's store as the platform keeps it, opened for OpenPlatformServices.
 //
-//   OpenedStore - the store, whether it survives the run, whether it is read but never written,
-//                 whether a store file is there that cannot be opened, where a damaged one was set aside
+//   OpenedStore - the store, whether it survives the run, whether it is read but never written (and
+//                 then whether its latest saves were missed), whether a store file is there that
+//                 cannot be opened, where a damaged one was set aside
 //   OpenStore   - the store of the data folder; Locked when another copy of the game holds it;
 //                 what was worked around (read-only, damaged, unusable) goes to `notices`
 #pragma once
@@ -14,6 +15,7 @@
 #include "platform/core/result.hpp"
 #include "platform/fs/folder.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "platform/store/write_behind_store.hpp"
 
 namespace zs::platform::app {
 
@@ -22,12 +24,14 @@ struct OpenedStore {
     bool persistent = false;
     bool readOnly = false;
     bool unusable = false;
+    bool recentSavesUnread = false;  // read-only, and the saves a crash left in its log could not be read
     std::filesystem::path damagedCopy;
 
+    // The saves of a running game are written behind the frame loop, on the store's own thread.
     static OpenedStore Writable(std::unique_ptr<store::KeyValueStore> store)
     {
         OpenedStore opened;
-        opened.store = std::move(store);
+        opened.store = std::make_unique<store::WriteBehindStore>(std::move(store));
         opened.persistent = true;
         return opened;
     }

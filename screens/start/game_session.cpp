@@ -62,6 +62,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Opt
     setup.store = services->store.get();
     setup.storeReadOnly = services->storeIsReadOnly;
     setup.storeDamagedCopy = services->storeDamagedCopy.string();
+    setup.storeMissesRecentSaves = services->storeMissesRecentSaves;
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
@@ -154,6 +155,7 @@ void GameSession::Start(app::AppContext& context)
             exitCode_ = 1;
         },
         setup_.storeDamagedCopy,
+        setup_.storeMissesRecentSaves,
     });
 }
 

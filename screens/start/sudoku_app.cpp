@@ -220,10 +220,21 @@ void SudokuApp::OnAppResume()
 
 void SudokuApp::OnAppActive(TimeSpan timeSpan) { Program::OnAppActive(timeSpan); }
 
+void SudokuApp::OnApplicationQuit()
+{
+    // The record first, the reminders after: scheduling them writes and flushes a file of their
+    // own, and a quit from a closed terminal is often followed within milliseconds by a kill.
+    SaveRoot(SaveMoment::Quit);
+    quitSaved_ = true;
+    Program::OnApplicationQuit();
+}
+
 void SudokuApp::OnAppExit()
 {
     Program::OnAppExit();
-    SaveRoot(SaveMoment::Quit);
+    if (!quitSaved_) {
+        SaveRoot(SaveMoment::Quit);
+    }
     if (g_running == this) {
         g_running = nullptr;
     }

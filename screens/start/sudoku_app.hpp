@@ -27,7 +27,9 @@
 // told once (again after a later save succeeds); one refused at quit ends the run with a failure,
 // and so does a quit whose save is withheld because the stored data could not be read.
 //
-// Saves: on pause and on quit, always (a pause reported twice saves once). A desktop session also
+// Saves: on pause and on quit, always (a pause reported twice saves once). At quit the record is
+// written before the reminders are scheduled, not after, so that a kill that closely follows a
+// quit (a closed terminal) finds it written. A desktop session also
 // ends without either (a crash, a power cut, the terminal or the display going away), so the record
 // is also written when focus is lost, when a pop-up pauses the game on the play screen (the pause
 // dialog, the theme screen, the settings panel), on SIGHUP (a quit), when the process exits
@@ -91,6 +93,7 @@ protected:
     void OnAppResume() override;
     void OnAppActive(TimeSpan timeSpan) override;
     void OnAppExit() override;
+    void OnApplicationQuit() override;
     void OnApplicationFocus(bool focus) override;
     void Update(float deltaTime) override;
 
@@ -117,6 +120,7 @@ private:
     float playSinceSave_ = 0.0F;
     std::string pendingNotice_;  // shown once over the first screen
     bool toldNotSaved_ = false;  // the last save failed and the player knows
+    bool quitSaved_ = false;     // the quit's save ran before the reminders were scheduled
 };
 
 // The message the loading screen and standard error show for a bundle that cannot be read.

@@ -7,6 +7,7 @@
 
 #include "platform/launch/platform_services.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/write_behind_store.hpp"
 
 namespace zs::platform::app {
 namespace {
@@ -46,6 +47,12 @@ OpenedStore Unusable(const std::filesystem::path& path, std::vector<std::string>
     std::error_code error;
     const bool there = std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
     return OpenedStore::NothingKept(why, there, notices);
+}
+
+// The saves of a running game are written behind the frame loop, on the store's own thread.
+OpenedStore WritableBehind(std::unique_ptr<store::SqliteStore> store)
+{
+    return OpenedStore::Writable(std::make_unique<store::WriteBehindStore>(std::move(store)));
 }
 
 Error HeldByAnotherCopy(const std::filesystem::path& path)
@@ -105,7 +112,7 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
                           " and a fresh store was started");
         opened = store::SqliteStore::Open(path);
         if (opened) {
-            OpenedStore fresh = OpenedStore::Writable(std::move(opened).Value());
+            OpenedStore fresh = WritableBehind(std::move(opened).Value());
             fresh.damagedCopy = copy;
             return fresh;
         }
@@ -113,7 +120,7 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
     if (!opened) {
         return Unusable(path, notices, opened.GetError().message);
     }
-    return OpenedStore::Writable(std::move(opened).Value());
+    return WritableBehind(std::move(opened).Value());
 }
 
 }  // namespace zs::platform::app

@@ -17,7 +17,6 @@
 #include "platform/fs/folder.hpp"
 #include "platform/store/key_value_store.hpp"
 #include "platform/store/unusable_store.hpp"
-#include "platform/store/write_behind_store.hpp"
 
 namespace zs::platform::app {
 
@@ -29,11 +28,10 @@ struct OpenedStore {
     bool recentSavesUnread = false;  // read-only, and the saves a crash left in its log could not be read
     std::filesystem::path damagedCopy;
 
-    // The saves of a running game are written behind the frame loop, on the store's own thread.
     static OpenedStore Writable(std::unique_ptr<store::KeyValueStore> store)
     {
         OpenedStore opened;
-        opened.store = std::make_unique<store::WriteBehindStore>(std::move(store));
+        opened.store = std::move(store);
         opened.persistent = true;
         return opened;
     }

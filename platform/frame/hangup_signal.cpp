@@ -20,7 +20,7 @@
 
 #include "platform/log.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 std::atomic<bool> g_hangup{false};
@@ -107,4 +107,4 @@ bool TakeHangup() { return g_hangup.exchange(false, std::memory_order_relaxed); 
 
 std::uint32_t HangupWakeEvent() { return g_wakeEvent.load(std::memory_order_relaxed); }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

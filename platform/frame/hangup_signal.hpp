@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 void CatchHangup();
 bool TakeHangup();
 std::uint32_t HangupWakeEvent();
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -9,7 +9,7 @@
 #include "platform/store/sqlite_store.hpp"
 #include "platform/store/write_behind_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 std::string Timestamp()
@@ -123,4 +123,4 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
     return WritableBehind(std::move(opened).Value());
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -18,7 +18,7 @@
 #include "platform/store/key_value_store.hpp"
 #include "platform/store/unusable_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 struct OpenedStore {
     std::unique_ptr<store::KeyValueStore> store;
@@ -52,4 +52,4 @@ struct OpenedStore {
 
 Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

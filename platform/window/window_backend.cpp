@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 // With no display SDL falls back to drivers that show nothing; a window nobody can see is an
@@ -39,12 +39,12 @@ bool HasRenderNode()
     return false;
 }
 
-bool UsesGpu(RendererPath path)
+bool UsesGpu(options::RendererPath path)
 {
     switch (path) {
-    case RendererPath::Gpu: return true;
-    case RendererPath::Software: return false;
-    case RendererPath::Auto: break;
+    case options::RendererPath::Gpu: return true;
+    case options::RendererPath::Software: return false;
+    case options::RendererPath::Auto: break;
     }
 #if defined(__ANDROID__)
     return true;
@@ -54,7 +54,7 @@ bool UsesGpu(RendererPath path)
 }
 
 // The usable part (without panels) of the display holding the kept place's centre, else the first.
-PixelArea WorkArea(const std::optional<WindowPlace>& kept)
+frame::PixelArea WorkArea(const std::optional<WindowPlace>& kept)
 {
     SDL_Rect first{0, 0, kDefaultWindowWidth, kDefaultWindowHeight};
     const int displays = SDL_GetNumVideoDisplays();
@@ -74,6 +74,43 @@ PixelArea WorkArea(const std::optional<WindowPlace>& kept)
     return {first.x, first.y, first.w, first.h};
 }
 
+WindowPlace PlaceFor(const WindowConfig& config, const frame::PixelArea& work, const FrameExtents& extents)
+{
+    if (config.sizeAsked) {
+        return CentredPlace(work, config.width, config.height, extents);
+    }
+    return PlaceWindow(work, config.kept, config.width, config.height, extents);
+}
+
+// The frame the window manager put around the mapped window; none without one (or on a desktop
+// that does not say).
+FrameExtents FrameOf(SDL_Window* window)
+{
+    // The window manager says what it drew around the window in answer to its mapping.
+    SDL_PumpEvents();
+    FrameExtents extents;
+    if (SDL_GetWindowBordersSize(window, &extents.top, &extents.left, &extents.bottom, &extents.right) != 0) {
+        return {};
+    }
+    return extents;
+}
+
+// A window manager puts the frame where the window was asked to open, so the inside would land
+// lower and further right by the frame's size (a kept place drifting on every run) and the frame
+// may reach past the work area. Once the frame is known the window goes where it belongs.
+void PlaceInsideFrame(SDL_Window* window, const WindowConfig& config, const frame::PixelArea& work)
+{
+    const FrameExtents extents = FrameOf(window);
+    const WindowPlace place = PlaceFor(config, work, extents);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != place.w || h != place.h) {
+        SDL_SetWindowSize(window, place.w, place.h);
+    }
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
@@ -81,7 +118,7 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     // The phone's back button arrives as a key instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    auto session = SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    auto session = frame::SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!session) {
         return Fail(Errc::Unavailable, "cannot open a window (" + session.GetError().message +
                                            "); without a display, run with --headless");
@@ -102,13 +139,11 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         // server); without this SDL backs that framebuffer with a GL texture and loads a GL driver.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    const PixelArea work = WorkArea(config.kept);
-    WindowPlace place = PlaceWindow(work, config.sizeAsked ? std::nullopt : config.kept, config.width, config.height);
-    if (config.sizeAsked) {
-        place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width,
-                 config.height};
-    }
-    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
+    const frame::PixelArea work = WorkArea(config.kept);
+    const WindowPlace place = PlaceFor(config, work, {});
+    // Hidden until its renderer is ready; where it truly belongs is known only once it shows, with its frame.
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h,
+                                        flags | SDL_WINDOW_HIDDEN);
     if (backend->window_ == nullptr) {
         return Fail(Errc::Unavailable, std::string("cannot open a window (") + SDL_GetError() +
                                            "); without a display, run with --headless");
@@ -141,6 +176,8 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         backend->renderer_->SetPartialPresent(backend->window_);
         backend->renderer_->SetPixelSurface([window = backend->window_] { return SDL_GetWindowSurface(window); });
     }
+    SDL_ShowWindow(backend->window_);
+    PlaceInsideFrame(backend->window_, config, work);
     backend->Refit();
     return backend;
 }
@@ -156,7 +193,7 @@ WindowBackend::~WindowBackend()
     }
 }
 
-Letterbox WindowBackend::Refit()
+frame::Letterbox WindowBackend::Refit()
 {
     int pw = 0;
     int ph = 0;
@@ -164,9 +201,9 @@ Letterbox WindowBackend::Refit()
     int wh = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Letterbox box = Letterbox::Fit(pw, ph, ww, wh);
+    const frame::Letterbox box = frame::Letterbox::Fit(pw, ph, ww, wh);
     renderer_->SetDrawArea({box.area.x, box.area.y, box.area.w, box.area.h});
     return box;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 TEST(HangupSignalTest, AHangUpEndsAnEventWaitAtOnceAndIsTakenOnce)
@@ -27,4 +27,4 @@ TEST(HangupSignalTest, AHangUpEndsAnEventWaitAtOnceAndIsTakenOnce)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -22,7 +22,15 @@ class EndsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto made = zs::platform::app::HeadlessHarness::Create();
+        Start({});
+        if (!HasFatalFailure()) {
+            PlayBed::ResetRecords({});
+        }
+    }
+    // A harness of `config` wired for the play screen and the screens it leads to.
+    void Start(const zs::platform::headless::HeadlessConfig& config)
+    {
+        auto made = zs::platform::headless::HeadlessHarness::Create(config);
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;
@@ -33,7 +41,6 @@ protected:
         if (!World().Registry().Contains("MainScene")) {
             RegisterHomeComponents(World().Registry());
         }
-        PlayBed::ResetRecords({});
     }
     void TearDown() override { GameFrame::Base::GameWorld::Set(nullptr); }
 
@@ -42,9 +49,9 @@ protected:
     // Runs script lines (docs/headless.md) and fails the test on the first that fails.
     void Run(const std::string& lines)
     {
-        auto commands = zs::platform::app::ParseScript(lines, "test");
+        auto commands = zs::platform::script::ParseScript(lines, "test");
         ASSERT_TRUE(commands) << commands.GetError().message;
-        const auto status = zs::platform::app::RunScript(commands.Value(), *harness, "test");
+        const auto status = zs::platform::script::RunScript(commands.Value(), *harness, "test");
         EXPECT_TRUE(status) << status.GetError().message;
     }
     zs::platform::Element* Find(std::string_view path) { return harness->Find(path); }
@@ -74,7 +81,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<zs::platform::app::HeadlessHarness> harness;
+    std::unique_ptr<zs::platform::headless::HeadlessHarness> harness;
 };
 
 }  // namespace Zelto::Sudoku::testing

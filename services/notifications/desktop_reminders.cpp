@@ -59,7 +59,7 @@ void DesktopReminders::ReplaceAll(std::vector<ScheduledNotification> notificatio
         saved = schedule_;
     }
     Save(saved);
-    changed_.notify_all();
+    ScheduleChanged();
 }
 
 void DesktopReminders::Save(const ReminderSchedule& schedule) const

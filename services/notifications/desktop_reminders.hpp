@@ -47,8 +47,13 @@ public:
     ReminderSchedule Schedule() const;
 
 private:
+    // The watcher looks again at least this often, so a clock or time-zone change is noticed.
+    static constexpr std::chrono::minutes kLongestSleep{30};
+
     void Save(const ReminderSchedule& schedule) const;
     void Watch();
+    // The watcher looks at the new schedule (the thread wakes; in a browser the timer is set again).
+    void ScheduleChanged();
 
     std::filesystem::path file_;
     std::shared_ptr<zs::platform::notify::DesktopNotifier> notifier_;
@@ -58,6 +63,7 @@ private:
     ReminderSchedule schedule_;
     bool stopping_ = false;
     std::thread watcher_;
+    long timer_ = 0;  // a browser's watcher: the timeout that posts the next reminder
 };
 
 }  // namespace GameFrame::Common

@@ -7,13 +7,6 @@ namespace GameFrame::Common {
 
 namespace chr = std::chrono;
 
-namespace {
-
-// The watcher looks again at least this often, so a clock or time-zone change is noticed.
-constexpr chr::minutes kLongestSleep{30};
-
-}  // namespace
-
 DesktopReminders::~DesktopReminders()
 {
     {
@@ -32,6 +25,8 @@ void DesktopReminders::StartWatching()
         watcher_ = std::thread([this] { Watch(); });
     }
 }
+
+void DesktopReminders::ScheduleChanged() { changed_.notify_all(); }
 
 void DesktopReminders::Watch()
 {

@@ -236,6 +236,41 @@ const cases = {
     }, (page) => page.evaluateOnNewDocument(listen));
   },
 
+  // A reminder that falls due while the page is open is shown then, as the desktop's watcher
+  // shows it (the player has allowed notifications). The schedule is the game's own file, with a
+  // reminder a few seconds ahead, found by the page when it comes back.
+  async reminder_due_while_open_is_shown() {
+    await withGame(PHONES.small, async (page, browser) => {
+      await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['notifications']);
+      await throughTutorial(page);
+      await saveNow(page);
+      await page.evaluate(() => {
+        const at = new Date(Date.now() + 15000);
+        const two = (n) => String(n).padStart(2, '0');
+        const fire = `${at.getFullYear()}-${two(at.getMonth() + 1)}-${two(at.getDate())}T${two(at.getHours())}:` +
+          `${two(at.getMinutes())}:${two(at.getSeconds())}`;
+        Module.FS.writeFile('/data/zelto-sudoku/reminders.json', JSON.stringify({ reminders: [{ channel: 'test',
+          title: 'Sudoku', text: 'A reminder while the page is open', fire, small_icon: '', large_icon: '' }] }));
+        Module.zsKeepFiles();
+      });
+      await page.waitForFunction(() => !Module.zsFilesBusy);
+      await page.evaluateOnNewDocument(() => {
+        window.zsShown = [];
+        window.Notification = class extends window.Notification {
+          constructor(title, options) {
+            super(title, options);
+            window.zsShown.push(options.body);
+          }
+        };
+      });
+      await page.reload({ waitUntil: 'load' });
+      await waitFor(page, 'Home/GameState/Continue', 30000);
+      assert.deepEqual(await page.evaluate(() => window.zsShown), [], 'not due yet at the start');
+      await page.waitForFunction(() => window.zsShown.length > 0, { timeout: 30000 });
+      assert.deepEqual(await page.evaluate(() => window.zsShown), ['A reminder while the page is open']);
+    });
+  },
+
   // With the network gone, a reload is served by the service worker and the game plays.
   async offline_reload() {
     await withGame(PHONES.small, async (page) => {

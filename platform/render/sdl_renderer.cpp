@@ -103,7 +103,8 @@ void SdlRenderer::BeginFrame(Color clear)
     clips_.clear();
     SDL_RenderSetViewport(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, Channel(bars_.r), Channel(bars_.g), Channel(bars_.b), 255);
+    const Color bars = bars_.value_or(clear);
+    SDL_SetRenderDrawColor(sdl_, Channel(bars.r), Channel(bars.g), Channel(bars.b), 255);
     SDL_RenderClear(sdl_);
     SDL_RenderSetViewport(sdl_, &area_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);

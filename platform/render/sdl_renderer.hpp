@@ -9,7 +9,7 @@
 // Index
 //   SdlRenderer::Create       wraps a borrowed SDL_Renderer; fonts from the given files
 //   SdlRenderer::SetDrawArea  the part of the output drawn on (letterbox); bars outside it
-//   SdlRenderer::SetBarColor  colour of the letterbox bars
+//   SdlRenderer::SetBarColor  colour of the letterbox bars (none: the frame's clear colour)
 //   SdlRenderer::FontWarnings fallback fonts that could not be read, for the log
 //   SdlRenderer::CachedTextLines  how many rendered text lines are cached
 //   SdlRenderer::Handle       the SDL renderer, for screenshots
@@ -51,7 +51,7 @@ public:
 
     void SetDrawArea(const SDL_Rect& area);
     const SDL_Rect& DrawArea() const { return area_; }
-    void SetBarColor(Color color) { bars_ = color; }
+    void SetBarColor(std::optional<Color> color) { bars_ = color; }
     std::vector<std::string> FontWarnings() const;
     // How many text lines are kept as textures (each line drawn is rendered once into the cache).
     std::size_t CachedTextLines() const;
@@ -108,7 +108,7 @@ private:
 
     SDL_Renderer* sdl_;
     SDL_Rect area_{0, 0, 0, 0};
-    Color bars_{0.0F, 0.0F, 0.0F, 1.0F};
+    std::optional<Color> bars_ = Color{0.0F, 0.0F, 0.0F, 1.0F};
     std::vector<SDL_Rect> clips_;
     std::size_t baseClips_ = 0;  // a partial frame's area stays at the bottom of the clip stack
     bool keepsPixels_ = false;

@@ -222,6 +222,21 @@ mergeInto(LibraryManager.library, {
     Module.zsLeaving = true;
     history.go(-2);
   },
+  // The theme's background around the canvas and in the browser's bar; kept for the next start,
+  // whose page takes it before the game has loaded (index.html).
+  zs_page_colour: function (red, green, blue) {
+    var colour = '#' + ((1 << 24) | (red << 16) | (green << 8) | blue).toString(16).slice(1);
+    document.documentElement.style.background = colour;
+    document.body.style.background = colour;
+    document.querySelectorAll('meta[name="theme-color"]').forEach(function (meta) {
+      meta.setAttribute('content', colour);
+    });
+    try {
+      localStorage.setItem('zelto-sudoku-page-colour', colour);
+    } catch (e) {
+      // the next start shows the default colours until the game draws
+    }
+  },
   zs_viewport_css_size: function (width, height) {
     var canvas = Module.canvas;
     var box = canvas.parentElement.getBoundingClientRect();

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zs::platform::app {
@@ -45,6 +46,7 @@ struct BrowserApp {
     bool looping = false;  // the browser runs the loop (until the game quits)
     bool animating = false;
     long timer = 0;
+    std::optional<Color> pageColour;  // what the page around the canvas was last painted
 };
 
 BrowserApp* theApp = nullptr;
@@ -53,6 +55,26 @@ void Refit(BrowserApp& app)
 {
     app.letterbox = app.backend->Refit();
     app.translator.SetLetterbox(app.letterbox);
+}
+
+// A phone's screen is taller than the game's 9:16: its bars, the page around the canvas and the
+// browser's own bar take the theme's background, so the game seems to fill the screen.
+void FollowTheme(BrowserApp& app)
+{
+    const Color clear = app.world.ClearColor();
+    if (app.pageColour && app.pageColour->r == clear.r && app.pageColour->g == clear.g &&
+        app.pageColour->b == clear.b) {
+        return;
+    }
+    app.pageColour = clear;
+    const auto channel = [](float value) { return static_cast<int>(value * 255.0F + 0.5F); };
+    zs_page_colour(channel(clear.r), channel(clear.g), channel(clear.b));
+}
+
+void StepAndDraw(BrowserApp& app)
+{
+    app.runner->Frame();
+    FollowTheme(app);
 }
 
 void DrainEvents(BrowserApp& app)
@@ -95,7 +117,7 @@ void AnimationFrame(void* data)
         return;
     }
     pool::RunCooperativeJobs(kJobBudgetSeconds);
-    app.runner->Frame();
+    StepAndDraw(app);
     if (!app.runner->Busy() && !pool::CooperativeJobsWaiting()) {
         emscripten_pause_main_loop();
         app.animating = false;
@@ -124,7 +146,7 @@ void TimedStep(void* data)
         return;
     }
     DrainEvents(app);
-    app.runner->Frame();
+    StepAndDraw(app);
     if (app.runner->Busy() || pool::CooperativeJobsWaiting()) {
         Animate(app);
     } else {
@@ -170,6 +192,7 @@ int RunApp(const Options& options, const GameStart& start)
     WindowConfig config;
     DeviceSize(config.width, config.height);
     config.sizeAsked = true;
+    config.renderer = options.renderer;
     config.fonts = render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
     auto opened = WindowBackend::Open(config);
     if (!opened) {
@@ -177,6 +200,7 @@ int RunApp(const Options& options, const GameStart& start)
         return 1;
     }
     app->backend = std::move(opened).Value();
+    app->backend->Renderer().SetBarColor(std::nullopt);
     app->runner = std::make_unique<FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
     BrowserApp& running = *app;
     // The page's safe-area insets are kept out of the canvas by its box (index.html).

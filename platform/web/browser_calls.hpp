@@ -18,6 +18,7 @@ void zs_http_get(int id, const char* url, const char* headersJson, double maxByt
 void zs_install_page_hooks();
 void zs_leave_page();
 void zs_viewport_css_size(int* width, int* height);
+void zs_page_colour(int red, int green, int blue);
 }
 
 namespace zs::platform::web {

@@ -24,7 +24,9 @@ function chromiumPath() {
 
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zs-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  // The game draws through WebGL: with no GPU, chromium gives it on the processor (SwiftShader), which
+  // it now wants asked for by name.
+  const args = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
     '--disable-renderer-backgrounding', '--disable-background-timer-throttling'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

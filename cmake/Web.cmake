@@ -67,8 +67,8 @@ foreach(js ${ZS_WEB_JS})
 endforeach()
 target_link_options(zelto-sudoku PRIVATE
   -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sMIN_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sMIN_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
   ${web_js_flags}
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
   "SHELL:--preload-file ${ZS_WEB_CONTENT}/builtin@/builtin"

@@ -16,4 +16,12 @@ Element* FindElement(const Element& base, std::string_view path)
     return nullptr;
 }
 
+const Text* TextOf(const Element& element)
+{
+    if (const Text* text = element.GetComponent<Text>()) {
+        return text;
+    }
+    return element.GetComponentInChildren<Text>();
+}
+
 }  // namespace zs::platform::app

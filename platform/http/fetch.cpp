@@ -83,19 +83,6 @@ HeaderList BuildHeaders(const HttpRequest& request)
     return HeaderList(list, &curl_slist_free_all);
 }
 
-// Redirects are followed here, one hop at a time, so that every address a request reaches is checked
-// by the same rule before its headers (a device id among them) are sent there.
-bool MayFollow(const HttpRequest& request, const std::string& from, const std::string& to)
-{
-    if (request.mayFollow) {
-        return request.mayFollow(to);
-    }
-    if (IsHttpsAddress(from)) {
-        return IsHttpsAddress(to);
-    }
-    return IsWebAddress(to);
-}
-
 void Configure(CURL* easy, Transfer& transfer, curl_slist* headers, const std::string& url,
                std::chrono::milliseconds left)
 {
@@ -163,17 +150,10 @@ HttpResponse Fetch(const HttpRequest& request, const std::atomic<bool>* cancel)
         if (response.status < 300 || response.status > 399 || next == nullptr) {
             return std::move(response);
         }
+        // Followed here, one hop at a time, so that each hop is checked before anything is sent to it.
         const std::string target = next;
-        if (hop >= request.maxRedirects) {
-            return FailedResponse(HttpFailure::InvalidRequest,
-                                  "more than " + std::to_string(request.maxRedirects) + " redirects");
-        }
-        if (HasControlCharacter(target)) {
-            return FailedResponse(HttpFailure::InvalidRequest, "redirected to an address with control characters");
-        }
-        if (!MayFollow(request, url, target)) {
-            return FailedResponse(HttpFailure::InvalidRequest,
-                                  "redirected to an address that is not allowed: " + target);
+        if (std::string refused = RedirectRefusal(request, hop + 1, url, target); !refused.empty()) {
+            return FailedResponse(HttpFailure::InvalidRequest, refused);
         }
         url = target;
     }

@@ -2,6 +2,7 @@
 #include "platform/http/fetch.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace zs::platform::http {
 namespace {
@@ -75,6 +76,22 @@ std::string ValidateRequest(const HttpRequest& request)
         }
     }
     return {};
+}
+
+// Every address a request reaches is checked by the same rule before its headers (a device id
+// among them) are sent there.
+std::string RedirectRefusal(const HttpRequest& request, int hop, const std::string& from, const std::string& to)
+{
+    if (hop > request.maxRedirects) {
+        return "more than " + std::to_string(request.maxRedirects) + " redirects";
+    }
+    if (HasControl(to)) {
+        return "redirected to an address with control characters";
+    }
+    const bool allowed = request.mayFollow      ? request.mayFollow(to)
+                         : IsHttpsAddress(from) ? IsHttpsAddress(to)
+                                                : IsWebAddress(to);
+    return allowed ? std::string() : "redirected to an address that is not allowed: " + to;
 }
 
 }  // namespace zs::platform::http

@@ -7,7 +7,6 @@
 
 #include "platform/launch/platform_services.hpp"
 #include "platform/store/sqlite_store.hpp"
-#include "platform/store/unusable_store.hpp"
 
 namespace zs::platform::app {
 namespace {
@@ -44,14 +43,9 @@ Status MoveAside(const std::filesystem::path& path, const std::string& suffix)
 // player's progress, so it is never taken for an empty store.
 OpenedStore Unusable(const std::filesystem::path& path, std::vector<std::string>& notices, const std::string& why)
 {
-    notices.push_back("Progress will not be saved in this run: " + why);
     std::error_code error;
     const bool there = std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
-    OpenedStore opened;
-    opened.store = std::make_unique<store::UnusableStore>(why, there);
-    opened.readOnly = !there;
-    opened.unusable = there;
-    return opened;
+    return OpenedStore::NothingKept(why, there, notices);
 }
 
 Error HeldByAnotherCopy(const std::filesystem::path& path)

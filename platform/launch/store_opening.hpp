@@ -2,6 +2,7 @@
 //
 //   OpenedStore - the store, whether it survives the run, whether it is read but never written,
 //                 whether a store file is there that cannot be opened, where a damaged one was set aside
+//   OpenedStore::NothingKept - no store can be used: the player is told that nothing is saved
 //   OpenStore   - the store of the data folder; Locked when another copy of the game holds it;
 //                 what was worked around (read-only, damaged, unusable) goes to `notices`
 #pragma once
@@ -14,6 +15,7 @@
 #include "platform/core/result.hpp"
 #include "platform/fs/folder.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "platform/store/unusable_store.hpp"
 
 namespace zs::platform::app {
 
@@ -29,6 +31,19 @@ struct OpenedStore {
         OpenedStore opened;
         opened.store = std::move(store);
         opened.persistent = true;
+        return opened;
+    }
+
+    // `holdsData`: something is where the store would be and may hold the player's progress, so
+    // every read fails and the run is no first start. Without it, the run is a first start that
+    // cannot be saved. Either way the player is told at start, and the notice goes to the log.
+    static OpenedStore NothingKept(const std::string& why, bool holdsData, std::vector<std::string>& notices)
+    {
+        notices.push_back("Progress will not be saved in this run: " + why);
+        OpenedStore opened;
+        opened.store = std::make_unique<store::UnusableStore>(why, holdsData);
+        opened.readOnly = !holdsData;
+        opened.unusable = holdsData;
         return opened;
     }
 };

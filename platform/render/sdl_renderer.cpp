@@ -187,6 +187,10 @@ void SdlRenderer::EndFrame()
     clips_.clear();
     baseClips_ = 0;
     SDL_RenderSetClipRect(sdl_, nullptr);
+    // SDL re-measures touch fingers against the renderer's viewport as events arrive; between
+    // frames it is the whole window, so fingers stay fractions of the window, as the letterbox
+    // (which takes the bars off itself) expects.
+    SDL_RenderSetViewport(sdl_, nullptr);
     if (partial_ && presentWindow_ != nullptr) {
         // Only the parts drawn go to the screen: the rest of the window's pixels did not change.
         SDL_RenderFlush(sdl_);

@@ -1,6 +1,7 @@
 // Running a parsed script on the headless harness.
 #include "platform/script/script.hpp"
 
+#include "platform/headless/element_lookup.hpp"
 #include "platform/log.hpp"
 #include "platform/view/text.hpp"
 
@@ -11,15 +12,6 @@ Vec2 FromReference(const HeadlessHarness& h, Vec2 at)
 {
     const Vec2 size = h.Size();
     return {at.x * size.x / kReferenceWidth, at.y * size.y / kReferenceHeight};
-}
-
-// The first text at or below `element`, depth first: a button's label sits on a child.
-const Text* TextOf(const Element& element)
-{
-    if (const Text* text = element.GetComponent<Text>()) {
-        return text;
-    }
-    return element.GetComponentInChildren<Text>();
 }
 
 Status Check(const ScriptCommand& c, const HeadlessHarness& h)

@@ -65,7 +65,9 @@ mergeInto(LibraryManager.library, {
           // kept: applied again at the next start, which changes nothing
         }
       };
-      tx.onabort = tx.onerror = function () {
+      // A refused write ends in the transaction's abort (its request's error comes first, and is
+      // not counted twice).
+      tx.onabort = function () {
         s.pending--;
         s.failure = (tx.error && tx.error.name === 'QuotaExceededError')
           ? 'the browser\'s storage is full' : 'the browser refused to save (' + (tx.error && tx.error.name) + ')';
@@ -76,6 +78,7 @@ mergeInto(LibraryManager.library, {
       return zsText('the browser refused to save (' + e.name + ')');
     }
     if (remove) s.values.delete(k); else s.values.set(k, v);
+    if (Module.zsKeepFiles) Module.zsKeepFiles();
     return 0;
   },
 
@@ -131,24 +134,36 @@ mergeInto(LibraryManager.library, {
     return opened === null ? 0 : 1;
   },
 
-  // The answer arrives through zs_http_done(id, failure, status, body, size, message).
+  // The answer arrives through zs_http_done(id, failure, status, body, size, message, finalUrl).
+  // A browser follows redirects itself, so no hop can be checked before the request reaches it:
+  // a request that carries headers (which may identify the player) is never sent on ('manual'
+  // stops at the first redirect, which is refused); one without any is followed with nothing that
+  // identifies the player, and the address it ended at is checked by the request's rule (C++).
   zs_http_get: function (id, url, headersJson, maxBytes, timeoutMs) {
     var abort = new AbortController();
     var timer = setTimeout(function () { abort.abort('timeout'); }, timeoutMs);
-    var done = function (failure, status, bytes, message) {
+    var done = function (failure, status, bytes, message, finalUrl) {
       clearTimeout(timer);
       var body = 0;
       var size = bytes ? bytes.length : 0;
       if (size) { body = _malloc(size); HEAPU8.set(bytes, body); }
       var text = allocateUTF8(message || '');
-      Module._zs_http_done(id, failure, status, body, size, text);
+      var reached = allocateUTF8(finalUrl || '');
+      Module._zs_http_done(id, failure, status, body, size, text, reached);
       if (body) _free(body);
       _free(text);
+      _free(reached);
     };
     var headers = new Headers();
-    JSON.parse(UTF8ToString(headersJson)).forEach(function (h) { headers.append(h[0], h[1]); });
-    fetch(UTF8ToString(url), { headers: headers, signal: abort.signal, redirect: 'follow',
-      credentials: 'omit', cache: 'no-store' }).then(function (response) {
+    var list = JSON.parse(UTF8ToString(headersJson));
+    list.forEach(function (h) { headers.append(h[0], h[1]); });
+    fetch(UTF8ToString(url), { headers: headers, signal: abort.signal, redirect: list.length ? 'manual' : 'follow',
+      credentials: 'omit', cache: 'no-store', referrerPolicy: 'no-referrer' }).then(function (response) {
+      if (response.type === 'opaqueredirect') {
+        done(1, 0, null, 'redirected, and a request with headers is not sent on where each hop cannot be checked');
+        return;
+      }
+      var reached = response.redirected ? response.url : '';
       var reader = response.body.getReader();
       var parts = [];
       var total = 0;
@@ -158,7 +173,7 @@ mergeInto(LibraryManager.library, {
             var all = new Uint8Array(total);
             var at = 0;
             parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            done(0, response.status, all, '');
+            done(0, response.status, all, '', reached);
             return;
           }
           total += chunk.value.length;
@@ -185,9 +200,15 @@ mergeInto(LibraryManager.library, {
     // Set after the window is made: SDL takes a canvas sized by the page for one it must follow.
     Module.canvas.style.setProperty('width', '100%', 'important');
     Module.canvas.style.setProperty('height', '100%', 'important');
-    var hidden = function () { Module._zs_page_hidden(document.visibilityState === 'hidden' ? 1 : 0); };
+    var keep = function () { if (Module.zsKeepFiles) Module.zsKeepFiles(); };
+    var hidden = function () {
+      Module._zs_page_hidden(document.visibilityState === 'hidden' ? 1 : 0);
+      if (document.visibilityState === 'hidden') keep();
+    };
     document.addEventListener('visibilitychange', hidden);
-    window.addEventListener('pagehide', function () { Module._zs_page_hidden(1); });
+    window.addEventListener('pagehide', function () { Module._zs_page_hidden(1); keep(); });
+    // The device identifier and the schedule are written as the game starts.
+    keep();
     window.addEventListener('pageshow', function () { Module._zs_page_hidden(document.visibilityState === 'hidden' ? 1 : 0); });
     // One history entry of our own: the back button takes it and becomes the game's back key.
     if (!history.state || !history.state.zeltoSudoku) history.pushState({ zeltoSudoku: true }, '');

@@ -281,6 +281,22 @@ EMSCRIPTEN_KEEPALIVE const char* zs_test_point(const char* path)
     return answer.c_str();
 }
 
+// For the browser tests only: the first text at or below the active element at `path`, or an
+// empty text.
+EMSCRIPTEN_KEEPALIVE const char* zs_test_text(const char* path)
+{
+    using namespace zs::platform::app;
+    static std::string answer;
+    answer.clear();
+    const zs::platform::Element* element = theApp != nullptr ? FindElement(theApp->world.Root(), path) : nullptr;
+    if (element != nullptr && element->ActiveInHierarchy()) {
+        if (const zs::platform::Text* text = TextOf(*element)) {
+            answer = text->Content();
+        }
+    }
+    return answer.c_str();
+}
+
 // A finger of the page: phase 0 down, 1 moved, 2 up; x and y from 0 to 1 across the canvas.
 // Handed to the translator at once: through SDL's queue, its renderer would first re-measure the
 // finger against the drawing area's viewport, which the letterbox then subtracts a second time.

@@ -13,6 +13,7 @@ namespace zs::platform::http {
 namespace {
 
 struct Waiting {
+    HttpRequest request;  // for the check of where a followed redirect ended
     pool::CompletionQueue* queue;
     std::shared_ptr<std::atomic<bool>> closing;
     HttpClient::Callback done;
@@ -40,13 +41,15 @@ void CurlHttpClient::Get(HttpRequest request, Callback done)
     }
     static int next = 0;
     const int id = ++next;
-    Transfers()[id] = {&mainThread_, closing_, std::move(done)};
     nlohmann::json headers = nlohmann::json::array();
     for (const auto& [name, value] : request.headers) {
         headers.push_back({name, value});
     }
-    zs_http_get(id, request.url.c_str(), headers.dump().c_str(), static_cast<double>(request.maxBodyBytes),
-                static_cast<double>(request.timeout.count()));
+    const std::string url = request.url;
+    const double maxBytes = static_cast<double>(request.maxBodyBytes);
+    const double timeout = static_cast<double>(request.timeout.count());
+    Transfers()[id] = {std::move(request), &mainThread_, closing_, std::move(done)};
+    zs_http_get(id, url.c_str(), headers.dump().c_str(), maxBytes, timeout);
 }
 
 HttpResponse Fetch(const HttpRequest&, const std::atomic<bool>*)
@@ -57,7 +60,7 @@ HttpResponse Fetch(const HttpRequest&, const std::atomic<bool>*)
 }  // namespace zs::platform::http
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zs_http_done(int id, int failure, int status, const std::uint8_t* body, int size,
-                                                  const char* message)
+                                                  const char* message, const char* reached)
 {
     using namespace zs::platform::http;
     auto found = Transfers().find(id);
@@ -75,6 +78,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zs_http_done(int id, int failure, int statu
     response.status = status;
     if (body != nullptr && size > 0) {
         response.body.assign(body, body + size);
+    }
+    // The browser followed the redirects of a request without headers: the answer is used only
+    // when the address it came from passes the same rule as a hop on the desktop.
+    if (reached != nullptr && *reached != '\0' && !response.IsNetworkError()) {
+        const HttpRequest& request = waiting.request;
+        if (std::string refused = RedirectRefusal(request, 1, request.url, reached); !refused.empty()) {
+            response = FailedResponse(HttpFailure::InvalidRequest, refused);
+        }
     }
     waiting.queue->Post(
         [done = std::move(waiting.done), response = std::move(response), closing = waiting.closing]() mutable {

@@ -1,7 +1,8 @@
-// The store of a browser run: IndexedDB when this tab holds the game's lock, else nothing opens.
+// The store of a browser run: IndexedDB when this tab holds the game's lock. Without IndexedDB
+// (refused in a private window, storage blocked) nothing can be kept, and the player is told so
+// as on a desktop whose data folder cannot hold a store.
 #include "platform/launch/store_opening.hpp"
 
-#include "platform/store/memory_store.hpp"
 #include "platform/web/browser_calls.hpp"
 #include "platform/web/browser_store.hpp"
 
@@ -15,10 +16,7 @@ Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notic
     case 1: return Fail(Errc::Locked, why);
     default: break;
     }
-    notices.push_back("Progress will not be saved in this run: " + why);
-    OpenedStore inMemory;
-    inMemory.store = std::make_unique<store::MemoryStore>();
-    return inMemory;
+    return OpenedStore::NothingKept(why, false, notices);
 }
 
 }  // namespace zs::platform::app

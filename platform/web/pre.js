@@ -3,11 +3,56 @@
 // go to both (browser.js). A second tab of the game does not get the lock and is told, as a second
 // copy of the game is on a desktop.
 Module.preRun = Module.preRun || [];
+
+// The data folder (the device identifier, the reminder schedule, the analytics queue) is a
+// file system kept in IndexedDB: read back before main, written back after each save of the
+// records and when the page is hidden, so it lasts as long as the records do. Only the tab that
+// holds the game's lock writes it back.
+var keepDataFolder = function (store) {
+  var root = '/data';
+  ENV.XDG_DATA_HOME = root;
+  var syncing = false;
+  var again = false;
+  var push = function () {
+    if (!store.held || !store.db) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    Module.zsFilesBusy = true;
+    var ended = false;
+    var end = function (error) {
+      if (ended) return;
+      ended = true;
+      clearTimeout(stuck);
+      syncing = false;
+      Module.zsFilesBusy = again;
+      if (error) console.warn('the data folder was not kept: ' + error);
+      if (again) { again = false; push(); }
+    };
+    // A transaction the browser refuses (storage full) never calls back from emscripten's
+    // file system: the write is then taken as failed, and the next one tries again.
+    var stuck = setTimeout(function () { end('no answer from the browser\'s storage'); }, 5000);
+    FS.syncfs(false, end);
+  };
+  Module.zsKeepFiles = push;
+  try {
+    FS.mkdir(root);
+    FS.mount(IDBFS, {}, root);
+  } catch (e) {
+    console.warn('the data folder lasts this visit only: ' + e);
+    return;
+  }
+  addRunDependency('zs-files');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('the kept data folder cannot be read: ' + error);
+    removeRunDependency('zs-files');
+  });
+};
 Module.preRun.push(function () {
   var store = { held: false, db: null, values: new Map(), pending: 0, failure: null, why: '' };
   Module.zsStore = store;
   addRunDependency('zs-store');
   var finish = function () { removeRunDependency('zs-store'); };
+  keepDataFolder(store);
   // Writes whose transaction had not committed when the page went away (browser.js keeps them in
   // localStorage until it does): newer than what IndexedDB holds, so they win and are written again.
   var applyUnsaved = function (db) {

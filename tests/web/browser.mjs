@@ -42,7 +42,8 @@ export async function launch() {
 }
 
 // A page at a phone's size whose console lines are kept (for failures) and whose game has started.
-export async function openGame(browser, url, phone) {
+// `prepare(page)`, when given, runs before the page is loaded (to change what the page finds).
+export async function openGame(browser, url, phone, prepare) {
   const page = await browser.newPage();
   page.logs = [];
   page.on('console', (m) => page.logs.push(m.text()));
@@ -50,6 +51,7 @@ export async function openGame(browser, url, phone) {
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
   // A loaded two-core machine may take a while for the first load of the game's files.
   page.setDefaultNavigationTimeout(120000);
+  if (prepare) await prepare(page);
   await page.goto(url, { waitUntil: 'load' });
   return page;
 }

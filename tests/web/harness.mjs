@@ -1,6 +1,8 @@
 // The game in a page as the tests drive it: elements found by their path in the game's tree (the
 // headless scripts' paths, through a hook exported for tests), tapped with touch events at
 // their place on the canvas, and the saved record read from the page's store.
+import fs from 'node:fs';
+
 export const RECORD_KEY = 'Zelto_GameData_Key';
 
 export function sleep(ms) {
@@ -30,6 +32,16 @@ export async function waitFor(page, path, timeoutMs = 15000) {
   }
 }
 
+// The text shown at or below the active element at `path` ('' when none).
+export async function textAt(page, path) {
+  return page.evaluate((p) => Module.ccall('zs_test_text', 'string', ['string'], [p]), path);
+}
+
+// A text of the game in English, as the player reads it.
+export function englishText(key) {
+  return JSON.parse(fs.readFileSync(new URL('../../assets/local/Localizations/English.json', import.meta.url)))[key];
+}
+
 // A finger's tap: down, a few frames, up (as a finger is never down and up in the same frame).
 export async function tapAt(page, point) {
   await page.touchscreen.touchStart(point.x, point.y);
@@ -46,7 +58,7 @@ export async function tap(page, path, timeoutMs) {
 // The page is hidden and shown again: the game saves on that pause, as when a phone switches apps.
 export async function saveNow(page) {
   await page.evaluate(() => { Module._zs_page_hidden(1); Module._zs_page_hidden(0); });
-  await page.waitForFunction(() => Module.zsStore && Module.zsStore.pending === 0);
+  await page.waitForFunction(() => Module.zsStore && Module.zsStore.pending === 0 && !Module.zsFilesBusy);
 }
 
 export async function savedRecord(page) {

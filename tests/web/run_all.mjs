@@ -4,16 +4,16 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { launch, openGame, PHONES } from './browser.mjs';
-import { saveNow, savedRecord, sleep, storedRecord, tap, waitFor } from './harness.mjs';
+import { englishText, saveNow, savedRecord, sleep, storedRecord, tap, textAt, waitFor } from './harness.mjs';
 import { backButton, board, emptyCells, enter, throughTutorial } from './game_steps.mjs';
 
 const [url, out, ...only] = process.argv.slice(2);
 const shot = (page, name) => page.screenshot({ path: path.join(out, `web_${name}.png`) });
 
-async function withGame(phone, body) {
+async function withGame(phone, body, prepare) {
   const browser = await launch();
   try {
-    const page = await openGame(browser, url, phone);
+    const page = await openGame(browser, url, phone, prepare);
     await body(page, browser);
   } finally {
     await browser.close();
@@ -121,6 +121,69 @@ const cases = {
         assert.deepEqual(kept.play_table, saved.play_table, `after a ${end}: the saved entries`);
       });
     }
+  },
+
+  // The browser refuses its storage (blocked by the player, some private windows): the game plays,
+  // and says at once that progress will not be kept.
+  async refused_storage_is_told() {
+    const refuse = () => {
+      IDBFactory.prototype.open = function () {
+        const request = {};
+        setTimeout(() => {
+          request.error = new DOMException('The user denied permission to access the database.', 'SecurityError');
+          if (request.onerror) request.onerror.call(request, { target: request, preventDefault() {} });
+        });
+        return request;
+      };
+    };
+    await withGame(PHONES.small, async (page) => {
+      await waitFor(page, 'Back/Content', 30000);
+      assert.equal(await textAt(page, 'Back/Content'), englishText('SavedData_ReadOnly'));
+      await sleep(800);
+      await shot(page, 'storage_refused_small');
+    }, (page) => page.evaluateOnNewDocument(refuse));
+  },
+
+  // Storage full in the middle of a game: the save tells the player, as a full disk does (a save
+  // writes several records, and each write reports a refusal of the one before).
+  // The refusal is made in the page: each write's transaction aborts after it was handed over, as
+  // a full storage's does.
+  async full_storage_is_told() {
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      await page.evaluate(() => {
+        IDBTransaction.prototype.commit = function () {
+          Object.defineProperty(this, 'error', { value: new DOMException('The quota has been exceeded.', 'QuotaExceededError') });
+          this.abort();
+        };
+      });
+      const b = await board(page);
+      const [cell] = emptyCells(b, 1);
+      await enter(page, cell[0], cell[1], b.answer(cell[0], cell[1]));
+      await saveNow(page);
+      await waitFor(page, 'Back/Content');
+      assert.equal(await textAt(page, 'Back/Content'), englishText('SavedData_NotSaved'));
+    });
+  },
+
+  // The data folder (device identifier, reminder schedule, analytics) outlives the visit.
+  async data_folder_kept_across_visits() {
+    const files = (page) => page.evaluate(() => {
+      const folder = '/data/zelto-sudoku';
+      const names = Module.FS.readdir(folder).filter((n) => !n.startsWith('.') && !n.includes('.tmp-'));
+      return Object.fromEntries(names.map((n) => [n, Module.FS.readFile(`${folder}/${n}`, { encoding: 'utf8' })]));
+    });
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      await saveNow(page);
+      const before = await files(page);
+      assert.ok(before.device_id && before.device_id.trim().length > 0, 'a device identifier was made');
+      await page.reload({ waitUntil: 'load' });
+      await waitFor(page, 'Home/GameState/Continue', 30000);
+      const after = await files(page);
+      assert.equal(after.device_id, before.device_id, 'the same device identifier');
+      for (const name of Object.keys(before)) assert.ok(name in after, `${name} is still there`);
+    });
   },
 
   // With the network gone, a reload is served by the service worker and the game plays.

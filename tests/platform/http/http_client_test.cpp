@@ -105,6 +105,37 @@ TEST_F(HttpTest, EveryRedirectHopIsCheckedBeforeItIsSent)
     EXPECT_EQ(HttpFailureName(looping.failure), std::string("InvalidRequest")) << looping.message;
 }
 
+// The hop rule itself, as the browser version also applies it to where a followed request ended.
+TEST(RedirectRuleTest, AHopIsTakenOnlyWhereTheRequestsRuleAllows)
+{
+    HttpRequest plain;
+    HttpRequest onlyExample;
+    onlyExample.mayFollow = [](const std::string& to) { return to.rfind("https://example.org/", 0) == 0; };
+    struct Case {
+        const char* name;
+        const HttpRequest& request;
+        int hop;
+        std::string from;
+        std::string to;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"https stays on https", plain, 1, "https://a.test/x", "https://b.test/y", true},
+        {"https never drops to http", plain, 1, "https://a.test/x", "http://a.test/x", false},
+        {"http may go up to https", plain, 1, "http://a.test/x", "https://a.test/x", true},
+        {"only web addresses", plain, 1, "http://a.test/x", "file:///etc/passwd", false},
+        {"the request's own rule decides", onlyExample, 1, "https://a.test/x", "https://example.org/b", true},
+        {"the request's own rule refuses", onlyExample, 1, "https://a.test/x", "https://b.test/y", false},
+        {"a line break in the address", plain, 1, "https://a.test/x", "https://a.test/\r\nX-Evil: 1", false},
+        {"the last hop allowed", plain, 5, "https://a.test/x", "https://a.test/y", true},
+        {"one hop too many", plain, 6, "https://a.test/x", "https://a.test/y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RedirectRefusal(c.request, c.hop, c.from, c.to).empty(), c.taken);
+    }
+}
+
 TEST_F(HttpTest, TransportFailuresAreToldApart)
 {
     struct Case {

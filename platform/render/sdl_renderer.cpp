@@ -428,8 +428,10 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
     }
     CatchUp();
     const SDL_FRect src = WholeTexture(texture, source);
-    // Only a target that keeps its pixels redraws parts of a picture; elsewhere SDL scales directly.
-    const CopyTarget target{sdl_, keepsPixels_ ? scaled_.get() : nullptr, texture.Serial()};
+    // Only a software target that keeps its pixels redraws parts of a picture through copies (its
+    // scaling re-rounds a clipped source); a GPU clips without touching the source, and elsewhere
+    // SDL scales directly.
+    const CopyTarget target{sdl_, keepsPixels_ && pixelSurface_ ? scaled_.get() : nullptr, texture.Serial()};
     if (!source.Sliced()) {
         DrawTexture(target, sdlTexture->Handle(), src, dst, paint);
         return;

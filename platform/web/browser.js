@@ -258,6 +258,11 @@ mergeInto(LibraryManager.library, {
       // the next start shows the default colours until the game draws
     }
   },
+  // Asked before SDL makes its WebGL context (through emscripten's EGL).
+  zs_keep_drawing_buffer__deps: ['$EGL'],
+  zs_keep_drawing_buffer: function () {
+    EGL.contextAttributes.preserveDrawingBuffer = true;
+  },
   zs_viewport_css_size: function (width, height) {
     var canvas = Module.canvas;
     var box = canvas.parentElement.getBoundingClientRect();

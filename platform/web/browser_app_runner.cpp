@@ -194,6 +194,10 @@ int RunApp(const Options& options, const GameStart& start)
     config.sizeAsked = true;
     config.renderer = options.renderer;
     config.fonts = render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
+    // WebGL clears its drawing buffer after each frame unless asked to keep it. Kept, a frame
+    // draws only what changed, as on a software window: a whole 1080x2340 frame each time took
+    // twice as long between animation frames where WebGL runs on the processor.
+    zs_keep_drawing_buffer();
     auto opened = WindowBackend::Open(config);
     if (!opened) {
         std::fprintf(stderr, "zelto-sudoku: %s\n", opened.GetError().message.c_str());
@@ -201,6 +205,7 @@ int RunApp(const Options& options, const GameStart& start)
     }
     app->backend = std::move(opened).Value();
     app->backend->Renderer().SetBarColor(std::nullopt);
+    app->backend->Renderer().SetKeepsPixels(true);  // WebGL's kept buffer, or the software window's
     app->runner = std::make_unique<FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
     BrowserApp& running = *app;
     // The page's safe-area insets are kept out of the canvas by its box (index.html).

@@ -19,6 +19,7 @@ void zs_install_page_hooks();
 void zs_leave_page();
 void zs_viewport_css_size(int* width, int* height);
 void zs_page_colour(int red, int green, int blue);
+void zs_keep_drawing_buffer();
 }
 
 namespace zs::platform::web {

@@ -18,7 +18,8 @@ const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 
 function downloadByPart() {
   const parts = { code: ['zelto-sudoku.wasm', 'zelto-sudoku.js', 'sw.js'], page: ['index.html', 'manifest.webmanifest'],
-    data: ['zelto-sudoku.data'], icons: ['icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'] };
+    data: ['zelto-sudoku.data'], icons: ['icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'],
+    'CJK font (fetched when needed; the service worker takes it at install)': ['fonts/DroidSansFallbackFull.ttf'] };
   let total = 0;
   for (const [part, files] of Object.entries(parts)) {
     let raw = 0;

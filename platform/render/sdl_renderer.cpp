@@ -1,6 +1,7 @@
 // SdlRenderer: frames, clip stack, shapes, pictures and text on an SDL_Renderer.
 #include "platform/render/sdl_renderer.hpp"
 
+#include "platform/render/font_set.hpp"
 #include "platform/render/pixel_fill.hpp"
 #include "platform/render/radial_picture.hpp"
 #include "platform/render/scaled_copies.hpp"
@@ -508,6 +509,30 @@ void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
 }
 
 std::size_t SdlRenderer::CachedTextLines() const { return text_->CachedLines(); }
+
+void SdlRenderer::AwaitCjkFont(std::function<void()> wanted)
+{
+    if (FontSet* fonts = text_->Fonts()) {
+        fonts->AwaitCjk(std::move(wanted));
+    }
+}
+
+bool SdlRenderer::AddCjkFont(std::vector<std::uint8_t> bytes)
+{
+    FontSet* fonts = text_->Fonts();
+    if (fonts == nullptr || !fonts->AddCjk(std::move(bytes))) {
+        return false;
+    }
+    text_->Forget();
+    return true;
+}
+
+void SdlRenderer::CjkFontFailed()
+{
+    if (FontSet* fonts = text_->Fonts()) {
+        fonts->CjkFailed();
+    }
+}
 
 TextMetrics SdlRenderer::MeasureText(const TextBlock& text, float maxWidth) { return text_->Measure(text, maxWidth); }
 

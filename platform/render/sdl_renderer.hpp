@@ -12,6 +12,7 @@
 //   SdlRenderer::SetBarColor  colour of the letterbox bars (none: the frame's clear colour)
 //   SdlRenderer::FontWarnings fallback fonts that could not be read, for the log
 //   SdlRenderer::CachedTextLines  how many rendered text lines are cached
+//   SdlRenderer::AwaitCjkFont / AddCjkFont  the CJK font fetched when text first needs it (FontSet)
 //   SdlRenderer::Handle       the SDL renderer, for screenshots
 //   SdlRenderer::SetKeepsPixels    the target keeps its pixels between frames (a surface, a
 //                                  software window): frames may then draw only a part again
@@ -28,6 +29,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +57,10 @@ public:
     std::vector<std::string> FontWarnings() const;
     // How many text lines are kept as textures (each line drawn is rendered once into the cache).
     std::size_t CachedTextLines() const;
+    void AwaitCjkFont(std::function<void()> wanted);
+    // True when the bytes are a font: text is laid out again with it at the next draw.
+    bool AddCjkFont(std::vector<std::uint8_t> bytes);
+    void CjkFontFailed();
     SDL_Renderer* Handle() const { return sdl_; }
     void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     void SetPartialPresent(SDL_Window* window) { presentWindow_ = window; }

@@ -258,6 +258,26 @@ mergeInto(LibraryManager.library, {
       // the next start shows the default colours until the game draws
     }
   },
+  // The late CJK font (late_cjk_font.cpp): fetched, then copied into the buffer the game gives.
+  // Module.zsCjkFont tells how it went ('came' or 'failed: why').
+  zs_fetch_font: function (address) {
+    var url = UTF8ToString(address);
+    fetch(url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var at = Module._zs_font_buffer(bytes.length);
+      HEAPU8.set(bytes, at);
+      Module.zsCjkFont = 'came';
+      Module._zs_font_arrived(1, 0);
+    }).catch(function (e) {
+      Module.zsCjkFont = 'failed: ' + String(e && e.message || e);
+      var why = allocateUTF8(String(e && e.message || e));
+      Module._zs_font_arrived(0, why);
+      _free(why);
+    });
+  },
   // Asked before SDL makes its WebGL context (through emscripten's EGL).
   zs_keep_drawing_buffer__deps: ['$EGL'],
   zs_keep_drawing_buffer: function () {

@@ -13,6 +13,7 @@
 #include "platform/log.hpp"
 #include "platform/web/browser_calls.hpp"
 #include "platform/web/cooperative_jobs.hpp"
+#include "platform/web/late_cjk_font.hpp"
 #include "platform/window/window_backend.hpp"
 #include "platform/window/window_loop.hpp"
 
@@ -27,6 +28,9 @@
 
 namespace zs::platform::app {
 namespace {
+
+// The site's folder of the fonts fetched when needed (packaging/web/site.cmake puts them there).
+constexpr const char* kLateFontFolder = "fonts/";
 
 // Pool jobs may take this much of a frame; a longer job still runs whole.
 constexpr double kJobBudgetSeconds = 0.006;
@@ -194,6 +198,8 @@ int RunApp(const Options& options, const GameStart& start)
     config.sizeAsked = true;
     config.renderer = options.renderer;
     config.fonts = render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
+    const std::string cjkFont = kLateFontFolder + config.fonts.cjk.filename().string();
+    config.fonts.cjk.clear();
     // WebGL clears its drawing buffer after each frame unless asked to keep it. Kept, a frame
     // draws only what changed, as on a software window: a whole 1080x2340 frame each time took
     // twice as long between animation frames where WebGL runs on the processor.
@@ -206,8 +212,12 @@ int RunApp(const Options& options, const GameStart& start)
     app->backend = std::move(opened).Value();
     app->backend->Renderer().SetBarColor(std::nullopt);
     app->backend->Renderer().SetKeepsPixels(true);  // WebGL's kept buffer, or the software window's
-    app->runner = std::make_unique<FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
     BrowserApp& running = *app;
+    web::FetchCjkFontWhenNeeded(app->backend->Renderer(), cjkFont, [&running] {
+        running.world.MarkLayoutDirty();
+        running.runner->DrawNow();
+    });
+    app->runner = std::make_unique<FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
     // The page's safe-area insets are kept out of the canvas by its box (index.html).
     Refit(running);
     app->runner->SetWindowHandler([&running] { Refit(running); });

@@ -20,6 +20,7 @@ void zs_leave_page();
 void zs_viewport_css_size(int* width, int* height);
 void zs_page_colour(int red, int green, int blue);
 void zs_keep_drawing_buffer();
+void zs_fetch_font(const char* address);
 }
 
 namespace zs::platform::web {

@@ -204,6 +204,24 @@ const cases = {
     });
   },
 
+  // The CJK font is no part of an English game; a player who turns to Japanese offline after the
+  // first visit still sees Japanese, from the offline copy.
+  async offline_japanese_after_first_visit() {
+    await withGame(PHONES.small, async (page) => {
+      await waitFor(page, 'Sudo/Area_5/Cell_4', 30000);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      assert.equal(await page.evaluate(() => Module.zsCjkFont), undefined, 'an English game fetched the CJK font');
+      await page.setOfflineMode(true);
+      await page.goto(url + '?lang=ja', { waitUntil: 'load' });
+      await page.waitForFunction(() => window.Module && Module.zsCjkFont !== undefined, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => Module.zsCjkFont), 'came');
+      await waitFor(page, 'Home/GameState/New/Image', 30000);
+      await sleep(800);
+      await shot(page, 'offline_japanese_small');
+    });
+  },
+
   // A second tab of the game is told the game is open elsewhere, and the first plays on.
   async second_tab_is_refused() {
     await withGame(PHONES.small, async (page, browser) => {

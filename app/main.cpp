@@ -14,7 +14,7 @@
 int main(int argc, char** argv)
 {
     zs::platform::MapLargeBlocksApart();
-    auto options = zs::platform::app::ParseOptions(argc, argv);
+    auto options = zs::platform::options::ParseOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr, "zelto-sudoku: %s\n", options.GetError().message.c_str());
         return 2;
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         }
     }
     if (options.Value().help) {
-        std::fputs(zs::platform::app::OptionsHelp("zelto-sudoku").c_str(), stdout);
+        std::fputs(zs::platform::options::OptionsHelp("zelto-sudoku").c_str(), stdout);
         return 0;
     }
     if (options.Value().postDueReminders) {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     }
     auto session = Zelto::Sudoku::GameSession::FromOptions(options.Value());
     if (!session) {
-        zs::platform::app::ReportStartFailure(session.GetError().message, options.Value().headless);
+        zs::platform::launch::ReportStartFailure(session.GetError().message, options.Value().headless);
         return 1;
     }
     Zelto::Sudoku::GameSession& game = *session.Value();
@@ -53,6 +53,6 @@ int main(int argc, char** argv)
         // Decoded while SDL connects to the display and opens the window.
         game.DecodeLoadingPictureAhead();
     }
-    const int code = zs::platform::app::RunApp(options.Value(), [&game](auto& context) { game.Start(context); });
+    const int code = zs::platform::launch::RunApp(options.Value(), [&game](auto& context) { game.Start(context); });
     return code != 0 ? code : game.ExitCode();
 }

@@ -17,9 +17,9 @@ using namespace Zelto::Sudoku;
 
 constexpr Date kToday(2026, 12, 22);
 
-zp::app::HeadlessConfig Config(benchmark::State& state, float step)
+zp::headless::HeadlessConfig Config(benchmark::State& state, float step)
 {
-    zp::app::HeadlessConfig config;
+    zp::headless::HeadlessConfig config;
     config.width = static_cast<int>(state.range(0));
     config.height = config.width * 16 / 9;
     config.step = step;
@@ -32,7 +32,7 @@ void BM_HomeRippleFrame(benchmark::State& state)
     zp::log::SetLevel(zp::log::Level::Error);
     const float step = 1.0F / static_cast<float>(zp::kAmbientFrameRate);
     zs::bench::StartedSession session(Config(state, step), kToday, kToday);
-    zp::app::HeadlessHarness* h = session.Harness();
+    zp::headless::HeadlessHarness* h = session.Harness();
     if (h == nullptr) {
         state.SkipWithError("the home screen did not open (are the bundles built?)");
         return;
@@ -51,7 +51,7 @@ void BM_HomeWholeFrame(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     zs::bench::StartedSession session(Config(state, 1.0F / 60.0F), kToday, kToday);
-    zp::app::HeadlessHarness* h = session.Harness();
+    zp::headless::HeadlessHarness* h = session.Harness();
     if (h == nullptr) {
         state.SkipWithError("the home screen did not open (are the bundles built?)");
         return;
@@ -64,7 +64,7 @@ void BM_HomeWholeFrame(benchmark::State& state)
 BENCHMARK(BM_HomeWholeFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // A Normal game started from the home screen, its board shown; none when a tap found nothing.
-bool StartGame(zp::app::HeadlessHarness& h)
+bool StartGame(zp::headless::HeadlessHarness& h)
 {
     if (!h.Tap("Home/GameState/New/Image")) {
         return false;
@@ -82,7 +82,7 @@ void BM_PlayClockSecond(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     zs::bench::StartedSession session(Config(state, 0.25F), kToday, kToday);
-    zp::app::HeadlessHarness* h = session.Harness();
+    zp::headless::HeadlessHarness* h = session.Harness();
     if (h == nullptr || !StartGame(*h)) {
         state.SkipWithError("no game started (are the bundles built?)");
         return;
@@ -100,7 +100,7 @@ void BM_PlayWholeFrame(benchmark::State& state)
 {
     zp::log::SetLevel(zp::log::Level::Error);
     zs::bench::StartedSession session(Config(state, 1.0F / 60.0F), kToday, kToday);
-    zp::app::HeadlessHarness* h = session.Harness();
+    zp::headless::HeadlessHarness* h = session.Harness();
     if (h == nullptr || !StartGame(*h)) {
         state.SkipWithError("no game started (are the bundles built?)");
         return;

@@ -42,7 +42,7 @@ public:
             challenges.challenge_list[k].playData.gameState = GameState::Success;
         }
     }
-    zp::app::HeadlessHarness* Harness() const { return started_.Harness(); }
+    zp::headless::HeadlessHarness* Harness() const { return started_.Harness(); }
 
 private:
     zs::bench::StartedSession started_;
@@ -68,7 +68,7 @@ void BM_BuildChallengeTab(benchmark::State& state)
     if (home == nullptr) {
         return;
     }
-    zp::app::HeadlessHarness& h = *session.Harness();
+    zp::headless::HeadlessHarness& h = *session.Harness();
     home->SetCurrentScene(InternalScene::Challenge);
     for (auto _ : state) {
         home->ShowChallenge(false);
@@ -90,7 +90,7 @@ void BM_ChallengePagesOnly(benchmark::State& state)
     if (home == nullptr) {
         return;
     }
-    zp::app::HeadlessHarness& h = *session.Harness();
+    zp::headless::HeadlessHarness& h = *session.Harness();
     for (auto _ : state) {
         home->ShowChallenge(false);
         state.PauseTiming();
@@ -111,7 +111,7 @@ void BM_SwitchToChallengeTab(benchmark::State& state)
     if (home == nullptr) {
         return;
     }
-    zp::app::HeadlessHarness& h = *session.Harness();
+    zp::headless::HeadlessHarness& h = *session.Harness();
     for (auto _ : state) {
         home->SetCurrentScene(InternalScene::Home);
         h.Advance(1.0F / 60.0F);
@@ -132,7 +132,7 @@ void BM_OpenHomeWithTwoYears(benchmark::State& state)
     if (OpenedHome(session, state) == nullptr) {
         return;
     }
-    zp::app::HeadlessHarness& h = *session.Harness();
+    zp::headless::HeadlessHarness& h = *session.Harness();
     for (auto _ : state) {
         if (auto* home = GameFrame::Scenes::MySceneManager::Instance().Navigation<MainScene>(MainScene::kTemplate)) {
             home->OnStart(false);

@@ -29,16 +29,16 @@ std::unique_ptr<render::OffscreenTarget> Target()
 
 void BM_DrawSampleFrame(benchmark::State& state)
 {
-    app::HeadlessConfig config;
+    headless::HeadlessConfig config;
     config.width = static_cast<int>(state.range(0));
     config.height = config.width * 16 / 9;
-    auto harness = app::HeadlessHarness::Create(config);
+    auto harness = headless::HeadlessHarness::Create(config);
     if (!harness) {
         state.SkipWithError(harness.GetError().message.c_str());
         return;
     }
     const auto out = std::filesystem::temp_directory_path() / "zs-bench-sample.png";
-    const Status rendered = app::RenderTemplateFile(
+    const Status rendered = viewer::RenderTemplateFile(
         *harness.Value(), std::filesystem::path(ZS_SOURCE_DIR) / "tests/data/templates/sample.prefab", out);
     std::filesystem::remove(out);
     if (!rendered) {

@@ -19,7 +19,7 @@ namespace zs::bench {
 class StartedSession {
 public:
     // `firstOpen` is the stored record's first start, as JSON members of a date.
-    StartedSession(const zs::platform::app::HeadlessConfig& config, const Zelto::Sudoku::Date& today,
+    StartedSession(const zs::platform::headless::HeadlessConfig& config, const Zelto::Sudoku::Date& today,
                    const Zelto::Sudoku::Date& firstOpen)
         : clock_(Zelto::Sudoku::LocalDateTime{today, 19, 0, 0})
     {
@@ -33,13 +33,13 @@ public:
         setup.folders = {build / "no-data", build / "StreamingAssets", build / "builtin"};
         setup.store = &store_;
         session_ = std::make_unique<GameSession>(std::move(setup));
-        auto made = zs::platform::app::HeadlessHarness::Create(config);
+        auto made = zs::platform::headless::HeadlessHarness::Create(config);
         if (!made) {
             return;
         }
         harness_ = std::move(made).Value();
         options_.headless = true;
-        context_ = std::make_unique<zs::platform::app::AppContext>(zs::platform::app::AppContext{
+        context_ = std::make_unique<zs::platform::launch::AppContext>(zs::platform::launch::AppContext{
             harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(), options_});
         session_->Start(*context_);
         for (int frame = 0; frame < 600 && MainScene::Instance() == nullptr; ++frame) {
@@ -50,7 +50,7 @@ public:
     ~StartedSession()
     {
         if (harness_) {
-            harness_->Signals().Emit(zs::platform::app::LifecycleEvent::QuitRequested);
+            harness_->Signals().Emit(zs::platform::frame::LifecycleEvent::QuitRequested);
         }
         context_.reset();
         harness_.reset();
@@ -61,7 +61,7 @@ public:
     StartedSession& operator=(const StartedSession&) = delete;
 
     // The harness once the home screen is shown, else none.
-    zs::platform::app::HeadlessHarness* Harness() const
+    zs::platform::headless::HeadlessHarness* Harness() const
     {
         return harness_ && Zelto::Sudoku::MainScene::Instance() != nullptr ? harness_.get() : nullptr;
     }
@@ -69,10 +69,10 @@ public:
 private:
     Zelto::Sudoku::FixedClock clock_;
     zs::platform::store::MemoryStore store_;
-    zs::platform::app::Options options_;
+    zs::platform::options::Options options_;
     std::unique_ptr<Zelto::Sudoku::GameSession> session_;
-    std::unique_ptr<zs::platform::app::HeadlessHarness> harness_;
-    std::unique_ptr<zs::platform::app::AppContext> context_;
+    std::unique_ptr<zs::platform::headless::HeadlessHarness> harness_;
+    std::unique_ptr<zs::platform::launch::AppContext> context_;
 };
 
 }  // namespace zs::bench

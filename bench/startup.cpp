@@ -44,14 +44,14 @@ int StartOnce(zp::store::MemoryStore& store)
     setup.folders = {build / "no-data", build / "StreamingAssets", build / "builtin"};
     setup.store = &store;
     GameSession session(std::move(setup));
-    auto harness = zp::app::HeadlessHarness::Create();
+    auto harness = zp::headless::HeadlessHarness::Create();
     if (!harness) {
         return -1;
     }
-    zp::app::Options options;
+    zp::options::Options options;
     options.headless = true;
-    zp::app::HeadlessHarness& h = *harness.Value();
-    zp::app::AppContext context{h.GetWorld(), h.Signals(), h.Clock(), h.Renderer(), options};
+    zp::headless::HeadlessHarness& h = *harness.Value();
+    zp::launch::AppContext context{h.GetWorld(), h.Signals(), h.Clock(), h.Renderer(), options};
     session.Start(context);
     int frames = 0;
     while (!HomeIsInteractive() && frames < kMostFrames) {

@@ -1,7 +1,7 @@
 // Translation of SDL's mouse, touch, keyboard, window and application events.
 #include "platform/frame/event_translator.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 int FirstFreeFinger(const std::map<SDL_FingerID, int>& used)
@@ -178,4 +178,4 @@ std::vector<AppInput> EventTranslator::Window(const SDL_WindowEvent& event)
     }
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

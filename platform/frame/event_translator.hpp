@@ -24,7 +24,7 @@
 #include <variant>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel };
 
@@ -69,4 +69,4 @@ private:
 
 Key MapKey(SDL_Keycode code);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

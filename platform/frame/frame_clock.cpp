@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 double SteadyTimeSource::Now() const
 {
@@ -40,4 +40,4 @@ double FrameClock::RealtimeSinceStartup() const { return source_.Now() - start_;
 
 void FrameClock::SetTargetFrameRate(int fps) { targetFps_ = std::clamp(fps, 1, 1000); }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

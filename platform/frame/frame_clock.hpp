@@ -14,7 +14,7 @@
 //   FrameClock           Tick, time scale, real time since start-up, target frame interval
 #pragma once
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 inline constexpr int kTargetFrameRate = 60;
 inline constexpr float kMaxFrameSeconds = 0.25F;
@@ -78,4 +78,4 @@ private:
     int targetFps_ = kTargetFrameRate;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

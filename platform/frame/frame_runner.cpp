@@ -5,7 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 FrameRunner::FrameRunner(World& world, Renderer& renderer, LifecycleSignals& signals, FrameClock& clock)
     : world_(world), renderer_(renderer), signals_(signals), clock_(clock)
@@ -155,4 +155,4 @@ void FrameRunner::RunEndOfFrame()
     }
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -31,7 +31,7 @@
 #include <functional>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 // After input the loop stays at full rate this long, so that hover and press feedback and the
 // short calls a tap schedules run at once.
@@ -77,4 +77,4 @@ private:
     bool ambientHidden_ = false;  // the last drawn frame's changes all lay under opaque covers
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

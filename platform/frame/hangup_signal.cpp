@@ -6,7 +6,7 @@
 
 #include <signal.h>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 std::atomic<bool> g_hangup{false};
@@ -34,4 +34,4 @@ void CatchHangup()
 
 bool TakeHangup() { return g_hangup.exchange(false, std::memory_order_relaxed); }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

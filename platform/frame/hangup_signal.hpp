@@ -6,9 +6,9 @@
 // The handler only sets a flag: the quit, and the save that comes with it, run on the main thread.
 #pragma once
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 void CatchHangup();
 bool TakeHangup();
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

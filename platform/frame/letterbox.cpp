@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int windowWidth, int windowHeight)
 {
@@ -39,4 +39,4 @@ Vec2 Letterbox::FromNormalized(float nx, float ny) const
             ny * static_cast<float>(outputHeight) - static_cast<float>(area.y)};
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -11,7 +11,7 @@
 
 #include "platform/render/draw_types.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 inline constexpr int kAspectWidth = 9;
 inline constexpr int kAspectHeight = 16;
@@ -38,4 +38,4 @@ struct Letterbox {
     Vec2 FromNormalized(float nx, float ny) const;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 LifecycleSignals::SubscriptionId LifecycleSignals::Subscribe(LifecycleListener listener)
 {
@@ -80,4 +80,4 @@ bool LifecycleSignals::Emit(LifecycleEvent event)
     return true;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 enum class LifecycleEvent : std::uint8_t { Paused, Resumed, FocusLost, FocusGained, QuitRequested };
 
@@ -58,4 +58,4 @@ private:
     bool quit_ = false;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

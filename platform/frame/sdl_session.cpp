@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 Result<std::unique_ptr<SdlSession>> SdlSession::Start(Uint32 subsystems)
 {
@@ -15,4 +15,4 @@ Result<std::unique_ptr<SdlSession>> SdlSession::Start(Uint32 subsystems)
 
 SdlSession::~SdlSession() { SDL_QuitSubSystem(subsystems_); }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 
 class SdlSession {
 public:
@@ -24,4 +24,4 @@ private:
     Uint32 subsystems_;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

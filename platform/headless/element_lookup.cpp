@@ -1,7 +1,7 @@
 // The depth-first path lookup of the scripts and the browser tests.
 #include "platform/headless/element_lookup.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 Element* FindElement(const Element& base, std::string_view path)
 {
@@ -24,4 +24,4 @@ const Text* TextOf(const Element& element)
     return element.GetComponentInChildren<Text>();
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

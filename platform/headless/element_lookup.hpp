@@ -7,11 +7,11 @@
 #include "platform/view/element.hpp"
 #include "platform/view/text.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 Element* FindElement(const Element& base, std::string_view path);
 
 // The first text at or below `element`, depth first: a button's label sits on a child.
 const Text* TextOf(const Element& element);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

@@ -1,7 +1,7 @@
 // Folders asked in order for an asset.
 #include "platform/headless/folder_chain_source.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 FolderChainSource::FolderChainSource(const std::vector<std::filesystem::path>& roots)
 {
@@ -20,4 +20,4 @@ std::optional<std::vector<std::uint8_t>> FolderChainSource::Read(std::string_vie
     return std::nullopt;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

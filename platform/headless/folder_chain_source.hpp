@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 class FolderChainSource final : public AssetSource {
 public:
@@ -21,4 +21,4 @@ private:
     std::vector<FolderAssetSource> folders_;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

@@ -9,18 +9,18 @@
 #include <cmath>
 #include <thread>
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 Result<std::unique_ptr<HeadlessHarness>> HeadlessHarness::Create(const HeadlessConfig& config)
 {
     // Events only: the queue carries SIGINT/SIGTERM as a quit, and no video driver is needed.
-    auto session = SdlSession::Start(SDL_INIT_EVENTS);
+    auto session = frame::SdlSession::Start(SDL_INIT_EVENTS);
     if (!session) {
         return Fail(Errc::Unavailable, "cannot start SDL events: " + session.GetError().message);
     }
     std::unique_ptr<HeadlessHarness> h(new HeadlessHarness());
     h->session_ = std::move(session).Value();
-    CatchHangup();
+    frame::CatchHangup();
     std::string error;
     h->target_ = render::OffscreenTarget::Create(config.width, config.height, config.fonts, error);
     if (!h->target_) {
@@ -29,11 +29,11 @@ Result<std::unique_ptr<HeadlessHarness>> HeadlessHarness::Create(const HeadlessC
     if (!h->target_->FontError().empty()) {
         log::Error("text will not be drawn: " + h->target_->FontError());
     }
-    h->step_ = config.step > 0.0F ? config.step : 1.0F / static_cast<float>(kTargetFrameRate);
-    h->clock_ = std::make_unique<FrameClock>(h->time_);
+    h->step_ = config.step > 0.0F ? config.step : 1.0F / static_cast<float>(frame::kTargetFrameRate);
+    h->clock_ = std::make_unique<frame::FrameClock>(h->time_);
     h->world_ = std::make_unique<World>();
-    h->runner_ = std::make_unique<FrameRunner>(*h->world_, h->target_->Renderer(), h->signals_, *h->clock_);
-    h->translator_.SetLetterbox(Letterbox::Fit(config.width, config.height, config.width, config.height));
+    h->runner_ = std::make_unique<frame::FrameRunner>(*h->world_, h->target_->Renderer(), h->signals_, *h->clock_);
+    h->translator_.SetLetterbox(frame::Letterbox::Fit(config.width, config.height, config.width, config.height));
     return h;
 }
 
@@ -47,12 +47,12 @@ void HeadlessHarness::OneFrame()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        for (const AppInput& input : translator_.Translate(event)) {
+        for (const frame::AppInput& input : translator_.Translate(event)) {
             Send(input);
         }
     }
-    if (TakeHangup()) {
-        Send(LifecycleEvent::QuitRequested);
+    if (frame::TakeHangup()) {
+        Send(frame::LifecycleEvent::QuitRequested);
     }
     time_.Advance(step_);
     GiveWorkersTime();
@@ -101,12 +101,12 @@ Status HeadlessHarness::Tap(std::string_view path) { return Press(path, 0.0F); }
 
 void HeadlessHarness::PressAt(Vec2 point, float seconds)
 {
-    Send(PointerInput{PointerPhase::Down, 0, point});
+    Send(frame::PointerInput{frame::PointerPhase::Down, 0, point});
     OneFrame();
     if (seconds > 0.0F) {
         Advance(seconds);
     }
-    Send(PointerInput{PointerPhase::Up, 0, point});
+    Send(frame::PointerInput{frame::PointerPhase::Up, 0, point});
     OneFrame();
 }
 
@@ -122,7 +122,7 @@ Status HeadlessHarness::Press(std::string_view path, float seconds)
 
 void HeadlessHarness::ScrollAt(Vec2 point, Vec2 scroll)
 {
-    Send(ScrollInput{point, scroll});
+    Send(frame::ScrollInput{point, scroll});
     OneFrame();
 }
 
@@ -139,14 +139,15 @@ Status HeadlessHarness::Scroll(std::string_view path, Vec2 scroll)
 void HeadlessHarness::DragAt(Vec2 from, Vec2 to, int steps)
 {
     steps = std::max(steps, 1);
-    Send(PointerInput{PointerPhase::Down, 0, from});
+    Send(frame::PointerInput{frame::PointerPhase::Down, 0, from});
     OneFrame();
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        Send(PointerInput{PointerPhase::Move, 0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+        Send(frame::PointerInput{
+            frame::PointerPhase::Move, 0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
         OneFrame();
     }
-    Send(PointerInput{PointerPhase::Up, 0, to});
+    Send(frame::PointerInput{frame::PointerPhase::Up, 0, to});
     OneFrame();
 }
 
@@ -175,7 +176,7 @@ void HeadlessHarness::KeyPress(KeyEvent key)
 
 void HeadlessHarness::Back()
 {
-    Send(BackInput{});
+    Send(frame::BackInput{});
     OneFrame();
 }
 
@@ -196,4 +197,4 @@ Status HeadlessHarness::Screenshot(const std::filesystem::path& file)
     return {};
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

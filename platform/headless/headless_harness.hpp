@@ -40,7 +40,7 @@
 #include <string>
 #include <string_view>
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 inline constexpr int kDefaultHeadlessWidth = 540;
 inline constexpr int kDefaultHeadlessHeight = 960;
@@ -48,7 +48,7 @@ inline constexpr int kDefaultHeadlessHeight = 960;
 struct HeadlessConfig {
     int width = kDefaultHeadlessWidth;
     int height = kDefaultHeadlessHeight;
-    float step = 1.0F / static_cast<float>(kTargetFrameRate);
+    float step = 1.0F / static_cast<float>(frame::kTargetFrameRate);
     render::FontFiles fonts = render::LocateFontFiles(render::DefaultFontDir());
 };
 
@@ -64,10 +64,10 @@ public:
     HeadlessHarness& operator=(const HeadlessHarness&) = delete;
 
     World& GetWorld() { return *world_; }
-    LifecycleSignals& Signals() { return signals_; }
-    FrameClock& Clock() { return *clock_; }
+    frame::LifecycleSignals& Signals() { return signals_; }
+    frame::FrameClock& Clock() { return *clock_; }
     render::SdlRenderer& Renderer() { return target_->Renderer(); }
-    FrameRunner& Runner() { return *runner_; }
+    frame::FrameRunner& Runner() { return *runner_; }
     Vec2 Size() const { return {static_cast<float>(target_->Width()), static_cast<float>(target_->Height())}; }
 
     void Advance(float seconds);
@@ -100,19 +100,19 @@ private:
     HeadlessHarness() = default;
     void OneFrame();
     void GiveWorkersTime();
-    void Send(const AppInput& input) { runner_->Apply(input); }
+    void Send(const frame::AppInput& input) { runner_->Apply(input); }
 
-    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<frame::SdlSession> session_;
     std::unique_ptr<render::OffscreenTarget> target_;
-    ManualTimeSource time_;
-    std::unique_ptr<FrameClock> clock_;
-    LifecycleSignals signals_;
-    EventTranslator translator_;
+    frame::ManualTimeSource time_;
+    std::unique_ptr<frame::FrameClock> clock_;
+    frame::LifecycleSignals signals_;
+    frame::EventTranslator translator_;
     std::unique_ptr<FolderChainSource> assets_;  // outlives the World that reads it
     std::unique_ptr<World> world_;
-    std::unique_ptr<FrameRunner> runner_;
-    float step_ = 1.0F / static_cast<float>(kTargetFrameRate);
+    std::unique_ptr<frame::FrameRunner> runner_;
+    float step_ = 1.0F / static_cast<float>(frame::kTargetFrameRate);
     RecordReader records_;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 constexpr const char* kTitle = "Zelto Sudoku";
@@ -26,14 +26,14 @@ int Report(const std::string& message)
     return 1;
 }
 
-render::FontFiles Fonts(const Options& options)
+render::FontFiles Fonts(const options::Options& options)
 {
     return render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
 }
 
 // Size and fonts from the options into a headless or window configuration.
 template <typename Config>
-Config Configured(const Options& options)
+Config Configured(const options::Options& options)
 {
     Config config;
     if (options.size) {
@@ -53,29 +53,29 @@ void StartGame(AppContext& context, const GameStart& start)
     }
 }
 
-Status RunHeadlessScript(HeadlessHarness& harness, const std::filesystem::path& file)
+Status RunHeadlessScript(headless::HeadlessHarness& harness, const std::filesystem::path& file)
 {
     const auto bytes = fs::ReadFileBytes(file, kLargestScript);
     if (!bytes) {
         return Fail(bytes.Code(), "--script: " + bytes.GetError().message);
     }
     const std::string text(bytes.Value().begin(), bytes.Value().end());
-    const auto commands = ParseScript(text, file.string());
+    const auto commands = script::ParseScript(text, file.string());
     if (!commands) {
         return commands.GetError();
     }
-    return RunScript(commands.Value(), harness, file.string());
+    return script::RunScript(commands.Value(), harness, file.string());
 }
 
-int RunHeadless(const Options& options, const GameStart& start)
+int RunHeadless(const options::Options& options, const GameStart& start)
 {
-    auto created = HeadlessHarness::Create(Configured<HeadlessConfig>(options));
+    auto created = headless::HeadlessHarness::Create(Configured<headless::HeadlessConfig>(options));
     if (!created) {
         return Report(created.GetError().message);
     }
-    HeadlessHarness& harness = *created.Value();
+    headless::HeadlessHarness& harness = *created.Value();
     if (options.render) {
-        const Status rendered = RenderTemplateFile(harness, *options.render, *options.out);
+        const Status rendered = viewer::RenderTemplateFile(harness, *options.render, *options.out);
         return rendered ? 0 : Report(rendered.GetError().message);
     }
     AppContext context{harness.GetWorld(), harness.Signals(), harness.Clock(), harness.Renderer(), options, &harness};
@@ -87,46 +87,46 @@ int RunHeadless(const Options& options, const GameStart& start)
     if (outcome && options.out) {
         outcome = harness.Screenshot(*options.out);
     }
-    harness.Signals().Emit(LifecycleEvent::QuitRequested);
+    harness.Signals().Emit(frame::LifecycleEvent::QuitRequested);
     return outcome ? 0 : Report(outcome.GetError().message);
 }
 
-int RunWindow(const Options& options, const GameStart& start)
+int RunWindow(const options::Options& options, const GameStart& start)
 {
-    auto config = Configured<WindowConfig>(options);
+    auto config = Configured<window::WindowConfig>(options);
     config.renderer = options.renderer;
     config.sizeAsked = options.size.has_value();
     const auto dataFolder = options.dataDir ? Result<std::filesystem::path>(*options.dataDir)
                                             : fs::DefaultDataFolder(fs::Environment::FromProcess());
-    const std::optional<std::filesystem::path> placeFile = dataFolder
-                                                               ? std::optional(dataFolder.Value() / kWindowPlaceFile)
-                                                               : std::nullopt;
+    const std::optional<std::filesystem::path> placeFile = dataFolder ? std::optional(dataFolder.Value() /
+                                                                                      window::kWindowPlaceFile)
+                                                                      : std::nullopt;
     if (placeFile) {
-        config.kept = ReadKeptPlace(*placeFile);
+        config.kept = window::ReadKeptPlace(*placeFile);
     }
-    auto opened = WindowBackend::Open(config);
+    auto opened = window::WindowBackend::Open(config);
     if (!opened) {
         return Report(opened.GetError().message);
     }
-    WindowBackend& backend = *opened.Value();
-    const SteadyTimeSource time;
-    FrameClock clock(time);
-    LifecycleSignals signals;
+    window::WindowBackend& backend = *opened.Value();
+    const frame::SteadyTimeSource time;
+    frame::FrameClock clock(time);
+    frame::LifecycleSignals signals;
     World world;
-    FrameRunner runner(world, backend.Renderer(), signals, clock);
+    frame::FrameRunner runner(world, backend.Renderer(), signals, clock);
     AppContext context{world, signals, clock, backend.Renderer(), options};
     StartGame(context, start);
-    const int code = RunWindowLoop(backend, runner, signals, clock);
-    signals.Emit(LifecycleEvent::QuitRequested);
+    const int code = window::RunWindowLoop(backend, runner, signals, clock);
+    signals.Emit(frame::LifecycleEvent::QuitRequested);
     if (placeFile) {
-        KeepPlace(backend.Window(), *placeFile);
+        window::KeepPlace(backend.Window(), *placeFile);
     }
     return code;
 }
 
 }  // namespace
 
-int RunApp(const Options& options, const GameStart& start)
+int RunApp(const options::Options& options, const GameStart& start)
 {
     if ((options.script || options.render) && !options.headless) {
         return Report("--script and --render need --headless");
@@ -140,4 +140,4 @@ int RunApp(const Options& options, const GameStart& start)
     return options.headless ? RunHeadless(options, start) : RunWindow(options, start);
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -16,21 +16,23 @@
 
 #include <functional>
 
-namespace zs::platform::app {
-
+namespace zs::platform::headless {
 class HeadlessHarness;
+}  // namespace zs::platform::headless
+
+namespace zs::platform::launch {
 
 struct AppContext {
     World& world;
-    LifecycleSignals& signals;
-    FrameClock& clock;
+    frame::LifecycleSignals& signals;
+    frame::FrameClock& clock;
     Renderer& renderer;
-    const Options& options;
-    HeadlessHarness* harness = nullptr;  // the headless run's harness; none in a window
+    const options::Options& options;
+    headless::HeadlessHarness* harness = nullptr;  // the headless run's harness; none in a window
 };
 
 using GameStart = std::function<void(AppContext&)>;
 
-int RunApp(const Options& options, const GameStart& start);
+int RunApp(const options::Options& options, const GameStart& start);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -5,7 +5,7 @@
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 constexpr Color kBackground = Color::FromRgba(0xEEF2F8FF);
@@ -57,4 +57,4 @@ void ShowPlaceholderScreen(World& world, const std::string& title)
     text.SetAlignment(TextAlign::MiddleCenter);
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -8,8 +8,8 @@
 
 #include <string>
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 void ShowPlaceholderScreen(World& world, const std::string& title);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

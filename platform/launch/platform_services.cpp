@@ -8,10 +8,10 @@
 #include "platform/log.hpp"
 #include "platform/random/random.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
-std::filesystem::path AssetsRoot(const Options& options)
+std::filesystem::path AssetsRoot(const options::Options& options)
 {
     if (options.assetsDir) {
         return *options.assetsDir;
@@ -27,7 +27,7 @@ ServiceEnvironment ServiceEnvironment::FromProcess()
     return {fs::Environment::FromProcess(), device::LocaleEnvironment::FromProcess()};
 }
 
-Result<PlatformServices> OpenPlatformServices(const Options& options, const ServiceEnvironment& env)
+Result<PlatformServices> OpenPlatformServices(const options::Options& options, const ServiceEnvironment& env)
 {
     auto language = device::ResolveLanguage(options.lang, env.locale);
     if (!language) {
@@ -71,4 +71,4 @@ Result<PlatformServices> OpenPlatformServices(const Options& options, const Serv
                             std::move(notices)};
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

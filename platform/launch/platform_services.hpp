@@ -26,7 +26,7 @@
 #include "platform/options/options.hpp"
 #include "platform/store/key_value_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 inline constexpr std::string_view kStoreFile = "store.db";
 
@@ -51,6 +51,6 @@ struct PlatformServices {
 };
 
 // Also seeds SharedRandom() with --seed when it is given.
-Result<PlatformServices> OpenPlatformServices(const Options& options, const ServiceEnvironment& env);
+Result<PlatformServices> OpenPlatformServices(const options::Options& options, const ServiceEnvironment& env);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -7,7 +7,7 @@
 
 #include "platform/device/app_info.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 void ReportStartFailure(const std::string& message, bool headless)
 {
@@ -22,4 +22,4 @@ void ReportStartFailure(const std::string& message, bool headless)
     }
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -6,8 +6,8 @@
 
 #include <string>
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 void ReportStartFailure(const std::string& message, bool headless);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -8,7 +8,7 @@
 #include "platform/launch/platform_services.hpp"
 #include "platform/store/sqlite_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 std::string Timestamp()
@@ -111,4 +111,4 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
     return OpenedStore::Writable(std::move(opened).Value());
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

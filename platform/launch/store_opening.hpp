@@ -17,7 +17,7 @@
 #include "platform/store/key_value_store.hpp"
 #include "platform/store/unusable_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 struct OpenedStore {
     std::unique_ptr<store::KeyValueStore> store;
@@ -50,4 +50,4 @@ struct OpenedStore {
 
 Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& notices);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

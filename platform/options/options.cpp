@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace zs::platform::app {
+namespace zs::platform::options {
 namespace {
 
 using Apply = Status (*)(Options&, std::string_view value);
@@ -209,4 +209,4 @@ std::string OptionsHelp(std::string_view program)
     return text;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::options

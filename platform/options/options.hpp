@@ -18,7 +18,7 @@
 
 #include "platform/core/result.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::options {
 
 // How the window draws (--renderer): Auto takes the GPU only where a render node of a real
 // graphics device exists; otherwise the software path, which needs no OpenGL at all.
@@ -50,4 +50,4 @@ Result<Options> ParseOptions(int argc, const char* const* argv);
 
 std::string OptionsHelp(std::string_view program);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::options

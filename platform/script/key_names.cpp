@@ -5,7 +5,7 @@
 #include <array>
 #include <cctype>
 
-namespace zs::platform::app {
+namespace zs::platform::script {
 namespace {
 
 struct NamedKey {
@@ -59,7 +59,7 @@ std::optional<KeyEvent> ParseKeyName(std::string_view name)
     }
     if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0])) != 0) {
         event.code = static_cast<SDL_Keycode>(rest[0]);
-        event.key = MapKey(event.code);
+        event.key = frame::MapKey(event.code);
         return event;
     }
     for (const NamedKey& k : kNamed) {
@@ -72,4 +72,4 @@ std::optional<KeyEvent> ParseKeyName(std::string_view name)
     return std::nullopt;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::script

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::script {
 
 inline constexpr float kReferenceWidth = 1080.0F;
 inline constexpr float kReferenceHeight = 1920.0F;
@@ -42,7 +42,8 @@ struct ScriptCommand {
 };
 
 Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string_view fileName);
-Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& harness, std::string_view fileName);
+Status RunScript(const std::vector<ScriptCommand>& commands, headless::HeadlessHarness& harness,
+                 std::string_view fileName);
 std::optional<KeyEvent> ParseKeyName(std::string_view name);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::script

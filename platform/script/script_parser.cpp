@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace zs::platform::app {
+namespace zs::platform::script {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -244,4 +244,4 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::strin
     return commands;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::script

@@ -5,16 +5,16 @@
 #include "platform/log.hpp"
 #include "platform/view/text.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::script {
 namespace {
 
-Vec2 FromReference(const HeadlessHarness& h, Vec2 at)
+Vec2 FromReference(const headless::HeadlessHarness& h, Vec2 at)
 {
     const Vec2 size = h.Size();
     return {at.x * size.x / kReferenceWidth, at.y * size.y / kReferenceHeight};
 }
 
-Status Check(const ScriptCommand& c, const HeadlessHarness& h)
+Status Check(const ScriptCommand& c, const headless::HeadlessHarness& h)
 {
     using C = ScriptCommand::Check;
     if (c.check == C::Record) {
@@ -42,7 +42,7 @@ Status Check(const ScriptCommand& c, const HeadlessHarness& h)
         return !element->ActiveInHierarchy() ? Status{} : Fail(Errc::InvalidArgument, "\"" + c.path + "\" is active");
     default: break;
     }
-    const Text* text = TextOf(*element);
+    const Text* text = headless::TextOf(*element);
     if (text == nullptr) {
         return Fail(Errc::NotFound, "\"" + c.path + "\" holds no text");
     }
@@ -53,7 +53,7 @@ Status Check(const ScriptCommand& c, const HeadlessHarness& h)
     return {};
 }
 
-Status Run(const ScriptCommand& c, HeadlessHarness& h)
+Status Run(const ScriptCommand& c, headless::HeadlessHarness& h)
 {
     using K = ScriptCommand::Kind;
     switch (c.kind) {
@@ -91,7 +91,7 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
         return {};
     case K::Back: h.Back(); return {};
     case K::Shot: return h.Screenshot(c.file);
-    case K::Quit: h.Signals().Emit(LifecycleEvent::QuitRequested); return {};
+    case K::Quit: h.Signals().Emit(frame::LifecycleEvent::QuitRequested); return {};
     case K::Expect: return Check(c, h);
     }
     return {};
@@ -99,7 +99,8 @@ Status Run(const ScriptCommand& c, HeadlessHarness& h)
 
 }  // namespace
 
-Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& harness, std::string_view fileName)
+Status RunScript(const std::vector<ScriptCommand>& commands, headless::HeadlessHarness& harness,
+                 std::string_view fileName)
 {
     for (const ScriptCommand& command : commands) {
         if (harness.QuitRequested()) {
@@ -116,4 +117,4 @@ Status RunScript(const std::vector<ScriptCommand>& commands, HeadlessHarness& ha
     return {};
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::script

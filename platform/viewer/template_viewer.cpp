@@ -5,7 +5,7 @@
 #include "platform/render/font_files.hpp"
 #include "platform/view/template.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::viewer {
 namespace {
 
 constexpr std::uint64_t kLargestTemplate = 16u * 1024 * 1024;
@@ -21,7 +21,7 @@ std::string JoinLines(const std::vector<std::string>& lines)
 
 }  // namespace
 
-Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path& templateFile,
+Status RenderTemplateFile(headless::HeadlessHarness& harness, const std::filesystem::path& templateFile,
                           const std::filesystem::path& png)
 {
     const auto bytes = fs::ReadFileBytes(templateFile, kLargestTemplate);
@@ -35,8 +35,8 @@ Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path&
         return Fail(Errc::Corrupt, JoinLines(parsed.errors));
     }
     world.Clone(*parsed.value, nullptr);
-    harness.Advance(2.0F / static_cast<float>(kTargetFrameRate));
+    harness.Advance(2.0F / static_cast<float>(frame::kTargetFrameRate));
     return harness.Screenshot(png);
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::viewer

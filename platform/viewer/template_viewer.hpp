@@ -11,9 +11,9 @@
 
 #include <filesystem>
 
-namespace zs::platform::app {
+namespace zs::platform::viewer {
 
-Status RenderTemplateFile(HeadlessHarness& harness, const std::filesystem::path& templateFile,
+Status RenderTemplateFile(headless::HeadlessHarness& harness, const std::filesystem::path& templateFile,
                           const std::filesystem::path& png);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::viewer

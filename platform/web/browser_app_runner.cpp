@@ -26,7 +26,7 @@
 #include <optional>
 #include <string>
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 // The site's folder of the fonts fetched when needed (packaging/web/site.cmake puts them there).
@@ -36,17 +36,17 @@ constexpr const char* kLateFontFolder = "fonts/";
 constexpr double kJobBudgetSeconds = 0.006;
 
 struct BrowserApp {
-    explicit BrowserApp(Options opts) : options(std::move(opts)), clock(time) {}
+    explicit BrowserApp(options::Options opts) : options(std::move(opts)), clock(time) {}
 
-    Options options;
-    std::unique_ptr<WindowBackend> backend;
-    SteadyTimeSource time;
-    FrameClock clock;
-    LifecycleSignals signals;
+    options::Options options;
+    std::unique_ptr<window::WindowBackend> backend;
+    frame::SteadyTimeSource time;
+    frame::FrameClock clock;
+    frame::LifecycleSignals signals;
     World world;
-    std::unique_ptr<FrameRunner> runner;
-    EventTranslator translator;
-    Letterbox letterbox;
+    std::unique_ptr<frame::FrameRunner> runner;
+    frame::EventTranslator translator;
+    frame::Letterbox letterbox;
     bool looping = false;  // the browser runs the loop (until the game quits)
     bool animating = false;
     long timer = 0;
@@ -90,7 +90,7 @@ void DrainEvents(BrowserApp& app)
         if (event.type == SDL_QUIT) {
             continue;
         }
-        for (const AppInput& input : app.translator.Translate(event)) {
+        for (const frame::AppInput& input : app.translator.Translate(event)) {
             app.runner->Apply(input);
         }
     }
@@ -160,7 +160,7 @@ void TimedStep(void* data)
 
 void Idle(BrowserApp& app)
 {
-    const int waitMs = app.runner->IdleWaitMs(kIdleWakeMs);
+    const int waitMs = app.runner->IdleWaitMs(window::kIdleWakeMs);
     app.clock.AllowSleep(waitMs / 1000.0);
     app.timer = emscripten_set_timeout(&TimedStep, waitMs, &app);
 }
@@ -189,11 +189,11 @@ void DeviceSize(int& width, int& height)
 
 }  // namespace
 
-int RunApp(const Options& options, const GameStart& start)
+int RunApp(const options::Options& options, const GameStart& start)
 {
     auto app = std::make_unique<BrowserApp>(options);
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
-    WindowConfig config;
+    window::WindowConfig config;
     DeviceSize(config.width, config.height);
     config.sizeAsked = true;
     config.renderer = options.renderer;
@@ -204,7 +204,7 @@ int RunApp(const Options& options, const GameStart& start)
     // draws only what changed, as on a software window: a whole 1080x2340 frame each time took
     // twice as long between animation frames where WebGL runs on the processor.
     zs_keep_drawing_buffer();
-    auto opened = WindowBackend::Open(config);
+    auto opened = window::WindowBackend::Open(config);
     if (!opened) {
         std::fprintf(stderr, "zelto-sudoku: %s\n", opened.GetError().message.c_str());
         return 1;
@@ -217,7 +217,7 @@ int RunApp(const Options& options, const GameStart& start)
         running.world.MarkLayoutDirty();
         running.runner->DrawNow();
     });
-    app->runner = std::make_unique<FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
+    app->runner = std::make_unique<frame::FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
     // The page's safe-area insets are kept out of the canvas by its box (index.html).
     Refit(running);
     app->runner->SetWindowHandler([&running] { Refit(running); });
@@ -242,23 +242,23 @@ int RunApp(const Options& options, const GameStart& start)
     return 0;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch
 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void zs_page_hidden(int hidden)
 {
-    using namespace zs::platform::app;
+    using namespace zs::platform::launch;
     if (theApp == nullptr) {
         return;
     }
     // Hidden is the last moment a phone's browser surely runs the page: the game saves on pause.
     if (hidden != 0) {
-        theApp->runner->Apply(LifecycleEvent::FocusLost);
-        theApp->runner->Apply(LifecycleEvent::Paused);
+        theApp->runner->Apply(zs::platform::frame::LifecycleEvent::FocusLost);
+        theApp->runner->Apply(zs::platform::frame::LifecycleEvent::Paused);
     } else {
-        theApp->runner->Apply(LifecycleEvent::Resumed);
-        theApp->runner->Apply(LifecycleEvent::FocusGained);
+        theApp->runner->Apply(zs::platform::frame::LifecycleEvent::Resumed);
+        theApp->runner->Apply(zs::platform::frame::LifecycleEvent::FocusGained);
         Animate(*theApp);
     }
 }
@@ -266,7 +266,7 @@ EMSCRIPTEN_KEEPALIVE void zs_page_hidden(int hidden)
 // The viewport changed (a turned phone, a resized window): the canvas follows in device pixels.
 EMSCRIPTEN_KEEPALIVE void zs_viewport_changed()
 {
-    using namespace zs::platform::app;
+    using namespace zs::platform::launch;
     if (theApp != nullptr) {
         int width = 0;
         int height = 0;
@@ -280,13 +280,13 @@ EMSCRIPTEN_KEEPALIVE void zs_viewport_changed()
 // "x y", or an empty text when there is none (the scripts' lookup, element_lookup.hpp).
 EMSCRIPTEN_KEEPALIVE const char* zs_test_point(const char* path)
 {
-    using namespace zs::platform::app;
+    using namespace zs::platform::launch;
     static std::string answer;
     answer.clear();
     if (theApp == nullptr) {
         return answer.c_str();
     }
-    const zs::platform::Element* element = FindElement(theApp->world.Root(), path);
+    const zs::platform::Element* element = zs::platform::headless::FindElement(theApp->world.Root(), path);
     if (element != nullptr && element->ActiveInHierarchy()) {
         const zs::platform::RectTransform& rect = element->Rect();
         const zs::platform::Vec2 point = rect.LocalToScreen(rect.LocalRect().Center());
@@ -300,12 +300,14 @@ EMSCRIPTEN_KEEPALIVE const char* zs_test_point(const char* path)
 // empty text.
 EMSCRIPTEN_KEEPALIVE const char* zs_test_text(const char* path)
 {
-    using namespace zs::platform::app;
+    using namespace zs::platform::launch;
     static std::string answer;
     answer.clear();
-    const zs::platform::Element* element = theApp != nullptr ? FindElement(theApp->world.Root(), path) : nullptr;
+    const zs::platform::Element* element = theApp != nullptr
+                                               ? zs::platform::headless::FindElement(theApp->world.Root(), path)
+                                               : nullptr;
     if (element != nullptr && element->ActiveInHierarchy()) {
-        if (const zs::platform::Text* text = TextOf(*element)) {
+        if (const zs::platform::Text* text = zs::platform::headless::TextOf(*element)) {
             answer = text->Content();
         }
     }
@@ -317,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE const char* zs_test_text(const char* path)
 // finger against the drawing area's viewport, which the letterbox then subtracts a second time.
 EMSCRIPTEN_KEEPALIVE void zs_touch(int phase, int finger, float x, float y)
 {
-    using namespace zs::platform::app;
+    using namespace zs::platform::launch;
     if (theApp == nullptr) {
         return;
     }
@@ -329,7 +331,7 @@ EMSCRIPTEN_KEEPALIVE void zs_touch(int phase, int finger, float x, float y)
     event.tfinger.x = x;
     event.tfinger.y = y;
     event.tfinger.pressure = 1.0F;
-    for (const AppInput& input : theApp->translator.Translate(event)) {
+    for (const zs::platform::frame::AppInput& input : theApp->translator.Translate(event)) {
         theApp->runner->Apply(input);
     }
     Animate(*theApp);
@@ -337,9 +339,9 @@ EMSCRIPTEN_KEEPALIVE void zs_touch(int phase, int finger, float x, float y)
 
 EMSCRIPTEN_KEEPALIVE void zs_back()
 {
-    using namespace zs::platform::app;
+    using namespace zs::platform::launch;
     if (theApp != nullptr) {
-        theApp->runner->Apply(BackInput{});
+        theApp->runner->Apply(zs::platform::frame::BackInput{});
         Animate(*theApp);
     }
 }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 void ReportStartFailure(const std::string& message, bool)
 {
@@ -18,4 +18,4 @@ void ReportStartFailure(const std::string& message, bool)
         text.c_str());
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

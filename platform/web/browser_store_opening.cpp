@@ -6,7 +6,7 @@
 #include "platform/web/browser_calls.hpp"
 #include "platform/web/browser_store.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 
 Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notices)
 {
@@ -19,4 +19,4 @@ Result<OpenedStore> OpenStore(const fs::Folder&, std::vector<std::string>& notic
     return OpenedStore::NothingKept(why, false, notices);
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

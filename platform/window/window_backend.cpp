@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 // With no display SDL falls back to drivers that show nothing; a window nobody can see is an
@@ -39,12 +39,12 @@ bool HasRenderNode()
     return false;
 }
 
-bool UsesGpu(RendererPath path)
+bool UsesGpu(options::RendererPath path)
 {
     switch (path) {
-    case RendererPath::Gpu: return true;
-    case RendererPath::Software: return false;
-    case RendererPath::Auto: break;
+    case options::RendererPath::Gpu: return true;
+    case options::RendererPath::Software: return false;
+    case options::RendererPath::Auto: break;
     }
 #if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     // A phone has a GPU; a browser draws through WebGL, and copying a software picture of the
@@ -56,7 +56,7 @@ bool UsesGpu(RendererPath path)
 }
 
 // The usable part (without panels) of the display holding the kept place's centre, else the first.
-PixelArea WorkArea(const std::optional<WindowPlace>& kept)
+frame::PixelArea WorkArea(const std::optional<WindowPlace>& kept)
 {
     SDL_Rect first{0, 0, kDefaultWindowWidth, kDefaultWindowHeight};
     const int displays = SDL_GetNumVideoDisplays();
@@ -91,7 +91,7 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     // The phone's back button arrives as a key instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    auto session = SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    auto session = frame::SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!session) {
         return Fail(Errc::Unavailable, "cannot open a window (" + session.GetError().message +
                                            "); without a display, run with --headless");
@@ -112,7 +112,7 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         // server); without this SDL backs that framebuffer with a GL texture and loads a GL driver.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    const PixelArea work = WorkArea(config.kept);
+    const frame::PixelArea work = WorkArea(config.kept);
     WindowPlace place = PlaceWindow(work, config.sizeAsked ? std::nullopt : config.kept, config.width, config.height);
     if (config.sizeAsked) {
         place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width,
@@ -169,7 +169,7 @@ WindowBackend::~WindowBackend()
     }
 }
 
-Letterbox WindowBackend::Refit()
+frame::Letterbox WindowBackend::Refit()
 {
     int pw = 0;
     int ph = 0;
@@ -177,9 +177,9 @@ Letterbox WindowBackend::Refit()
     int wh = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Letterbox box = Letterbox::Fit(pw, ph, ww, wh);
+    const frame::Letterbox box = frame::Letterbox::Fit(pw, ph, ww, wh);
     renderer_->SetDrawArea({box.area.x, box.area.y, box.area.w, box.area.h});
     return box;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -25,7 +25,7 @@
 #include <optional>
 #include <string>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 
 inline constexpr int kDefaultWindowWidth = 540;
 inline constexpr int kDefaultWindowHeight = 960;
@@ -35,7 +35,7 @@ struct WindowConfig {
     int height = kDefaultWindowHeight;
     std::string title = "Zelto Sudoku";
     render::FontFiles fonts;
-    RendererPath renderer = RendererPath::Auto;
+    options::RendererPath renderer = options::RendererPath::Auto;
     bool sizeAsked = false;           // --size: exactly that size, centred, nothing kept used
     std::optional<WindowPlace> kept;  // the place of the last run
 };
@@ -48,7 +48,7 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     render::SdlRenderer& Renderer() { return *renderer_; }
-    Letterbox Refit();
+    frame::Letterbox Refit();
     bool WaitEvent(SDL_Event& event, int timeoutMs) { return SDL_WaitEventTimeout(&event, timeoutMs) != 0; }
     bool PollEvent(SDL_Event& event) { return SDL_PollEvent(&event) != 0; }
     SDL_Window* Window() const { return window_; }
@@ -56,10 +56,10 @@ public:
 private:
     WindowBackend() = default;
 
-    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<frame::SdlSession> session_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<render::SdlRenderer> renderer_;
 };
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

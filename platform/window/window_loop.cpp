@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 class EventPump {
 public:
-    EventPump(WindowBackend& backend, FrameRunner& runner) : backend_(backend), runner_(runner)
+    EventPump(WindowBackend& backend, frame::FrameRunner& runner) : backend_(backend), runner_(runner)
     {
         translator_.SetLetterbox(backend_.Refit());
         runner_.SetWindowHandler([this] { translator_.SetLetterbox(backend_.Refit()); });
@@ -21,7 +21,7 @@ public:
 
     void Handle(const SDL_Event& event)
     {
-        for (const AppInput& input : translator_.Translate(event)) {
+        for (const frame::AppInput& input : translator_.Translate(event)) {
             runner_.Apply(input);
         }
     }
@@ -31,8 +31,8 @@ public:
         while (backend_.PollEvent(event)) {
             Handle(event);
         }
-        if (TakeHangup()) {
-            runner_.Apply(LifecycleEvent::QuitRequested);
+        if (frame::TakeHangup()) {
+            runner_.Apply(frame::LifecycleEvent::QuitRequested);
         }
     }
     void Wait(int timeoutMs)
@@ -45,15 +45,16 @@ public:
 
 private:
     WindowBackend& backend_;
-    FrameRunner& runner_;
-    EventTranslator translator_;
+    frame::FrameRunner& runner_;
+    frame::EventTranslator translator_;
 };
 
 }  // namespace
 
-int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, FrameClock& clock)
+int RunWindowLoop(WindowBackend& backend, frame::FrameRunner& runner, frame::LifecycleSignals& signals,
+                  frame::FrameClock& clock)
 {
-    CatchHangup();
+    frame::CatchHangup();
     EventPump pump(backend, runner);
     bool wasPaused = false;
     while (!signals.QuitRequested()) {
@@ -88,4 +89,4 @@ int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals&
     return 0;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -15,11 +15,12 @@
 #include "platform/frame/frame_runner.hpp"
 #include "platform/window/window_backend.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 
 inline constexpr int kIdleWakeMs = 1000;
 inline constexpr int kPausedWakeMs = 500;
 
-int RunWindowLoop(WindowBackend& backend, FrameRunner& runner, LifecycleSignals& signals, FrameClock& clock);
+int RunWindowLoop(WindowBackend& backend, frame::FrameRunner& runner, frame::LifecycleSignals& signals,
+                  frame::FrameClock& clock);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 // The text of a place is a few dozen bytes; more is not a place.
@@ -58,4 +58,4 @@ void KeepPlace(SDL_Window* window, const std::filesystem::path& file)
     }
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

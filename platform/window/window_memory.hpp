@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <optional>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 
 inline constexpr const char* kWindowPlaceFile = "window-place.txt";
 
 std::optional<WindowPlace> ReadKeptPlace(const std::filesystem::path& file);
 void KeepPlace(SDL_Window* window, const std::filesystem::path& file);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 namespace {
 
 // Far beyond any screen: a larger number in the file is damage, not a place.
@@ -42,13 +42,13 @@ bool TakeChar(std::string_view& text, char c)
 // The largest size of the 9:16 shape within w x h, never below the smallest window.
 std::pair<int, int> PortraitWithin(int w, int h)
 {
-    const int byWidth = w / kAspectWidth;
-    const int byHeight = h / kAspectHeight;
-    const int unit = std::max(std::min(byWidth, byHeight), kSmallestWindowWidth / kAspectWidth);
-    return {unit * kAspectWidth, unit * kAspectHeight};
+    const int byWidth = w / frame::kAspectWidth;
+    const int byHeight = h / frame::kAspectHeight;
+    const int unit = std::max(std::min(byWidth, byHeight), kSmallestWindowWidth / frame::kAspectWidth);
+    return {unit * frame::kAspectWidth, unit * frame::kAspectHeight};
 }
 
-bool Meets(const PixelArea& area, const WindowPlace& place)
+bool Meets(const frame::PixelArea& area, const WindowPlace& place)
 {
     // The title bar's end must be on the screen, or the player cannot grab the window.
     constexpr int kGrip = 48;
@@ -90,7 +90,7 @@ std::string FormatWindowPlace(const WindowPlace& place)
     return std::to_string(place.w) + "x" + std::to_string(place.h) + signedText(place.x) + signedText(place.y) + "\n";
 }
 
-WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
+WindowPlace PlaceWindow(const frame::PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
                         int preferredHeight)
 {
     const int areaW = std::max(workArea.w, kSmallestWindowWidth);
@@ -107,7 +107,7 @@ WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPla
     const auto [fitW, fitH] = PortraitWithin(areaW * 19 / 20, areaH * 19 / 20);
     const int w = std::min(preferredWidth, fitW);
     const int h = std::min(preferredHeight, fitH);
-    const auto [shapeW, shapeH] = preferredWidth * kAspectHeight == preferredHeight * kAspectWidth
+    const auto [shapeW, shapeH] = preferredWidth * frame::kAspectHeight == preferredHeight * frame::kAspectWidth
                                       ? PortraitWithin(w, h)
                                       : std::pair<int, int>{w, h};
     // Never above or left of the area, so that the title bar can be reached.
@@ -115,4 +115,4 @@ WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPla
             std::max(workArea.y, workArea.y + (workArea.h - shapeH) / 2), shapeW, shapeH};
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 
 // The smallest window, as the window itself refuses to be smaller.
-inline constexpr int kSmallestWindowWidth = kAspectWidth * 20;
-inline constexpr int kSmallestWindowHeight = kAspectHeight * 20;
+inline constexpr int kSmallestWindowWidth = frame::kAspectWidth * 20;
+inline constexpr int kSmallestWindowHeight = frame::kAspectHeight * 20;
 
 struct WindowPlace {
     int x = 0;
@@ -33,7 +33,7 @@ std::optional<WindowPlace> ParseWindowPlace(std::string_view text);
 std::string FormatWindowPlace(const WindowPlace& place);
 
 // `workArea` in points; `preferredWidth` x `preferredHeight` is the size asked for when nothing is kept.
-WindowPlace PlaceWindow(const PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
+WindowPlace PlaceWindow(const frame::PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
                         int preferredHeight);
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -30,7 +30,9 @@
 namespace Zelto::Sudoku {
 
 namespace zp = zs::platform;
-namespace app = zs::platform::app;
+namespace frame = zs::platform::frame;
+namespace launch = zs::platform::launch;
+namespace options = zs::platform::options;
 
 GameSession::GameSession(Setup setup) : setup_(std::move(setup))
 {
@@ -46,13 +48,13 @@ GameSession::~GameSession()
     GameFrame::Base::GameWorld::Set(nullptr);
 }
 
-zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const app::Options& options)
+zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const options::Options& options)
 {
-    auto opened = app::OpenPlatformServices(options, app::ServiceEnvironment::FromProcess());
+    auto opened = launch::OpenPlatformServices(options, launch::ServiceEnvironment::FromProcess());
     if (!opened) {
         return opened.GetError();
     }
-    auto services = std::make_unique<app::PlatformServices>(std::move(opened).Value());
+    auto services = std::make_unique<launch::PlatformServices>(std::move(opened).Value());
     std::error_code error;
     const std::filesystem::path exe = zp::fs::ExecutableFolder().ValueOr(std::filesystem::current_path(error));
     Setup setup;
@@ -93,13 +95,13 @@ void GameSession::DecodeLoadingPictureAhead()
     }
 }
 
-void GameSession::Start(app::AppContext& context)
+void GameSession::Start(launch::AppContext& context)
 {
     world_ = &context.world;
     zp::World& world = context.world;
-    app::LifecycleSignals& signals = context.signals;
+    frame::LifecycleSignals& signals = context.signals;
     GameFrame::Base::SetUpFramework({&world, setup_.folders, setup_.language, setup_.opener,
-                                     [&signals] { signals.Emit(app::LifecycleEvent::QuitRequested); }});
+                                     [&signals] { signals.Emit(frame::LifecycleEvent::QuitRequested); }});
     RegisterGameComponents(world.Registry());
     UseRecords();
     if (setup_.desktopServices) {
@@ -135,7 +137,7 @@ void GameSession::Start(app::AppContext& context)
     appElement.AddComponent<PuzzlePaste>();
     appElement.AddComponent<UnopenedPageNotice>();
     app_ = sudoku.Id();
-    app::FrameClock& clock = context.clock;
+    frame::FrameClock& clock = context.clock;
     sudoku.SetWiring({
         [&clock](int fps) { clock.SetTargetFrameRate(fps); },
         [&world](bool multiTouch) { world.SetMultiTouch(multiTouch); },
@@ -144,7 +146,7 @@ void GameSession::Start(app::AppContext& context)
             exitCode_ = 1;
             // A window keeps the message on screen until the player closes it.
             if (headless) {
-                signals.Emit(app::LifecycleEvent::QuitRequested);
+                signals.Emit(frame::LifecycleEvent::QuitRequested);
             }
         },
         setup_.keepLog,

@@ -56,10 +56,11 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    static zs::platform::Result<std::unique_ptr<GameSession>> FromOptions(const zs::platform::app::Options& options);
+    static zs::platform::Result<std::unique_ptr<GameSession>>
+    FromOptions(const zs::platform::options::Options& options);
 
     void DecodeLoadingPictureAhead();
-    void Start(zs::platform::app::AppContext& context);
+    void Start(zs::platform::launch::AppContext& context);
     int ExitCode() const { return exitCode_; }
     SudokuApp* App() const;
 
@@ -69,7 +70,7 @@ private:
 
     Setup setup_;
     bool recordsInUse_ = false;
-    std::unique_ptr<zs::platform::app::PlatformServices> services_;
+    std::unique_ptr<zs::platform::launch::PlatformServices> services_;
     std::unique_ptr<GameFrame::Base::PlatformRecordStore> records_;
     std::unique_ptr<GameFrame::Common::DesktopServices> desktop_;
     zs::platform::World* world_ = nullptr;

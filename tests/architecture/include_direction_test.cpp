@@ -1,7 +1,7 @@
 // Every #include of the program's own sources points down the order of cmake/layers.txt: a pure
-// model folder sees only the model folders under it, the platform sees only itself, a framework
-// folder sees the framework folders under it, the platform and the model, and each game folder
-// sees the game folders under it and everything below the game. A new source folder must be given
+// model folder sees only the model folders under it, a platform folder only the platform folders
+// under it, a framework folder sees the framework folders under it, the platform and the model,
+// and each game folder sees the game folders under it and everything below the game. A new source folder must be given
 // its place in the list before it builds green.
 #include <gtest/gtest.h>
 
@@ -163,6 +163,8 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
     Write("records/root/game_data.hpp", "#include \"records/format/record_json.hpp\"\n");  // fine
     Write("records/plain/date.cpp", "#include \"platform/log.hpp\"\n");                    // model sees platform
     Write("platform/log.cpp", "#include \"core/program.hpp\"\n");                          // platform upwards
+    Write("platform/fs/folder.cpp", "#include \"platform/view/world.hpp\"\n");             // platform upwards
+    Write("platform/view/world.cpp", "#include \"platform/fs/folder.hpp\"\n");             // fine
     Write("content/texts.cpp", "#include \"services/device/platform_helper.hpp\"\n");      // framework upwards
     Write("core/program.cpp", "#include \"services/framework_setup.hpp\"\n");              // framework upwards
     Write("services/framework_setup.cpp", "#include \"moregames/card.hpp\"\n");            // fine
@@ -176,11 +178,12 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
     Write("tests/anything_test.cpp", "#include \"app/main.hpp\"\n");  // not checked
 
     const std::vector<std::string> wrong = WrongIncludes(root_, layers.units);
-    EXPECT_EQ(wrong.size(), 10u) << Lines(wrong);
+    EXPECT_EQ(wrong.size(), 11u) << Lines(wrong);
     const std::string found = Lines(wrong);
     for (const char* expected :
          {"records/format/record_json.hpp: includes records/root/game_data.hpp",
           "records/plain/date.cpp: includes platform/log.hpp", "platform/log.cpp: includes core/program.hpp",
+          "platform/fs/folder.cpp: includes platform/view/world.hpp",
           "content/texts.cpp: includes services/device/platform_helper.hpp",
           "core/program.cpp: includes services/framework_setup.hpp", "moregames/card.cpp: includes play/view/cell.hpp",
           "play/view/cell.cpp: includes screens/home/main_scene.hpp",

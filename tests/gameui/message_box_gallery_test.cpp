@@ -85,8 +85,8 @@ class MessageBoxGallery : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override
     {
-        zp::app::HeadlessConfig config;
-        auto made = zp::app::HeadlessHarness::Create(config);
+        zp::headless::HeadlessConfig config;
+        auto made = zp::headless::HeadlessHarness::Create(config);
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         content = std::make_unique<testing::ShippedContent>(harness->GetWorld());
@@ -154,7 +154,7 @@ protected:
         return near((p >> 16U) & 0xFFU, c.r) && near((p >> 8U) & 0xFFU, c.g) && near(p & 0xFFU, c.b);
     }
 
-    std::unique_ptr<zp::app::HeadlessHarness> harness;
+    std::unique_ptr<zp::headless::HeadlessHarness> harness;
     std::unique_ptr<testing::ShippedContent> content;
     std::shared_ptr<const zp::Template> plainTemplate;
     std::filesystem::path folder;

@@ -34,7 +34,7 @@ class MoregameCardTest : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override
     {
-        auto made = zp::app::HeadlessHarness::Create();
+        auto made = zp::headless::HeadlessHarness::Create();
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;
@@ -91,9 +91,9 @@ protected:
     }
     void Run(const std::string& lines)
     {
-        auto commands = zp::app::ParseScript(lines, "card");
+        auto commands = zp::script::ParseScript(lines, "card");
         ASSERT_TRUE(commands) << commands.GetError().message;
-        const auto status = zp::app::RunScript(commands.Value(), *harness, "card");
+        const auto status = zp::script::RunScript(commands.Value(), *harness, "card");
         EXPECT_TRUE(status) << status.GetError().message;
     }
     zp::Element* Card() { return harness->Find("interstitial_canvas"); }
@@ -120,7 +120,7 @@ protected:
         return text != nullptr ? text->Content() : "<missing>";
     }
 
-    std::unique_ptr<zp::app::HeadlessHarness> harness;
+    std::unique_ptr<zp::headless::HeadlessHarness> harness;
     zs::platform::testing::TempFolder data;
     std::unique_ptr<zs::tools::CatalogueServer> server;
     zp::pool::CompletionQueue queue;

@@ -55,7 +55,7 @@ TEST(KeyDocs, TheReadmeAndTheManualPageListEveryKeyOfTheTable)
 TEST(KeyDocs, TheManualPageNamesTheWindowPlaceFile)
 {
     const std::string manual = ReadSource("packaging/zelto-sudoku.6");
-    EXPECT_NE(manual.find(".RI ( " + Roff(zs::platform::app::kWindowPlaceFile) + " )"), std::string::npos);
+    EXPECT_NE(manual.find(".RI ( " + Roff(zs::platform::window::kWindowPlaceFile) + " )"), std::string::npos);
 }
 
 }  // namespace

@@ -24,17 +24,18 @@ namespace Zelto::Sudoku::testing {
 namespace {
 
 namespace zp = zs::platform;
-namespace app = zs::platform::app;
+namespace headless = zs::platform::headless;
+namespace script = zs::platform::script;
 using GameFrame::Scenes::MySceneManager;
 
 class PlayScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::HeadlessConfig config;
+        headless::HeadlessConfig config;
         config.width = 270;
         config.height = 480;
-        auto made = app::HeadlessHarness::Create(config);
+        auto made = headless::HeadlessHarness::Create(config);
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;
@@ -91,7 +92,7 @@ protected:
     void Enter(int number) { ASSERT_TRUE(harness->Tap("PlayArea/Number/" + std::to_string(number))); }
     int WrongFor(CellPos pos) const { return Play().GetRightSudoNumber(pos.row, pos.col) % scene->degree_number + 1; }
 
-    std::unique_ptr<app::HeadlessHarness> harness;
+    std::unique_ptr<headless::HeadlessHarness> harness;
     PlayScene* scene = nullptr;
 };
 
@@ -387,7 +388,7 @@ TEST_F(PlayScreenTest, KeysActAsTheScreensButtons)
     ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     const auto key = [this](const char* name) {
-        harness->KeyPress(*app::ParseKeyName(name));
+        harness->KeyPress(*script::ParseKeyName(name));
         harness->Advance(0.05F);
     };
     key(std::to_string(Play().GetRightSudoNumber(first.row, first.col)).c_str());
@@ -599,7 +600,7 @@ TEST_F(PlayScreenTest, ALongPressOnHintExplainsTheNextStepWithoutUsingAHintOrWri
     const CellPos target{step.cell / 9, step.cell % 9};
     EXPECT_NE(Cell(target.row, target.col).current_state, SingleSudoState::Current) << "the result is not shown yet";
 
-    harness->KeyPress(*app::ParseKeyName("Enter"));
+    harness->KeyPress(*script::ParseKeyName("Enter"));
     harness->Advance(0.1F);
     EXPECT_NE(text("Body").find('\n'), std::string::npos) << "the second press adds the result";
     EXPECT_EQ(Cell(target.row, target.col).current_state, SingleSudoState::Current);
@@ -621,7 +622,7 @@ TEST_F(PlayScreenTest, TheNextStepReportsAWrongEntryFirstAndAnyMoveClosesIt)
     const CellPos first = FirstEmpty();
     ASSERT_NO_FATAL_FAILURE(Enter(WrongFor(first)));
     harness->Advance(0.3F);
-    harness->KeyPress(*app::ParseKeyName("question"));
+    harness->KeyPress(*script::ParseKeyName("question"));
     harness->Advance(0.1F);
     ASSERT_TRUE(scene->StepGuideOpen());
     const auto* title = harness->Find("PlayArea/StepPanel/Title")->GetComponent<zp::Text>();
@@ -630,7 +631,7 @@ TEST_F(PlayScreenTest, TheNextStepReportsAWrongEntryFirstAndAnyMoveClosesIt)
     ASSERT_NO_FATAL_FAILURE(Select(FirstEmpty()));
     harness->Advance(0.1F);
     EXPECT_FALSE(scene->StepGuideOpen()) << "a move closes the panel";
-    harness->KeyPress(*app::ParseKeyName("shift+h"));
+    harness->KeyPress(*script::ParseKeyName("shift+h"));
     harness->Advance(0.1F);
     EXPECT_TRUE(scene->StepGuideOpen());
     EXPECT_EQ(Play().hint_number, 1) << "Shift+H is not the Hint key";
@@ -641,7 +642,7 @@ TEST_F(PlayScreenTest, AutomaticNotesFillEveryEmptyCellWithItsCandidatesAndOneUn
     ASSERT_NO_FATAL_FAILURE(Open(SudoDifficulty::Normal));
     const CellPos first = FirstEmpty();
     const auto key = [this](const char* name) {
-        harness->KeyPress(*app::ParseKeyName(name));
+        harness->KeyPress(*script::ParseKeyName(name));
         harness->Advance(0.05F);
     };
     key("N");

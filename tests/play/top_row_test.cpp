@@ -17,7 +17,7 @@ namespace Zelto::Sudoku::testing {
 namespace {
 
 namespace zp = zs::platform;
-namespace app = zs::platform::app;
+namespace headless = zs::platform::headless;
 using GameFrame::Common::LocalizationHelper;
 
 struct Row {
@@ -36,7 +36,7 @@ class TopRowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto made = app::HeadlessHarness::Create();
+        auto made = headless::HeadlessHarness::Create();
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;
@@ -91,7 +91,7 @@ protected:
         return parts;
     }
 
-    std::unique_ptr<app::HeadlessHarness> harness;
+    std::unique_ptr<headless::HeadlessHarness> harness;
 };
 
 TEST_F(TopRowTest, TheTitleAndTheRowFitInEveryLanguage)

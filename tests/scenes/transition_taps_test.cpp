@@ -10,14 +10,14 @@
 namespace GameFrame::Scenes::testing {
 namespace {
 
-namespace app = zs::platform::app;
+namespace headless = zs::platform::headless;
 using UIs::TriggerType;
 
 class TransitionTapsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        harness = app::MakeSmallHarness();
+        harness = headless::MakeSmallHarness();
         ASSERT_NE(harness, nullptr);
         Base::GameWorld::Set(&harness->GetWorld());
     }
@@ -35,7 +35,7 @@ protected:
         return *MySceneManager::Instance().Popup<ScreenA>(e, std::move(open));
     }
 
-    std::unique_ptr<app::HeadlessHarness> harness;
+    std::unique_ptr<headless::HeadlessHarness> harness;
     int clicks = 0;
 };
 

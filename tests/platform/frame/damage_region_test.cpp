@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 struct Scene {
@@ -36,7 +36,7 @@ struct Scene {
 struct Change {
     const char* name;
     bool partial;  // whether the change is small enough to be drawn in part
-    std::function<void(HeadlessHarness&, Scene&)> apply;
+    std::function<void(headless::HeadlessHarness&, Scene&)> apply;
 };
 
 Element& Child(Element& parent, const char* name, Vec2 position, Vec2 size)
@@ -49,7 +49,7 @@ Element& Child(Element& parent, const char* name, Vec2 position, Vec2 size)
     return e;
 }
 
-Element& Popup(HeadlessHarness& h, bool dim)
+Element& Popup(headless::HeadlessHarness& h, bool dim)
 {
     Element& over = h.GetWorld().CreateElement("Over");
     over.AddComponent<Canvas>().SetSortingOrder(5);
@@ -68,50 +68,50 @@ Element& Popup(HeadlessHarness& h, bool dim)
 
 const Change kChanges[] = {
     {"Move", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.card->Rect().SetAnchoredPosition({93.3F, -517.7F});
      }},
     {"Scale", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.icon->Rect().SetLocalScale({0.63F, 0.63F, 1});
      }},
-    {"Fade", true, [](HeadlessHarness&, Scene& s) { s.cardImage->SetAlpha(0.45F); }},
-    {"GroupFade", true, [](HeadlessHarness&, Scene& s) { s.group->SetAlpha(0.3F); }},
+    {"Fade", true, [](headless::HeadlessHarness&, Scene& s) { s.cardImage->SetAlpha(0.45F); }},
+    {"GroupFade", true, [](headless::HeadlessHarness&, Scene& s) { s.group->SetAlpha(0.3F); }},
     {"Colour", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.label->SetColor({0.9F, 0.1F, 0.2F, 1});
      }},
-    {"Text", true, [](HeadlessHarness&, Scene& s) { s.label->SetText("Daily Challenge 12:07"); }},
-    {"Rotate", true, [](HeadlessHarness&, Scene& s) { s.icon->Rect().SetRotation(33.0F); }},
+    {"Text", true, [](headless::HeadlessHarness&, Scene& s) { s.label->SetText("Daily Challenge 12:07"); }},
+    {"Rotate", true, [](headless::HeadlessHarness&, Scene& s) { s.icon->Rect().SetRotation(33.0F); }},
     {"PictureGrows", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.picture->Rect().SetLocalScale({1.07F, 1.07F, 1});
      }},
     {"RingsGrowAndFade", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.rings[1]->Rect().SetLocalScale({0.83F, 0.83F, 1});
          s.ringImages[2]->SetAlpha(0.35F);
      }},
     {"WidestRingShrinks", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.rings[0]->Rect().SetLocalScale({0.71F, 0.71F, 1});
      }},
     {"ClippedChildMoves", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.clipped->Rect().SetAnchoredPosition({61.0F, -17.0F});
      }},
     {"BareMaskGrowsOverItsChild", true,
-     [](HeadlessHarness&, Scene& s) {
+     [](headless::HeadlessHarness&, Scene& s) {
          s.porthole->Rect().SetSizeDelta({260.0F, 150.0F});
      }},
-    {"Deactivate", true, [](HeadlessHarness&, Scene& s) { s.card->SetActive(false); }},
-    {"Activate", true, [](HeadlessHarness&, Scene& s) { s.hidden->SetActive(true); }},
-    {"Destroy", true, [](HeadlessHarness&, Scene& s) { s.icon->Destroy(); }},
-    {"Reorder", false, [](HeadlessHarness&, Scene& s) { s.card->SetAsLastSibling(); }},
-    {"ScreenOpensOver", true, [](HeadlessHarness& h, Scene&) { Popup(h, false); }},
-    {"DimmedScreenOpensOver", false, [](HeadlessHarness& h, Scene&) { Popup(h, true); }},
+    {"Deactivate", true, [](headless::HeadlessHarness&, Scene& s) { s.card->SetActive(false); }},
+    {"Activate", true, [](headless::HeadlessHarness&, Scene& s) { s.hidden->SetActive(true); }},
+    {"Destroy", true, [](headless::HeadlessHarness&, Scene& s) { s.icon->Destroy(); }},
+    {"Reorder", false, [](headless::HeadlessHarness&, Scene& s) { s.card->SetAsLastSibling(); }},
+    {"ScreenOpensOver", true, [](headless::HeadlessHarness& h, Scene&) { Popup(h, false); }},
+    {"DimmedScreenOpensOver", false, [](headless::HeadlessHarness& h, Scene&) { Popup(h, true); }},
     {"ClearColour", false,
-     [](HeadlessHarness& h, Scene&) {
+     [](headless::HeadlessHarness& h, Scene&) {
          h.GetWorld().SetClearColor({0.2F, 0.3F, 0.1F, 1});
      }},
 };
@@ -120,7 +120,7 @@ class DamageSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        h_ = MakeSmallHarness();
+        h_ = headless::MakeSmallHarness();
         ASSERT_NE(h_, nullptr);
         const std::filesystem::path own = std::filesystem::path(testing::TempDir()) / "damage-region-pictures";
         std::filesystem::create_directories(own);
@@ -219,7 +219,7 @@ protected:
         EXPECT_EQ(differing, 0);
     }
 
-    std::unique_ptr<HeadlessHarness> h_;
+    std::unique_ptr<headless::HeadlessHarness> h_;
     Scene s_;
 };
 
@@ -265,7 +265,7 @@ TEST_F(DamageSceneTest, AFrameThatChangesNothingVisibleIsNotDrawn)
 }
 
 // A screen with an opaque background over the first one, covering `share` of its height from the top.
-Element& Cover(HeadlessHarness& h, float share)
+Element& Cover(headless::HeadlessHarness& h, float share)
 {
     Element& over = h.GetWorld().CreateElement("Cover");
     over.AddComponent<Canvas>().SetSortingOrder(5);
@@ -335,4 +335,4 @@ INSTANTIATE_TEST_SUITE_P(Changes, DamageRegionTest, ::testing::ValuesIn(kChanges
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

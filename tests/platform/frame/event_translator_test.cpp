@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 SDL_Event WindowEvent(Uint8 kind)
@@ -158,4 +158,4 @@ TEST(EventTranslator, FingersBecomePointersFromOneUp)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 class FrameClockTest : public testing::Test {
@@ -85,4 +85,4 @@ TEST_F(FrameClockTest, TargetFrameRateIsSixtyAndStaysPositive)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 struct FitCase {
@@ -46,4 +46,4 @@ TEST(Letterbox, TouchPositionsAreFractionsOfTheWholeWindow)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 class SignalsTest : public testing::Test {
@@ -88,4 +88,4 @@ TEST_F(SignalsTest, AListenerMayUnsubscribeItself)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

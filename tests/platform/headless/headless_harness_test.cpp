@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 namespace {
 
 // Records the pointer events and application signals it receives.
@@ -107,9 +107,9 @@ TEST_F(HarnessTest, DragSendsBeginMovesAndEndWithoutAClick)
 TEST_F(HarnessTest, BackAndSignalsReachComponents)
 {
     h_->Back();
-    h_->Signals().Emit(LifecycleEvent::Paused);
-    h_->Signals().Emit(LifecycleEvent::Paused);
-    h_->Signals().Emit(LifecycleEvent::QuitRequested);
+    h_->Signals().Emit(frame::LifecycleEvent::Paused);
+    h_->Signals().Emit(frame::LifecycleEvent::Paused);
+    h_->Signals().Emit(frame::LifecycleEvent::QuitRequested);
     EXPECT_EQ(probe_->log, (std::vector<std::string>{"back", "pause", "quit"}));
     EXPECT_TRUE(h_->QuitRequested());
 }
@@ -139,9 +139,10 @@ TEST_F(HarnessTest, ScreenshotWritesThePicture)
 
 TEST_F(HarnessTest, ScriptErrorsNameTheLine)
 {
-    const auto commands = ParseScript("wait 0.1\ntap Screen/Left\ntap Screen/Nothing\ntap Screen/Left\n", "t.txt");
+    const auto commands = script::ParseScript("wait 0.1\ntap Screen/Left\ntap Screen/Nothing\ntap Screen/Left\n",
+                                              "t.txt");
     ASSERT_TRUE(commands);
-    const Status run = RunScript(commands.Value(), *h_, "t.txt");
+    const Status run = script::RunScript(commands.Value(), *h_, "t.txt");
     ASSERT_FALSE(run);
     EXPECT_EQ(run.GetError().message, "t.txt:3: no element at path \"Screen/Nothing\"");
     EXPECT_EQ(probe_->log.size(), 3U) << "the line after the error did not run";
@@ -177,9 +178,9 @@ TEST_F(HarnessTest, ScriptChecksPassOnlyWhenTheyHold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto commands = ParseScript(c.line, "t.txt");
+        const auto commands = script::ParseScript(c.line, "t.txt");
         ASSERT_TRUE(commands) << commands.GetError().message;
-        const Status run = RunScript(commands.Value(), *h_, "t.txt");
+        const Status run = script::RunScript(commands.Value(), *h_, "t.txt");
         if (*c.failure == '\0') {
             EXPECT_TRUE(run) << run.GetError().message;
         } else {
@@ -191,9 +192,9 @@ TEST_F(HarnessTest, ScriptChecksPassOnlyWhenTheyHold)
 
 TEST_F(HarnessTest, ScriptPointsAreReferenceUnits)
 {
-    const auto commands = ParseScript("tap 100 960\ntap 1000 960\n", "t.txt");
+    const auto commands = script::ParseScript("tap 100 960\ntap 1000 960\n", "t.txt");
     ASSERT_TRUE(commands);
-    ASSERT_TRUE(RunScript(commands.Value(), *h_, "t.txt"));
+    ASSERT_TRUE(script::RunScript(commands.Value(), *h_, "t.txt"));
     EXPECT_EQ(probe_->log, (std::vector<std::string>{"down", "up", "click"})) << "the second tap hit the right half";
 }
 
@@ -206,12 +207,12 @@ protected:
         runner_.Frame();
     }
 
-    ManualTimeSource time_;
-    FrameClock clock_{time_};
-    LifecycleSignals signals_;
+    frame::ManualTimeSource time_;
+    frame::FrameClock clock_{time_};
+    frame::LifecycleSignals signals_;
     World world_;
     render::RecordingRenderer renderer_{{270, 480}};
-    FrameRunner runner_{world_, renderer_, signals_, clock_};
+    frame::FrameRunner runner_{world_, renderer_, signals_, clock_};
 };
 
 TEST_F(FrameRunnerTest, DrawsOnlyWhenTheWorldChanged)
@@ -230,9 +231,9 @@ TEST_F(FrameRunnerTest, DrawsOnlyWhenTheWorldChanged)
 TEST_F(FrameRunnerTest, StaysBusyBrieflyAfterInputThenIdles)
 {
     Step();
-    runner_.Apply(PointerInput{PointerPhase::Down, 0, {5, 5}});
+    runner_.Apply(frame::PointerInput{frame::PointerPhase::Down, 0, {5, 5}});
     EXPECT_TRUE(runner_.Busy());
-    time_.Advance(kActiveLingerSeconds + 0.5);
+    time_.Advance(frame::kActiveLingerSeconds + 0.5);
     runner_.Frame();
     time_.Advance(0.1);
     runner_.Frame();
@@ -242,7 +243,7 @@ TEST_F(FrameRunnerTest, StaysBusyBrieflyAfterInputThenIdles)
 TEST_F(FrameRunnerTest, AFrameDrawnWithoutInputOrAnimationLetsTheLoopSleep)
 {
     Step();
-    time_.Advance(kActiveLingerSeconds + 0.5);
+    time_.Advance(frame::kActiveLingerSeconds + 0.5);
     world_.MarkRedraw();
     ASSERT_TRUE(runner_.Frame()) << "a once-a-second redraw, like a game's clock";
     EXPECT_FALSE(runner_.Busy());
@@ -254,7 +255,7 @@ TEST_F(FrameRunnerTest, TheIdleWaitEndsAtTheNextTimedCallOrWakeRequest)
     Element& e = world_.CreateElement("Timed");
     Probe& caller = e.AddComponent<Probe>();
     Step();
-    time_.Advance(kActiveLingerSeconds + 0.5);
+    time_.Advance(frame::kActiveLingerSeconds + 0.5);
     runner_.Frame();
     bool ran = false;
     ASSERT_NE(caller.Schedule(WaitFor::Seconds(0.1F), [&ran] { ran = true; }), 0U);
@@ -289,8 +290,8 @@ TEST_F(FrameRunnerTest, ALongStallCountsAQuarterSecond)
 {
     time_.Advance(3.0);
     runner_.Frame();
-    EXPECT_FLOAT_EQ(world_.Time().unscaledDeltaTime, kMaxFrameSeconds);
+    EXPECT_FLOAT_EQ(world_.Time().unscaledDeltaTime, frame::kMaxFrameSeconds);
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

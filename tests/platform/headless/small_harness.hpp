@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zs::platform::app {
+namespace zs::platform::headless {
 
 inline std::unique_ptr<HeadlessHarness> MakeSmallHarness()
 {
@@ -17,4 +17,4 @@ inline std::unique_ptr<HeadlessHarness> MakeSmallHarness()
     return made ? std::move(made).Value() : nullptr;
 }
 
-}  // namespace zs::platform::app
+}  // namespace zs::platform::headless

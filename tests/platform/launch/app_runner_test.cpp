@@ -9,13 +9,13 @@
 #include <fstream>
 #include <functional>
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 struct BadRunCase {
     const char* name;
     // Fills the options; files it needs go in the given folder.
-    std::function<void(Options&, const std::filesystem::path&)> set;
+    std::function<void(options::Options&, const std::filesystem::path&)> set;
     const char* said;     // a part of the error message
     const char* notSaid;  // nothing of the kind may be logged ("" for no check)
 };
@@ -32,7 +32,7 @@ TEST_P(BadRun, IsAnErrorThatSaysWhy)
 {
     const BadRunCase& c = GetParam();
     const zs::platform::testing::TempFolder folder;
-    Options options;
+    options::Options options;
     options.headless = true;
     options.size = {90, 160};
     c.set(options, folder.Path());
@@ -49,35 +49,36 @@ TEST_P(BadRun, IsAnErrorThatSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRun,
-    ::testing::Values(BadRunCase{"ScriptIsAFolder", [](Options& o, const auto& dir) { o.script = dir; },
+    ::testing::Values(BadRunCase{"ScriptIsAFolder", [](options::Options& o, const auto& dir) { o.script = dir; },
                                  "is a folder, not a file", ""},
-                      BadRunCase{"ScriptIsADevice", [](Options& o, const auto&) { o.script = "/dev/zero"; },
+                      BadRunCase{"ScriptIsADevice", [](options::Options& o, const auto&) { o.script = "/dev/zero"; },
                                  "zelto-sudoku: --script: /dev/zero is not a regular file", ""},
                       BadRunCase{"ScriptIsAPipe",
-                                 [](Options& o, const auto& dir) {
+                                 [](options::Options& o, const auto& dir) {
                                      ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
                                      o.script = dir / "pipe";
                                  },
                                  "pipe is not a regular file", ""},
                       BadRunCase{"RenderIsADevice",
-                                 [](Options& o, const auto& dir) {
+                                 [](options::Options& o, const auto& dir) {
                                      o.render = "/dev/zero";
                                      o.out = dir / "x.png";
                                  },
                                  "zelto-sudoku: --render: /dev/zero is not a regular file", ""},
                       BadRunCase{"RenderNamesTheWholePath",
-                                 [](Options& o, const auto& dir) {
+                                 [](options::Options& o, const auto& dir) {
                                      o.render = Written(dir / "zelto-sudoku", "not a template");
                                      o.out = dir / "x.png";
                                  },
                                  "zelto-sudoku: /", ""},
-                      BadRunCase{"OutOnAFullDisk", [](Options& o, const auto&) { o.out = "/dev/full"; },
+                      BadRunCase{"OutOnAFullDisk", [](options::Options& o, const auto&) { o.out = "/dev/full"; },
                                  "zelto-sudoku: cannot write /dev/full", ""},
-                      BadRunCase{
-                          "ShotOnAFullDisk",
-                          [](Options& o, const auto& dir) { o.script = Written(dir / "s.script", "shot /dev/full\n"); },
-                          "s.script:1: cannot write /dev/full", "wrote"}),
+                      BadRunCase{"ShotOnAFullDisk",
+                                 [](options::Options& o, const auto& dir) {
+                                     o.script = Written(dir / "s.script", "shot /dev/full\n");
+                                 },
+                                 "s.script:1: cannot write /dev/full", "wrote"}),
     [](const ::testing::TestParamInfo<BadRunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

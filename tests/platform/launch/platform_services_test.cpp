@@ -13,14 +13,14 @@
 #include "tests/platform/support/temp_folder.hpp"
 #include "tests/platform/support/unwritable.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 class PlatformServicesTest : public ::testing::Test {
 protected:
-    Options WithDataDir(std::filesystem::path folder) const
+    options::Options WithDataDir(std::filesystem::path folder) const
     {
-        Options options;
+        options::Options options;
         options.dataDir = std::move(folder);
         options.assetsDir = temp_ / "assets";
         options.headless = true;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PlatformServicesTest, AFirstRunGetsAStoreAnIdentifierAndTheSystemLanguage)
 {
-    Options options = WithDataDir(temp_ / "data");
+    options::Options options = WithDataDir(temp_ / "data");
     options.seed = 99;
     auto services = OpenPlatformServices(options, env_);
     ASSERT_TRUE(services.Ok()) << services.GetError().message;
@@ -173,13 +173,13 @@ TEST_F(PlatformServicesTest, AStoreThatCannotBeWrittenIsStillRead)
 
 TEST_F(PlatformServicesTest, BadLanguageOrNoDataFolderAreErrors)
 {
-    Options badLang = WithDataDir(temp_ / "data");
+    options::Options badLang = WithDataDir(temp_ / "data");
     badLang.lang = "Klingon";
     EXPECT_EQ(OpenPlatformServices(badLang, env_).Code(), Errc::InvalidArgument);
 
-    Options noDataDir;
+    options::Options noDataDir;
     EXPECT_FALSE(OpenPlatformServices(noDataDir, env_).Ok());
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

@@ -12,7 +12,7 @@
 #include "platform/store/sqlite_store.hpp"
 #include "tests/platform/support/temp_folder.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::launch {
 namespace {
 
 constexpr char kRuns = 'R';
@@ -21,8 +21,8 @@ constexpr char kFailed = 'E';
 
 // Runs in a child: waits for the start signal, opens the services, reports, and keeps them open until
 // the parent has heard from both copies.
-[[noreturn]] void StartCopy(const Options& options, const ServiceEnvironment& env, int startPipe, int resultPipe,
-                            int releasePipe)
+[[noreturn]] void StartCopy(const options::Options& options, const ServiceEnvironment& env, int startPipe,
+                            int resultPipe, int releasePipe)
 {
     char byte = 0;
     if (::read(startPipe, &byte, 1) != 0) {
@@ -67,7 +67,7 @@ TEST(StartRaceTest, OfTwoCopiesStartedTogetherExactlyOneRuns)
         ASSERT_TRUE(existing.Ok()) << existing.GetError().message;
         ASSERT_TRUE(existing.Value()->Set("Zelto_GameData_Key", "{}"));
     }
-    Options options;
+    options::Options options;
     options.dataDir = temp / "data";
     options.assetsDir = temp / "assets";
     options.headless = true;
@@ -118,4 +118,4 @@ TEST(StartRaceTest, OfTwoCopiesStartedTogetherExactlyOneRuns)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::launch

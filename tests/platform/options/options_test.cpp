@@ -3,7 +3,7 @@
 
 #include "platform/options/options.hpp"
 
-namespace zs::platform::app {
+namespace zs::platform::options {
 namespace {
 
 TEST(OptionsTest, ParsesEveryOption)
@@ -71,4 +71,4 @@ TEST(OptionsTest, HelpListsEveryOption)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::options

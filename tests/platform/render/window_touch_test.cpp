@@ -8,7 +8,7 @@
 
 #include <variant>
 
-namespace zs::platform::app {
+namespace zs::platform::frame {
 namespace {
 
 struct SdlVideo {
@@ -70,4 +70,4 @@ TEST(WindowTouchTest, AFingerInALetterboxedWindowIsMeasuredOnTheBoardOnce)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::frame

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zs::platform::app {
+namespace zs::platform::script {
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -91,4 +91,4 @@ TEST(KeyNames, CoverLettersDigitsNamesAndModifiers)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::script

@@ -9,21 +9,21 @@
 #include <filesystem>
 #include <fstream>
 
-namespace zs::platform::app {
+namespace zs::platform::viewer {
 namespace {
 
 class TemplateViewerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        h_ = MakeSmallHarness();
+        h_ = headless::MakeSmallHarness();
         ASSERT_NE(h_, nullptr);
     }
 
     // A fresh folder per test: tests of this file, and of other builds, run in parallel processes.
     zs::platform::testing::TempFolder folder_;
     const std::filesystem::path& dir_ = folder_.Path();
-    std::unique_ptr<HeadlessHarness> h_;
+    std::unique_ptr<headless::HeadlessHarness> h_;
 };
 
 TEST_F(TemplateViewerTest, RendersTheSampleOfEveryComponent)
@@ -55,4 +55,4 @@ TEST_F(TemplateViewerTest, ErrorsNameTheTemplate)
 }
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::viewer

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-namespace zs::platform::app {
+namespace zs::platform::window {
 
 void PrintTo(const WindowPlace& p, std::ostream* os) { *os << FormatWindowPlace(p); }
 
@@ -30,7 +30,7 @@ TEST(WindowPlaceTest, ReadsWhatItWritesAndRefusesAnythingElse)
 
 struct FitCase {
     const char* name;
-    PixelArea work;
+    frame::PixelArea work;
     std::optional<WindowPlace> kept;
     WindowPlace expected;
 };
@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace zs::platform::app
+}  // namespace zs::platform::window

@@ -22,7 +22,7 @@ class EndsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto made = zs::platform::app::HeadlessHarness::Create();
+        auto made = zs::platform::headless::HeadlessHarness::Create();
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;
@@ -42,9 +42,9 @@ protected:
     // Runs script lines (docs/headless.md) and fails the test on the first that fails.
     void Run(const std::string& lines)
     {
-        auto commands = zs::platform::app::ParseScript(lines, "test");
+        auto commands = zs::platform::script::ParseScript(lines, "test");
         ASSERT_TRUE(commands) << commands.GetError().message;
-        const auto status = zs::platform::app::RunScript(commands.Value(), *harness, "test");
+        const auto status = zs::platform::script::RunScript(commands.Value(), *harness, "test");
         EXPECT_TRUE(status) << status.GetError().message;
     }
     zs::platform::Element* Find(std::string_view path) { return harness->Find(path); }
@@ -74,7 +74,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<zs::platform::app::HeadlessHarness> harness;
+    std::unique_ptr<zs::platform::headless::HeadlessHarness> harness;
 };
 
 }  // namespace Zelto::Sudoku::testing

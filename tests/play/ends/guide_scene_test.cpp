@@ -150,11 +150,11 @@ class GuideLanguagesTest : public EndsScreenTest {
 protected:
     void SetUp() override
     {
-        zs::platform::app::HeadlessConfig config;
+        zs::platform::headless::HeadlessConfig config;
         config.width = 270;
         config.height = 480;
         config.step = 0.1F;
-        auto made = zs::platform::app::HeadlessHarness::Create(config);
+        auto made = zs::platform::headless::HeadlessHarness::Create(config);
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;

@@ -83,7 +83,7 @@ class ScenarioTest : public ::testing::TestWithParam<Run> {
 protected:
     void SetUp() override
     {
-        auto made = zs::platform::app::HeadlessHarness::Create();
+        auto made = zs::platform::headless::HeadlessHarness::Create();
         ASSERT_TRUE(made) << made.GetError().message;
         harness_ = std::move(made).Value();
         std::string why;
@@ -108,11 +108,11 @@ protected:
     // land in <build>/screens/.
     void RunScript(const char* script, const std::string& text)
     {
-        namespace app = zs::platform::app;
+        namespace zps = zs::platform::script;
         const std::string name = ScriptFile(script).filename().string();
-        auto commands = app::ParseScript(text, name);
+        auto commands = zps::ParseScript(text, name);
         ASSERT_TRUE(commands) << commands.GetError().message;
-        const auto status = app::RunScript(commands.Value(), *harness_, name);
+        const auto status = zps::RunScript(commands.Value(), *harness_, name);
         EXPECT_TRUE(status) << status.GetError().message;
     }
 
@@ -122,7 +122,7 @@ private:
         return std::filesystem::path(ZS_SOURCE_DIR) / "tests/scenarios" / script;
     }
 
-    std::unique_ptr<zs::platform::app::HeadlessHarness> harness_;
+    std::unique_ptr<zs::platform::headless::HeadlessHarness> harness_;
 };
 
 }  // namespace Zelto::Sudoku::testing

@@ -150,7 +150,7 @@ TEST_P(TabsScenarioTest, RunsToItsChecks)
 {
     const Variant& v = GetParam();
     const std::string file = std::string(v.scenario->script) + ".script";
-    auto commands = zs::platform::app::ParseScript(ScriptText(v), file);
+    auto commands = zs::platform::script::ParseScript(ScriptText(v), file);
     ASSERT_TRUE(commands) << commands.GetError().message;
     const fs::path shots = fs::path(ZS_BINARY_DIR) / "scenario-shots" / v.scenario->script;
     fs::create_directories(shots);
@@ -168,7 +168,7 @@ TEST_P(TabsScenarioTest, RunsToItsChecks)
     }
     const fs::path cwd = fs::current_path();
     fs::current_path(shots);  // pictures are named relative to the script's run
-    const auto outcome = zs::platform::app::RunScript(commands.Value(), run.Harness(), file);
+    const auto outcome = zs::platform::script::RunScript(commands.Value(), run.Harness(), file);
     fs::current_path(cwd);
     ASSERT_TRUE(outcome) << outcome.GetError().message;
     ASSERT_NE(MainScene::Instance(), nullptr);

@@ -101,14 +101,14 @@ TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfreshAndThePlayerIs
                 run.Harness().Advance(1.0F);
             }
             ASSERT_EQ(run.TopScene(), "PlayScene");  // the second game is not interrupted again
-            run.Harness().Signals().Emit(zp::app::LifecycleEvent::FocusLost);
+            run.Harness().Signals().Emit(zp::frame::LifecycleEvent::FocusLost);
             const auto stored = ReadRecordText<GameData>(*store.Get(GameData::DataKey()).Value());
             ASSERT_TRUE(stored);
             const Grid puzzle = GridOf(stored->currentPlayData.resource_table);
             const Grid answer = GridOf(stored->currentPlayData.right_table);
             EXPECT_GE(puzzle.EmptyCount(), 31);
             EXPECT_TRUE(HasUniqueSolution(puzzle, answer));
-            run.Harness().Signals().Emit(zp::app::LifecycleEvent::FocusGained);
+            run.Harness().Signals().Emit(zp::frame::LifecycleEvent::FocusGained);
             run.Harness().Back();
             run.Harness().Advance(1.0F);
             ASSERT_EQ(run.TopScene(), "MainScene");

@@ -41,7 +41,7 @@ TEST_P(KeysOnlyTest, PlaysFromStartUpToAWonGameAndCopiesTheResult)
     }
     ASSERT_EQ(text.find("tap "), std::string::npos) << "keys only";
     ASSERT_EQ(text.find("drag "), std::string::npos) << "keys only";
-    auto commands = zs::platform::app::ParseScript(text, "keys_only_win.script");
+    auto commands = zs::platform::script::ParseScript(text, "keys_only_win.script");
     ASSERT_TRUE(commands) << commands.GetError().message;
     fs::create_directories(fs::path(ZS_BINARY_DIR) / "screens");
     const fs::path cwd = fs::current_path();
@@ -53,7 +53,7 @@ TEST_P(KeysOnlyTest, PlaysFromStartUpToAWonGameAndCopiesTheResult)
                              R"("theme":)" + std::to_string(GetParam().theme) + "}");
     GameRun run(store);
     ASSERT_TRUE(GameFrame::Common::PlatformHelper::Clipboard().SetText(kNearlySolved));
-    const auto outcome = zs::platform::app::RunScript(commands.Value(), run.Harness(), "keys_only_win.script");
+    const auto outcome = zs::platform::script::RunScript(commands.Value(), run.Harness(), "keys_only_win.script");
     fs::current_path(cwd);
     ASSERT_TRUE(outcome) << outcome.GetError().message;
 

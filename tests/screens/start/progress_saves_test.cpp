@@ -24,7 +24,7 @@ using testing::kReturningPlayer;
 using testing::StartEasyGame;
 using testing::StoreRecord;
 namespace zp = zs::platform;
-using zp::app::LifecycleEvent;
+using zp::frame::LifecycleEvent;
 
 // Game time in one frame; the play clock and the save period count it alike.
 void Play(GameRun& run, float seconds)

@@ -43,7 +43,7 @@ TEST_P(ScenarioTest, RunsToItsEndCleanly)
     std::ifstream in(script);
     std::ostringstream text;
     text << in.rdbuf();
-    auto commands = zs::platform::app::ParseScript(text.str(), script.filename().string());
+    auto commands = zs::platform::script::ParseScript(text.str(), script.filename().string());
     ASSERT_TRUE(commands) << commands.GetError().message;
 
     const fs::path shots = fs::path(ZS_BINARY_DIR) / "scenario-shots" / script.stem();
@@ -59,7 +59,7 @@ TEST_P(ScenarioTest, RunsToItsEndCleanly)
     zs::platform::Status outcome;
     {
         GameRun run(store);
-        outcome = zs::platform::app::RunScript(commands.Value(), run.Harness(), script.filename().string());
+        outcome = zs::platform::script::RunScript(commands.Value(), run.Harness(), script.filename().string());
     }
     PlayScene::SetDealSeed(std::nullopt);
     fs::current_path(cwd);

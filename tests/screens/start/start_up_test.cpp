@@ -52,7 +52,7 @@ TEST(StartUpTest, AFirstStartOpensTheTutorialAndTheNextStartTheHomeScreen)
         EXPECT_TRUE(GameData::Instance().has_show_rule);  // set at once: the tutorial opens by itself only once
         EXPECT_EQ(GameData::Instance().first_open_time, Date(2026, 12, 22));
         EXPECT_EQ(store.RootWrites(), 0);  // nothing is written while the game runs
-        run.Harness().Signals().Emit(zp::app::LifecycleEvent::Paused);
+        run.Harness().Signals().Emit(zp::frame::LifecycleEvent::Paused);
         EXPECT_EQ(store.RootWrites(), 1);
     }
     GameRun again(store);
@@ -84,7 +84,7 @@ TEST(StartUpTest, APauseSavesOnceHoweverOftenItIsReportedAndQuitSavesToo)
             run.World().NotifyPause(pause);
         }
         EXPECT_EQ(store.RootWrites(), c.saves) << c.name;
-        run.Harness().Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
+        run.Harness().Signals().Emit(zp::frame::LifecycleEvent::QuitRequested);
         EXPECT_EQ(store.RootWrites(), c.saves + 1) << c.name;
     }
 }
@@ -123,7 +123,7 @@ TEST(StartUpTest, AQuitDuringLoadingSavesAndSchedulesNoReminder)
     run.Harness().Advance(1.0F / 60.0F);
     ASSERT_EQ(run.TopScene(), "LoadScene");
     run.World().NotifyPause(true);
-    run.Harness().Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
+    run.Harness().Signals().Emit(zp::frame::LifecycleEvent::QuitRequested);
     EXPECT_EQ(store.RootWrites(), 2);
     EXPECT_EQ(seam.scheduled, 0);
     EXPECT_EQ(seam.registered, 0);
@@ -139,7 +139,7 @@ TEST(StartUpTest, OnceStartedFocusLossPauseAndQuitScheduleTheReminders)
     EXPECT_EQ(seam.registered, 1);
     run.World().NotifyFocus(false);
     run.World().NotifyPause(true);
-    run.Harness().Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
+    run.Harness().Signals().Emit(zp::frame::LifecycleEvent::QuitRequested);
     EXPECT_EQ(seam.scheduled, 3);
 }
 
@@ -271,7 +271,7 @@ TEST(StartUpTest, AStoreThatCannotBeReadIsNoFirstStartAndIsNeverWrittenOver)
     ASSERT_GE(scenes.size(), 2U);
     EXPECT_EQ(scenes[scenes.size() - 2]->ClassName(), "MainScene") << "under the notice that says so";
     run.World().NotifyPause(true);
-    run.Harness().Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
+    run.Harness().Signals().Emit(zp::frame::LifecycleEvent::QuitRequested);
     EXPECT_EQ(store.RootWrites(), 0);
     EXPECT_EQ(run.Session().ExitCode(), 1) << "nothing of this run was saved";
 }

@@ -27,7 +27,7 @@ using testing::kReturningPlayer;
 using testing::RunSettings;
 using testing::StoreRecord;
 namespace zp = zs::platform;
-using zp::app::LifecycleEvent;
+using zp::frame::LifecycleEvent;
 
 std::string Shown(const GameRun& run)
 {

@@ -30,14 +30,17 @@ namespace Zelto::Sudoku {
 namespace {
 
 namespace zp = zs::platform;
-namespace app = zs::platform::app;
+namespace frame = zs::platform::frame;
+namespace launch = zs::platform::launch;
+namespace options = zs::platform::options;
+namespace window = zs::platform::window;
 using Wall = std::chrono::steady_clock;
 
 constexpr const char* kPuzzle = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 constexpr double kSpanSeconds = 4.0;
 // A frame later than the longest idle sleep and the stall allowance is a stall the clock leaves
 // out on purpose (a loaded machine that did not run the process); the span is measured again.
-constexpr double kStallSeconds = app::kIdleWakeMs / 1000.0 + app::kMaxFrameSeconds;
+constexpr double kStallSeconds = window::kIdleWakeMs / 1000.0 + frame::kMaxFrameSeconds;
 constexpr int kTries = 3;
 // Longer than any frame at full rate: the loop slept in between.
 constexpr double kSleptSeconds = 0.2;
@@ -61,7 +64,7 @@ struct Watched {
 // stall has passed, then quits the run.
 class ClockWatch final : public zp::Component {
 public:
-    void Watch(app::LifecycleSignals& signals, Watched& into)
+    void Watch(frame::LifecycleSignals& signals, Watched& into)
     {
         signals_ = &signals;
         into_ = &into;
@@ -92,7 +95,7 @@ private:
             Sample(now, game.trick);
         }
         if (into_->done || Seconds(now - started_) > kGiveUpSeconds) {
-            signals_->Emit(app::LifecycleEvent::QuitRequested);
+            signals_->Emit(frame::LifecycleEvent::QuitRequested);
         }
     }
 
@@ -116,7 +119,7 @@ private:
         w.done = w.span.wall >= kSpanSeconds;
     }
 
-    app::LifecycleSignals* signals_ = nullptr;
+    frame::LifecycleSignals* signals_ = nullptr;
     Watched* into_ = nullptr;
     Wall::time_point started_{};
     Wall::time_point previous_{};
@@ -143,13 +146,13 @@ TEST(WindowPlayClockTest, AGameLeftAloneInTheWindowCountsTheWallTime)
     setup.store = &store;
     setup.crossPromotion = false;
     GameSession session(std::move(setup));
-    app::Options options;
+    options::Options options;
     options.size = {540, 960};
     options.fontDir = std::filesystem::path(ZS_BINARY_DIR) / "builtin" / "Fonts";
     options.puzzle = kPuzzle;  // a returning player without a game: the puzzle is played at once
 
     Watched watched;
-    const int code = app::RunApp(options, [&](app::AppContext& context) {
+    const int code = launch::RunApp(options, [&](launch::AppContext& context) {
         session.Start(context);
         context.world.CreateElement("ClockWatch").AddComponent<ClockWatch>().Watch(context.signals, watched);
     });

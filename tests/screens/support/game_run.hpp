@@ -99,20 +99,20 @@ public:
         if (settings.decodeAhead) {
             session_->DecodeLoadingPictureAhead();
         }
-        zp::app::HeadlessConfig config;
+        zp::headless::HeadlessConfig config;
         config.width = settings.width;
         config.height = settings.height;
-        auto made = zp::app::HeadlessHarness::Create(config);
+        auto made = zp::headless::HeadlessHarness::Create(config);
         EXPECT_TRUE(made) << (made ? "" : made.GetError().message);
         harness_ = std::move(made).Value();
-        context_ = std::make_unique<zp::app::AppContext>(zp::app::AppContext{harness_->GetWorld(), harness_->Signals(),
-                                                                             harness_->Clock(), harness_->Renderer(),
-                                                                             options_, harness_.get()});
+        context_ = std::make_unique<zp::launch::AppContext>(
+            zp::launch::AppContext{harness_->GetWorld(), harness_->Signals(), harness_->Clock(), harness_->Renderer(),
+                                   options_, harness_.get()});
         session_->Start(*context_);
     }
     ~GameRun()
     {
-        harness_->Signals().Emit(zp::app::LifecycleEvent::QuitRequested);
+        harness_->Signals().Emit(zp::frame::LifecycleEvent::QuitRequested);
         context_.reset();
         harness_.reset();
         session_.reset();
@@ -121,7 +121,7 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    zp::app::HeadlessHarness& Harness() { return *harness_; }
+    zp::headless::HeadlessHarness& Harness() { return *harness_; }
     GameSession& Session() { return *session_; }
     zp::World& World() { return harness_->GetWorld(); }
     // The clock the game reads "now" from; tests may move it.
@@ -162,10 +162,10 @@ public:
 
 private:
     FixedClock clock_;
-    zp::app::Options options_;
+    zp::options::Options options_;
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<zp::app::HeadlessHarness> harness_;
-    std::unique_ptr<zp::app::AppContext> context_;
+    std::unique_ptr<zp::headless::HeadlessHarness> harness_;
+    std::unique_ptr<zp::launch::AppContext> context_;
 };
 
 // Stores a root record text, as an earlier run would have left it.

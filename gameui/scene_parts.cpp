@@ -34,6 +34,18 @@ void SetLabel(const zp::Element& from, std::string_view path, std::string text, 
     });
 }
 
+void FitLabel(zp::Text& label, float fullSize)
+{
+    // Smaller than three quarters reads as a different kind of text beside its neighbours.
+    zp::FitFontSize(label, fullSize, fullSize * 0.75F);
+}
+
+void SetFittedLabel(const zp::Element& from, std::string_view path, std::string text, std::optional<PartPoint> colour)
+{
+    SetLabel(from, path, std::move(text), colour);
+    GameFrame::Extension::WithChild<zp::Text>(from, path, [](zp::Text& label) { FitLabel(label, label.FontSize()); });
+}
+
 void PaintImage(const zp::Element& from, std::string_view path, PartPoint colour)
 {
     GameFrame::Extension::WithChild<zp::Image>(from, path,

@@ -2,7 +2,8 @@
 //
 //   FocusRing
 //     thickness / radius   - the line's width and the outline's corner radius, in canvas units
-//     Draw                 - the outline inside the element's rectangle, in the graphic's colour
+//     Draw                 - the outline inside the element's rectangle, in the graphic's colour,
+//                            pulled in where that rectangle runs past the window's edges
 //
 // It never takes the pointer: a tap goes through it to the button beneath.
 #pragma once

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/view/canvas.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/layout.hpp"
 #include "platform/view/world.hpp"
@@ -27,10 +28,22 @@ namespace {
 // The ring stands this far outside the button, in canvas units, so it never hides the label.
 constexpr float kRingGap = 10;
 constexpr float kRingLine = 6;
+// The ring draws in a batch of its own above every screen (they sort by hundreds, a closing one at
+// 10000, the house interstitial at 900): a sibling drawn later, or a mask above the button, such as
+// a list's viewport or a board's frame, would otherwise cover or cut part of it.
+constexpr int kRingSortingOrder = 1 << 20;
 
 bool Contains(const std::vector<zp::Button*>& buttons, const zp::Button* b)
 {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
+}
+
+// The area behind a panel, a tap on which dismisses it: no stop for the keyboard, whose ring would
+// lie outside the window (Escape dismisses the panel).
+bool CoversScreen(const zp::World& world, const zp::RectF& rect)
+{
+    const zp::Vec2 size = world.ScreenSize();
+    return rect.x <= 0 && rect.y <= 0 && rect.Right() >= size.x && rect.Bottom() >= size.y;
 }
 
 float RingRadius(const zp::Button& button)
@@ -85,8 +98,11 @@ std::vector<std::vector<zp::Button*>> KeyboardFocus::Rows() const
     for (zp::Button* b : top->GetElement().GetComponentsInChildren<zp::Button>(false)) {
         if (!b->IsDestroyed() && b->IsInteractable() && b->GetComponentInParent<KeyFocusSkip>() == nullptr &&
             (ReachedByTap(world, *b) || ScrollRevealing(world, *b) != nullptr)) {
-            buttons.push_back(b);
-            rects.push_back(ScreenRectOf(b->GetElement()));
+            const zp::RectF rect = ScreenRectOf(b->GetElement());
+            if (!CoversScreen(world, rect)) {
+                buttons.push_back(b);
+                rects.push_back(rect);
+            }
         }
     }
     std::vector<std::vector<zp::Button*>> rows;
@@ -277,6 +293,9 @@ void KeyboardFocus::AttachRing(zp::Button& button)
     ring.Rect().SetPivot({0.5F, 0.5F});
     ring.Rect().SetAnchoredPosition({0, 0});
     ring.Rect().SetSizeDelta({2 * kRingGap, 2 * kRingGap});
+    auto& layer = ring.AddComponent<zp::Canvas>();
+    layer.SetOverrideSorting(true);
+    layer.SetSortingOrder(kRingSortingOrder);
     auto& outline = ring.AddComponent<FocusRing>();
     outline.thickness = kRingLine;
     outline.radius = RingRadius(button);

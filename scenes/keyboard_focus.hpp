@@ -9,10 +9,12 @@
 //
 // Any screen gets this without code of its own: its reachable buttons are found on every key,
 // from what a tap at each button's centre would hit, so hidden, covered, faded and masked-away
-// buttons are skipped, and so are those below a KeyFocusSkip. Tab / Shift+Tab go forward / back through them (wrapping), Left / Right
+// buttons are skipped, and so are those below a KeyFocusSkip and a panel's backdrop that covers the
+// whole window (Escape dismisses the panel). Tab / Shift+Tab go forward / back through them (wrapping), Left / Right
 // within a row, Up / Down to the nearest button of the row above / below; Enter or Space presses
 // the focused button exactly as a tap would (with its sound and guard). A screen that uses the
 // arrows itself sets `ownsArrowKeys`. Keys wait while the screen is in a transition. The ring is
+// drawn above every screen, never cut by what clips its button, and inside the window; it is
 // shown by the first of these keys and hidden by any pointer event; a new screen starts its focus
 // on its first button when the ring was showing. Escape is not touched: it stays the back key.
 #pragma once

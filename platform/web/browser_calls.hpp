@@ -21,6 +21,14 @@ void zs_viewport_css_size(int* width, int* height);
 void zs_page_colour(int red, int green, int blue);
 void zs_keep_drawing_buffer();
 void zs_fetch_font(const char* address);
+int zs_audio_available();
+void zs_audio_keep(int clip, const unsigned char* bytes, int size);
+void zs_audio_forget(int clip);
+void zs_audio_play(int source, int clip, int loop, float volume);
+void zs_audio_stop(int source);
+void zs_audio_volume(int source, float volume);
+int zs_audio_playing(int source);
+int zs_audio_rest();
 }
 
 namespace zs::platform::web {

@@ -84,6 +84,43 @@ constexpr Uint32 kPresentPaced = 0;
 constexpr Uint32 kPresentPaced = SDL_RENDERER_PRESENTVSYNC;
 #endif
 
+WindowPlace PlaceFor(const WindowConfig& config, const frame::PixelArea& work, const FrameExtents& extents)
+{
+    if (config.sizeAsked) {
+        return CentredPlace(work, config.width, config.height, extents);
+    }
+    return PlaceWindow(work, config.kept, config.width, config.height, extents);
+}
+
+// The frame the window manager put around the mapped window; none without one (or on a desktop
+// that does not say).
+FrameExtents FrameOf(SDL_Window* window)
+{
+    // The window manager says what it drew around the window in answer to its mapping.
+    SDL_PumpEvents();
+    FrameExtents extents;
+    if (SDL_GetWindowBordersSize(window, &extents.top, &extents.left, &extents.bottom, &extents.right) != 0) {
+        return {};
+    }
+    return extents;
+}
+
+// A window manager puts the frame where the window was asked to open, so the inside would land
+// lower and further right by the frame's size (a kept place drifting on every run) and the frame
+// may reach past the work area. Once the frame is known the window goes where it belongs.
+void PlaceInsideFrame(SDL_Window* window, const WindowConfig& config, const frame::PixelArea& work)
+{
+    const FrameExtents extents = FrameOf(window);
+    const WindowPlace place = PlaceFor(config, work, extents);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != place.w || h != place.h) {
+        SDL_SetWindowSize(window, place.w, place.h);
+    }
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& config)
@@ -113,12 +150,10 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     const frame::PixelArea work = WorkArea(config.kept);
-    WindowPlace place = PlaceWindow(work, config.sizeAsked ? std::nullopt : config.kept, config.width, config.height);
-    if (config.sizeAsked) {
-        place = {work.x + (work.w - config.width) / 2, work.y + (work.h - config.height) / 2, config.width,
-                 config.height};
-    }
-    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h, flags);
+    const WindowPlace place = PlaceFor(config, work, {});
+    // Hidden until its renderer is ready; where it truly belongs is known only once it shows, with its frame.
+    backend->window_ = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.w, place.h,
+                                        flags | SDL_WINDOW_HIDDEN);
     if (backend->window_ == nullptr) {
         return Fail(Errc::Unavailable, std::string("cannot open a window (") + SDL_GetError() +
                                            "); without a display, run with --headless");
@@ -154,6 +189,8 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
         backend->renderer_->SetPartialPresent(backend->window_);
         backend->renderer_->SetPixelSurface([window = backend->window_] { return SDL_GetWindowSurface(window); });
     }
+    SDL_ShowWindow(backend->window_);
+    PlaceInsideFrame(backend->window_, config, work);
     backend->Refit();
     return backend;
 }

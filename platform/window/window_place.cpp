@@ -90,29 +90,40 @@ std::string FormatWindowPlace(const WindowPlace& place)
     return std::to_string(place.w) + "x" + std::to_string(place.h) + signedText(place.x) + signedText(place.y) + "\n";
 }
 
-WindowPlace PlaceWindow(const frame::PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
-                        int preferredHeight)
+WindowPlace CentredPlace(const frame::PixelArea& workArea, int width, int height, const FrameExtents& extents)
 {
-    const int areaW = std::max(workArea.w, kSmallestWindowWidth);
-    const int areaH = std::max(workArea.h, kSmallestWindowHeight);
-    if (kept && Meets(workArea, *kept)) {
+    const int outerW = width + extents.left + extents.right;
+    const int outerH = height + extents.top + extents.bottom;
+    // Never above or left of the area, so that the title bar can be reached.
+    return {std::max(workArea.x, workArea.x + (workArea.w - outerW) / 2) + extents.left,
+            std::max(workArea.y, workArea.y + (workArea.h - outerH) / 2) + extents.top, width, height};
+}
+
+WindowPlace PlaceWindow(const frame::PixelArea& workArea, const std::optional<WindowPlace>& kept, int preferredWidth,
+                        int preferredHeight, const FrameExtents& extents)
+{
+    // The room for the window's inside: the work area less the frame.
+    const frame::PixelArea room{workArea.x + extents.left, workArea.y + extents.top,
+                                workArea.w - extents.left - extents.right, workArea.h - extents.top - extents.bottom};
+    const int roomW = std::max(room.w, kSmallestWindowWidth);
+    const int roomH = std::max(room.h, kSmallestWindowHeight);
+    if (kept && Meets(room, *kept)) {
         WindowPlace place = *kept;
-        place.w = std::clamp(place.w, kSmallestWindowWidth, areaW);
-        place.h = std::clamp(place.h, kSmallestWindowHeight, areaH);
-        place.x = std::clamp(place.x, workArea.x, workArea.x + areaW - place.w);
-        place.y = std::clamp(place.y, workArea.y, workArea.y + areaH - place.h);
+        place.w = std::clamp(place.w, kSmallestWindowWidth, roomW);
+        place.h = std::clamp(place.h, kSmallestWindowHeight, roomH);
+        place.x = std::clamp(place.x, room.x, room.x + roomW - place.w);
+        place.y = std::clamp(place.y, room.y, room.y + roomH - place.h);
         return place;
     }
-    // A little room is left around the window for its frame and shadow.
-    const auto [fitW, fitH] = PortraitWithin(areaW * 19 / 20, areaH * 19 / 20);
+    // Until the frame is known, a little room is left around the window for it.
+    const auto [fitW, fitH] = extents.Known() ? PortraitWithin(roomW, roomH)
+                                              : PortraitWithin(roomW * 19 / 20, roomH * 19 / 20);
     const int w = std::min(preferredWidth, fitW);
     const int h = std::min(preferredHeight, fitH);
     const auto [shapeW, shapeH] = preferredWidth * frame::kAspectHeight == preferredHeight * frame::kAspectWidth
                                       ? PortraitWithin(w, h)
                                       : std::pair<int, int>{w, h};
-    // Never above or left of the area, so that the title bar can be reached.
-    return {std::max(workArea.x, workArea.x + (workArea.w - shapeW) / 2),
-            std::max(workArea.y, workArea.y + (workArea.h - shapeH) / 2), shapeW, shapeH};
+    return CentredPlace(workArea, shapeW, shapeH, extents);
 }
 
 }  // namespace zs::platform::window

@@ -6,6 +6,7 @@
 #include "content/current_culture.hpp"
 #include "core/child_action.hpp"
 #include "gameui/message_box.hpp"
+#include "gameui/scene_parts.hpp"
 #include "gameui/theme_palette.hpp"
 #include "platform/view/image.hpp"
 #include "platform/view/text.hpp"
@@ -142,6 +143,12 @@ void StaticsItemScroll::SetItemShow(SudoDifficulty statis_difficulty, GameFrame:
         });
     }
     GetWorld().RebuildLayout();
+    // A row's name shares its line with the value ("Percentuale di vittorie settimanale  0,0%").
+    for (zp::Text* label : content->GetComponentsInChildren<zp::Text>()) {
+        if (label->GetElement().Name() == "Title") {
+            Parts::FitLabel(*label, label->FontSize());
+        }
+    }
 }
 
 void StaticsItemScroll::AskReset(SudoDifficulty difficulty)

@@ -81,7 +81,7 @@ TipBreakScene& TipBreakScene::OnStart(const TipLesson& lesson, std::function<voi
     zp::Element& root = PathRoot();
     Parts::PaintImage(root, "", PartPoint::BackColor);
     Parts::PaintImage(root, "Badge", PartPoint::SmallButtonColor);
-    Parts::SetLabel(root, "Badge/Text", Parts::Localized("TipBreak"), PartPoint::BackColor);
+    Parts::SetFittedLabel(root, "Badge/Text", Parts::Localized("TipBreak"), PartPoint::BackColor);
     Parts::PaintImage(root, "CloseButton", PartPoint::ButtonBack);
     Parts::PaintLabel(root, "CloseButton/Icon", PartPoint::ImageButtonColor);
     Parts::ListenOnly(root, "CloseButton", [this] { CloseBreak(); });

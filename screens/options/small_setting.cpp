@@ -104,7 +104,7 @@ void SmallSetting::FitCardToLabels()
         GetWorld().RebuildLayout(&GetElement());
     }
     for (zp::Text* label : labels) {
-        zp::FitFontSize(*label, label->FontSize(), label->FontSize() * 0.75F);
+        Parts::FitLabel(*label, label->FontSize());
     }
 }
 

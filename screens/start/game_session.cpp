@@ -25,7 +25,7 @@
 #include "screens/start/sudoku_app.hpp"
 #include "screens/start/unopened_page_notice.hpp"
 #include "services/device/platform_helper.hpp"
-#include "services/framework_setup.hpp"
+#include "wiring/framework_setup.hpp"
 
 namespace Zelto::Sudoku {
 
@@ -64,6 +64,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const options:
     setup.store = services->store.get();
     setup.storeReadOnly = services->storeIsReadOnly;
     setup.storeDamagedCopy = services->storeDamagedCopy.string();
+    setup.storeMissesRecentSaves = services->storeMissesRecentSaves;
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
@@ -156,6 +157,7 @@ void GameSession::Start(launch::AppContext& context)
             exitCode_ = 1;
         },
         setup_.storeDamagedCopy,
+        setup_.storeMissesRecentSaves,
     });
 }
 

@@ -33,6 +33,7 @@ struct FitCase {
     frame::PixelArea work;
     std::optional<WindowPlace> kept;
     WindowPlace expected;
+    FrameExtents frame{};  // none known: a margin is left for it
 };
 
 class PlaceWindowTest : public testing::TestWithParam<FitCase> {};
@@ -40,7 +41,7 @@ class PlaceWindowTest : public testing::TestWithParam<FitCase> {};
 TEST_P(PlaceWindowTest, FitsTheWorkArea)
 {
     const FitCase& c = GetParam();
-    EXPECT_EQ(PlaceWindow(c.work, c.kept, 540, 960), c.expected);
+    EXPECT_EQ(PlaceWindow(c.work, c.kept, 540, 960, c.frame), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Kept on a monitor that is gone: the default place instead.
         FitCase{"KeptOffScreen", {0, 32, 1920, 1048}, WindowPlace{2500, 100, 540, 960}, {690, 76, 540, 960}},
         // Only the title bar's end must stay reachable: partly out is pulled back in.
-        FitCase{"KeptHalfOut", {0, 32, 1920, 1048}, WindowPlace{-300, 40, 540, 960}, {0, 40, 540, 960}}),
+        FitCase{"KeptHalfOut", {0, 32, 1920, 1048}, WindowPlace{-300, 40, 540, 960}, {0, 40, 540, 960}},
+        // With its title bar and edges known, the window and its frame are centred in the area
+        // together and fit it whole: the preferred size still fits a 1280 x 1024 screen.
+        FitCase{"FramedOnASquareScreen", {0, 0, 1280, 1024}, std::nullopt, {370, 40, 540, 960}, {22, 1, 5, 1}},
+        FitCase{"FramedOnAShortScreen", {0, 27, 1366, 741}, std::nullopt, {485, 54, 396, 704}, {22, 1, 5, 1}},
+        // A kept place whose frame fits comes back as it is; one whose frame would run past the
+        // bottom or the top of the area is moved in just far enough.
+        FitCase{"FramedKept", {0, 0, 1280, 1024}, WindowPlace{201, 40, 540, 960}, {201, 40, 540, 960}, {22, 1, 5, 1}},
+        FitCase{
+            "FramedKeptTooLow", {0, 0, 1280, 1024}, WindowPlace{300, 64, 540, 960}, {300, 59, 540, 960}, {22, 1, 5, 1}},
+        FitCase{"FramedKeptUnderTheTop",
+                {0, 0, 1280, 1024},
+                WindowPlace{300, 10, 360, 640},
+                {300, 22, 360, 640},
+                {22, 1, 5, 1}}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 }  // namespace

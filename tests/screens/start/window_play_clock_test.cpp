@@ -18,9 +18,9 @@
 #include "records/play/play_data.hpp"
 #include "records/root/game_data.hpp"
 #include "screens/start/game_session.hpp"
+#include "tests/platform/support/private_display.hpp"
 #include "tests/platform/support/temp_folder.hpp"
 #include "tests/screens/support/game_run.hpp"
-#include "tests/screens/support/private_display.hpp"
 
 // SDL's X11 video asks D-Bus for input methods and the screen saver; libdbus keeps a buffer of
 // that for the life of the process, which the leak checker of the sanitizer build would report.
@@ -133,7 +133,7 @@ private:
 
 TEST(WindowPlayClockTest, AGameLeftAloneInTheWindowCountsTheWallTime)
 {
-    testing::PrivateDisplay display;
+    zp::testing::PrivateDisplay display;
     ASSERT_TRUE(display.Ok()) << "Xvfb did not start (tools/setup/debian-packages.txt lists it)";
     zp::testing::TempFolder data;
     ::setenv("XDG_DATA_HOME", data.Path().c_str(), 1);  // the window's place is kept there

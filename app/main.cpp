@@ -9,7 +9,7 @@
 #include "platform/options/options.hpp"
 #include "puzzle/puzzle_import.hpp"
 #include "screens/start/game_session.hpp"
-#include "services/desktop_services.hpp"
+#include "wiring/desktop_services.hpp"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,5 @@
 // CultureFormat on ICU: skeleton patterns give each culture its own order and words.
 #include "platform/device/culture.hpp"
-#include "platform/device/culture_name.hpp"
 
 #include <unicode/calendar.h>
 #include <unicode/decimfmt.h>
@@ -66,19 +65,10 @@ std::string ToUtf8(const icu::UnicodeString& text)
 
 }  // namespace
 
-CultureFormat::CultureFormat(std::string name, std::unique_ptr<Formats> formats)
-    : name_(std::move(name)), formats_(std::move(formats))
-{}
+void CultureFormat::FormatsEnd::operator()(Formats* formats) const { delete formats; }
 
-CultureFormat::~CultureFormat() = default;
-
-Result<std::unique_ptr<CultureFormat>> CultureFormat::Create(std::string_view cultureName)
+Result<CultureFormat::FormatsPtr> CultureFormat::OpenFormats(const std::string& tag)
 {
-    if (!IsWellFormedCultureName(cultureName)) {
-        return Fail(Errc::InvalidArgument, "malformed culture name '" + std::string(cultureName) + "'");
-    }
-    std::string tag(cultureName);
-    std::replace(tag.begin(), tag.end(), '_', '-');
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale base = icu::Locale::forLanguageTag(tag, status);
     if (U_FAILURE(status) || base.isBogus() || !IcuKnowsLanguage(base.getLanguage())) {
@@ -89,7 +79,7 @@ Result<std::unique_ptr<CultureFormat>> CultureFormat::Create(std::string_view cu
     locale.setKeywordValue("numbers", "latn", status);
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
-    auto formats = std::make_unique<Formats>();
+    FormatsPtr formats(new Formats());
     if (U_SUCCESS(status)) {
         formats->monthDay = DateFormat(*generator, "MMMMd", locale, status);
         formats->yearMonth = DateFormat(*generator, "yMMMM", locale, status);
@@ -104,7 +94,7 @@ Result<std::unique_ptr<CultureFormat>> CultureFormat::Create(std::string_view cu
         format->setTimeZone(*icu::TimeZone::getGMT());
     }
     formats->calendar->setLenient(false);
-    return std::unique_ptr<CultureFormat>(new CultureFormat(std::string(cultureName), std::move(formats)));
+    return formats;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// Dates and numbers written the way one culture writes them (ICU).
+// Dates and numbers written the way one culture writes them (ICU; in a browser, its Intl).
 //
 //   CultureFormat::Create    - the formats of a culture name such as "en-US" or "ja-JP"
 //   CultureFormat::Name      - the culture name it was made for
@@ -20,7 +20,7 @@ namespace zs::platform::device {
 
 class CultureFormat {
 public:
-    // InvalidArgument for a malformed name; NotFound for a language the ICU data does not know.
+    // InvalidArgument for a malformed name; NotFound for a language the culture data does not know.
     static Result<std::unique_ptr<CultureFormat>> Create(std::string_view cultureName);
     ~CultureFormat();
     CultureFormat(const CultureFormat&) = delete;
@@ -36,11 +36,20 @@ public:
     std::string WeekdayShort(int dayOfWeek) const;
 
 private:
+    // Each platform has formats of its own (ICU on the desktop, Intl in a browser), made and ended
+    // in its own file; the rest of the object is the same everywhere.
     struct Formats;
-    CultureFormat(std::string name, std::unique_ptr<Formats> formats);
+    struct FormatsEnd {
+        void operator()(Formats* formats) const;
+    };
+    using FormatsPtr = std::unique_ptr<Formats, FormatsEnd>;
+
+    // `tag` is a well-formed name with '-' between its parts; NotFound for a culture without data.
+    static Result<FormatsPtr> OpenFormats(const std::string& tag);
+    CultureFormat(std::string name, FormatsPtr formats);
 
     std::string name_;
-    std::unique_ptr<Formats> formats_;
+    FormatsPtr formats_;
 };
 
 }  // namespace zs::platform::device

@@ -1,9 +1,7 @@
 // CultureFormat through the browser's Intl: the browser's own culture data, none downloaded.
 #include "platform/device/culture.hpp"
-#include "platform/device/culture_name.hpp"
 #include "platform/web/browser_calls.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace zs::platform::device {
@@ -37,24 +35,14 @@ struct CultureFormat::Formats {
     }
 };
 
-CultureFormat::CultureFormat(std::string name, std::unique_ptr<Formats> formats)
-    : name_(std::move(name)), formats_(std::move(formats))
-{}
+void CultureFormat::FormatsEnd::operator()(Formats* formats) const { delete formats; }
 
-CultureFormat::~CultureFormat() = default;
-
-Result<std::unique_ptr<CultureFormat>> CultureFormat::Create(std::string_view cultureName)
+Result<CultureFormat::FormatsPtr> CultureFormat::OpenFormats(const std::string& tag)
 {
-    if (!IsWellFormedCultureName(cultureName)) {
-        return Fail(Errc::InvalidArgument, "malformed culture name '" + std::string(cultureName) + "'");
+    if (zs_culture_known(tag.c_str()) != 1) {
+        return Fail(Errc::NotFound, "no culture data for '" + tag + "'");
     }
-    auto formats = std::make_unique<Formats>();
-    formats->tag = std::string(cultureName);
-    std::replace(formats->tag.begin(), formats->tag.end(), '_', '-');
-    if (zs_culture_known(formats->tag.c_str()) != 1) {
-        return Fail(Errc::NotFound, "no culture data for '" + formats->tag + "'");
-    }
-    return std::unique_ptr<CultureFormat>(new CultureFormat(std::string(cultureName), std::move(formats)));
+    return FormatsPtr(new Formats{tag});
 }
 
 Result<std::string> CultureFormat::MonthDay(int year, int month, int day) const

@@ -25,7 +25,7 @@
 #include "screens/start/sudoku_app.hpp"
 #include "screens/start/unopened_page_notice.hpp"
 #include "services/device/platform_helper.hpp"
-#include "services/framework_setup.hpp"
+#include "wiring/framework_setup.hpp"
 
 namespace Zelto::Sudoku {
 

@@ -27,7 +27,7 @@
 #include "platform/device/address.hpp"
 #include "platform/launch/app_runner.hpp"
 #include "platform/launch/platform_services.hpp"
-#include "services/desktop_services.hpp"
+#include "wiring/desktop_services.hpp"
 
 namespace Zelto::Sudoku {
 

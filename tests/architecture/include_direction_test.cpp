@@ -166,8 +166,8 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
     Write("platform/fs/folder.cpp", "#include \"platform/view/world.hpp\"\n");             // platform upwards
     Write("platform/view/world.cpp", "#include \"platform/fs/folder.hpp\"\n");             // fine
     Write("content/texts.cpp", "#include \"services/device/platform_helper.hpp\"\n");      // framework upwards
-    Write("core/program.cpp", "#include \"services/framework_setup.hpp\"\n");              // framework upwards
-    Write("services/framework_setup.cpp", "#include \"moregames/card.hpp\"\n");            // fine
+    Write("core/program.cpp", "#include \"wiring/framework_setup.hpp\"\n");                // framework upwards
+    Write("wiring/framework_setup.cpp", "#include \"moregames/card.hpp\"\n");              // fine
     Write("services/ads/ads.cpp", "#include \"services/device/platform_helper.hpp\"\n");   // fine: peers
     Write("moregames/card.cpp", "#include \"play/view/cell.hpp\"\n");                      // framework sees game
     Write("play/view/cell.cpp", "#include \"screens/home/main_scene.hpp\"\n");             // game upwards
@@ -185,7 +185,7 @@ TEST_F(IncludeDirectionFixture, FindsWhatPointsUpOrSidewaysAndFilesWithoutAPlace
           "records/plain/date.cpp: includes platform/log.hpp", "platform/log.cpp: includes core/program.hpp",
           "platform/fs/folder.cpp: includes platform/view/world.hpp",
           "content/texts.cpp: includes services/device/platform_helper.hpp",
-          "core/program.cpp: includes services/framework_setup.hpp", "moregames/card.cpp: includes play/view/cell.hpp",
+          "core/program.cpp: includes wiring/framework_setup.hpp", "moregames/card.cpp: includes play/view/cell.hpp",
           "play/view/cell.cpp: includes screens/home/main_scene.hpp",
           "rules/scoring.cpp: includes gameui/theme_palette.hpp",
           "gameui/message_box.cpp: includes play/screen/play_scene.hpp",

@@ -22,7 +22,15 @@ class EndsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto made = zs::platform::headless::HeadlessHarness::Create();
+        Start({});
+        if (!HasFatalFailure()) {
+            PlayBed::ResetRecords({});
+        }
+    }
+    // A harness of `config` wired for the play screen and the screens it leads to.
+    void Start(const zs::platform::headless::HeadlessConfig& config)
+    {
+        auto made = zs::platform::headless::HeadlessHarness::Create(config);
         ASSERT_TRUE(made) << made.GetError().message;
         harness = std::move(made).Value();
         std::string why;
@@ -33,7 +41,6 @@ protected:
         if (!World().Registry().Contains("MainScene")) {
             RegisterHomeComponents(World().Registry());
         }
-        PlayBed::ResetRecords({});
     }
     void TearDown() override { GameFrame::Base::GameWorld::Set(nullptr); }
 

@@ -154,15 +154,7 @@ protected:
         config.width = 270;
         config.height = 480;
         config.step = 0.1F;
-        auto made = zs::platform::headless::HeadlessHarness::Create(config);
-        ASSERT_TRUE(made) << made.GetError().message;
-        harness = std::move(made).Value();
-        std::string why;
-        ASSERT_TRUE(PlayBed::Wire(harness->GetWorld(), &why)) << why;
-        std::filesystem::create_directories(std::filesystem::path(ZS_BINARY_DIR) / "screens");
-        if (!World().Registry().Contains("MainScene")) {
-            RegisterHomeComponents(World().Registry());
-        }
+        Start(config);
     }
     void TearDown() override
     {

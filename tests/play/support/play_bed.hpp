@@ -20,7 +20,7 @@
 #include "scenes/my_scene_manager.hpp"
 #include "scenes/scene_effects.hpp"
 #include "screens/start/game_components.hpp"
-#include "services/framework_setup.hpp"
+#include "wiring/framework_setup.hpp"
 
 namespace Zelto::Sudoku::testing {
 

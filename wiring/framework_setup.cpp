@@ -1,5 +1,5 @@
 // SetUpFramework: each service learns its part; the view reads pictures and templates through the content lookup.
-#include "services/framework_setup.hpp"
+#include "wiring/framework_setup.hpp"
 
 #include "content/loader_asset_source.hpp"
 #include "content/loader_helper.hpp"

@@ -1,5 +1,7 @@
 // The words of a step in every shipped language: each corpus board's first step reads without a
-// placeholder left unfilled, and lists of units and cells end in the language's "and".
+// placeholder left unfilled, and lists of units and cells end in the language's "and". It sits with
+// the checks of the language files, not with the rules' tests: it fills the texts as the framework
+// does, and the rules' test program links the pure model alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // DesktopServices: which implementation serves each call of the start-up sequence on the desktop.
-#include "services/desktop_services.hpp"
+#include "wiring/desktop_services.hpp"
 
 #include <memory>
 

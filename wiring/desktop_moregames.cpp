@@ -4,9 +4,9 @@
 #include "moregames/my_moregame_helper.hpp"
 #include "platform/device/app_info.hpp"
 #include "platform/log.hpp"
-#include "services/desktop_services.hpp"
 #include "services/device/android_bridge.hpp"
 #include "services/device/platform_helper.hpp"
+#include "wiring/desktop_services.hpp"
 
 namespace GameFrame::Common {
 

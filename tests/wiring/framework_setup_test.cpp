@@ -1,6 +1,6 @@
 // SetUpFramework: the World wired to the shipped content (built-in and bundled pictures, the framework
 // kinds) and to the device (its language reaches the texts, its quit hook).
-#include "services/framework_setup.hpp"
+#include "wiring/framework_setup.hpp"
 
 #include <gtest/gtest.h>
 

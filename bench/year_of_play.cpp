@@ -1,6 +1,7 @@
 // The root record after a year (or two) of daily challenges played move by move through the move
 // rules: its size, a save as the game saves it (the record's text into the SQLite store, WAL with
-// synchronous=FULL) and a read as at start-up. Variant "history kept" puts each won day's undo
+// synchronous=FULL), how long such a save holds the frame when the write is handed to the store's
+// writer thread, and a read as at start-up. Variant "history kept" puts each won day's undo
 // history back after the win, as earlier versions stored it (less the winning move's own step);
 // "history dropped" is the record as played now.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/write_behind_store.hpp"
 #include "puzzle/sudo_data.hpp"
 #include "puzzle/text_file.hpp"
 #include "records/format/key_value_store.hpp"
@@ -115,6 +117,35 @@ void BM_SaveAfterDaysOfPlay(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
+// What a save of a running game holds the frame for: the record's text made, and the write handed
+// to the store's writer thread (WriteBehindStore over SqliteStore, as the game opens it). The
+// write itself (BM_SaveAfterDaysOfPlay) runs meanwhile; each save here starts after the one
+// before it has landed, as saves come seconds apart.
+void BM_SaveHoldsTheFrame(benchmark::State& state)
+{
+    GameData record = Year(static_cast<int>(state.range(0)), state.range(1) != 0);
+    std::string pattern = (std::filesystem::temp_directory_path() / "zs-bench-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    {
+        zs::platform::store::WriteBehindStore store(
+            std::move(zs::platform::store::SqliteStore::Open(folder / "store.db")).Value());
+        std::size_t bytes = 0;
+        for (auto _ : state) {
+            ++record.PlayCount;
+            const std::string text = WriteRecordText(record);
+            if (!store.SetLater(GameData::DataKey(), text)) state.SkipWithError("the store refused the write");
+            bytes = text.size();
+            state.PauseTiming();
+            store.Settle();
+            const auto landed = store.TakeLateOutcome();
+            if (!landed || !*landed) state.SkipWithError("the write behind the frame failed");
+            state.ResumeTiming();
+        }
+        Label(state, bytes);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 void BM_ReadAfterDaysOfPlay(benchmark::State& state)
 {
     const std::string text = WriteRecordText(Year(static_cast<int>(state.range(0)), state.range(1) != 0));
@@ -129,6 +160,7 @@ void BM_ReadAfterDaysOfPlay(benchmark::State& state)
 }
 
 BENCHMARK(BM_SaveAfterDaysOfPlay)->ArgsProduct({{365, 730}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHoldsTheFrame)->ArgsProduct({{365, 730}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAfterDaysOfPlay)->ArgsProduct({{365, 730}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,7 +34,8 @@ include(cmake/Layers.cmake)
 # Desktop services that a browser replaces with its own (platform/web/): the SQLite store and
 # its file lock, ICU, libcurl, libnotify, the mixer, worker threads, the window loop and signals.
 set(ZS_DESKTOP_ONLY
-  platform/store/sqlite_store.cpp platform/store/file_lock.cpp platform/device/culture.cpp
+  platform/store/sqlite_store.cpp platform/store/file_lock.cpp platform/store/write_behind_store.cpp
+  platform/store/private_copy.cpp platform/device/culture.cpp
   platform/http/curl_library.cpp platform/http/http_client.cpp platform/http/fetch.cpp
   platform/notify/desktop_notifier.cpp platform/pool/thread_pool.cpp platform/core/late_library.cpp
   platform/audio/audio.cpp platform/audio/mixer_session.cpp platform/audio/mixer_library.cpp
@@ -48,6 +49,7 @@ zs_layer(zs_puzzle    DEPS zs_web_libs)
 zs_layer(zs_model     DEPS zs_puzzle)
 zs_layer(zs_platform  EXCLUDE ${ZS_DESKTOP_ONLY} DEPS zs_web_libs)
 zs_layer(zs_framework EXCLUDE ${ZS_DESKTOP_ONLY} DEPS zs_model zs_platform)
+include(cmake/ShippedTexts.cmake)
 zs_layer(zs_game      DEPS zs_framework)
 target_compile_definitions(zs_platform_defs INTERFACE
   ZS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZS_BINARY_DIR="${CMAKE_BINARY_DIR}"

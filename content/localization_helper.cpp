@@ -1,10 +1,13 @@
 // LocalizationHelper: language resolution at every use, one parse per language, English as the fallback.
 #include "content/localization_helper.hpp"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "content/culture_table.hpp"
 #include "content/loader_helper.hpp"
+#include "content/shipped_texts.hpp"
 #include "platform/log.hpp"
 
 namespace GameFrame::Common {
@@ -31,6 +34,10 @@ struct Registry {
     std::shared_ptr<LanguageFiles> files = MakeLoaderLanguageFiles();
     // Null marks a file that exists but cannot be read, so it is reported once, not at every text.
     std::map<std::string, std::unique_ptr<LocalizationHelper>, std::less<>> instances;
+    // A missing file is looked for again at the next use (its bundle may not be loaded yet), and
+    // reported once.
+    std::set<std::string, std::less<>> reportedMissing;
+    std::unique_ptr<LocalizationHelper> shipped;  // the English texts built into the program
 };
 
 Registry& State()
@@ -47,7 +54,7 @@ std::string LanguageKey(SystemLanguage language)
     return "Localizations_" + std::string(SystemLanguageName(language));
 }
 
-std::unique_ptr<LocalizationHelper> Parse(std::string_view fileName, const std::string& text)
+std::unique_ptr<LocalizationHelper> Parse(std::string_view fileName, std::string_view text)
 {
     auto root = nlohmann::ordered_json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
@@ -72,10 +79,26 @@ const LocalizationHelper* Load(SystemLanguage language)
     const std::string fileName = LanguageFileName(language);
     auto text = state.files->Read(fileName);
     if (!text) {
-        log::Warning("Missing '" + std::string(SystemLanguageName(language)) + ".json', error in 'LocalizationHelper'");
+        if (state.reportedMissing.insert(fileName).second) {
+            log::Warning("Missing '" + std::string(SystemLanguageName(language)) +
+                         ".json', error in 'LocalizationHelper'");
+        }
         return nullptr;
     }
     return state.instances.emplace(key, Parse(fileName, *text)).first->second.get();
+}
+
+// The texts of last resort: the shipped English file as the program was built with it.
+const LocalizationHelper& Shipped()
+{
+    Registry& state = State();
+    if (!state.shipped) {
+        state.shipped = Parse("the built-in English texts", ShippedEnglishTexts());
+    }
+    if (!state.shipped) {
+        state.shipped = std::make_unique<LocalizationHelper>(std::map<std::string, std::string, std::less<>>{});
+    }
+    return *state.shipped;
 }
 
 }  // namespace
@@ -131,6 +154,7 @@ void LocalizationHelper::Configure(LanguageSource language, std::shared_ptr<Lang
     state.language = std::move(language);
     state.files = files ? std::move(files) : MakeLoaderLanguageFiles();
     state.instances.clear();
+    state.reportedMissing.clear();
 }
 
 const LocalizationHelper* LocalizationHelper::Instance()
@@ -142,10 +166,34 @@ const LocalizationHelper* LocalizationHelper::Instance()
             return helper;
         }
     }
-    return Load(SystemLanguage::English);
+    if (const LocalizationHelper* english = Load(SystemLanguage::English)) {
+        return english;
+    }
+    return &Shipped();
 }
 
-void LocalizationHelper::Clear() { State().instances.clear(); }
+std::vector<std::string> LocalizationHelper::UnreadableFiles()
+{
+    Registry& state = State();
+    std::vector<std::string> unreadable;
+    const SystemLanguage device = LanguageNow(state);
+    const std::string deviceFile = LanguageFileName(device);
+    // A language the game never shipped is no fault: it reads English, as the device asks.
+    if (device != SystemLanguage::English && IsShippedLanguage(SystemLanguageName(device)) &&
+        (!state.files->Has(deviceFile) || Load(device) == nullptr)) {
+        unreadable.push_back(deviceFile);
+    }
+    if (Load(SystemLanguage::English) == nullptr) {
+        unreadable.push_back(LanguageFileName(SystemLanguage::English));
+    }
+    return unreadable;
+}
+
+void LocalizationHelper::Clear()
+{
+    State().instances.clear();
+    State().reportedMissing.clear();
+}
 
 std::string LocalizationHelper::GetString(std::string_view key, std::string_view defaultVault) const
 {
@@ -172,11 +220,7 @@ std::vector<std::string> LocalizationHelper::GetKeys() const
 
 std::string LocalizationHelper::Text(std::string_view key, std::string_view defaultVault)
 {
-    if (const LocalizationHelper* helper = Instance()) {
-        return helper->GetString(key, defaultVault);
-    }
-    // Without even English the rules for a missing key still apply.
-    return LocalizationHelper({}).GetString(key, defaultVault);
+    return Instance()->GetString(key, defaultVault);
 }
 
 }  // namespace GameFrame::Common

@@ -5,12 +5,15 @@
 //                                  (installed by the framework's set-up; English until then)
 //   LocalizationHelper::Configure - a language source in place of the device's (null: the device's)
 //                                  and the files (tests; null: the asset lookup)
-//   LocalizationHelper::Instance - the helper of the device language, English when that has no usable file; or null
+//   LocalizationHelper::Instance - the helper of the device language, English when that has no usable
+//                                  file, the English texts built into the program when English has none
+//   LocalizationHelper::UnreadableFiles - the files of the device language and of English that are
+//                                  missing or broken (a language that was never shipped is not one)
 //   LocalizationHelper::GetString / GetFormatString - a key's text; a missing key shows the default or the key
 //   LocalizationHelper::GetCultureInfo - the culture name of the device language
 //   LocalizationHelper::GetKeys  - every key of the loaded file
 //   LocalizationHelper::Clear    - forget every loaded language
-//   LocalizationHelper::Text / FormatText - GetString / GetFormatString on Instance, safe when it is null
+//   LocalizationHelper::Text / FormatText - GetString / GetFormatString on Instance
 //   LanguageFileName             - "Localizations/<Language>.json"
 //   FormatPlaceholders           - replaces {0}, {1}, ... ("{{" and "}}" stand for braces)
 #pragma once
@@ -50,6 +53,7 @@ public:
     static void SetDeviceLanguage(LanguageSource device);
     static void Configure(LanguageSource language, std::shared_ptr<LanguageFiles> files);
     static const LocalizationHelper* Instance();
+    static std::vector<std::string> UnreadableFiles();
     static void Clear();
 
     std::string GetString(std::string_view key, std::string_view defaultVault = "") const;

@@ -31,14 +31,46 @@ StoredText PlatformRecordStore::Read(const std::string& key)
     return {ReadOutcome::Found, std::move(*value.Value())};
 }
 
+namespace {
+
+void LogWriteFailure(const std::string& key, const zs::platform::Error& error)
+{
+    zs::platform::log::Error("cannot write \"" + key + "\" to the store: " + error.message);
+}
+
+}  // namespace
+
 bool PlatformRecordStore::Set(const std::string& key, const std::string& value)
 {
     const zs::platform::Status written = store_.Set(key, value);
     if (!written) {
         ++writeFailures_;
-        zs::platform::log::Error("cannot write \"" + key + "\" to the store: " + written.GetError().message);
+        LogWriteFailure(key, written.GetError());
     }
     return written.Ok();
+}
+
+Zelto::Sudoku::SaveOutcome PlatformRecordStore::SetLater(const std::string& key, const std::string& value)
+{
+    const auto handed = store_.SetLater(key, value);
+    if (!handed) {
+        ++writeFailures_;
+        LogWriteFailure(key, handed.GetError());
+        return Zelto::Sudoku::SaveOutcome::Refused;
+    }
+    return handed.Value() == zs::platform::store::WriteTiming::Behind ? Zelto::Sudoku::SaveOutcome::HandedOver
+                                                                      : Zelto::Sudoku::SaveOutcome::Written;
+}
+
+std::optional<bool> PlatformRecordStore::TakeLateOutcome()
+{
+    const std::optional<zs::platform::Status> outcome = store_.TakeLateOutcome();
+    if (outcome && !*outcome) {
+        ++writeFailures_;
+        zs::platform::log::Error("a save written behind the frame did not reach the store: " +
+                                 outcome->GetError().message);
+    }
+    return outcome ? std::optional<bool>(outcome->Ok()) : std::nullopt;
 }
 
 }  // namespace GameFrame::Base

@@ -2,6 +2,8 @@
 //
 //   PlatformRecordStore       - adapts zs::platform::store::KeyValueStore to Zelto::Sudoku::KeyValueStore
 //     Get / Read / Set        - the records' operations; failures are logged with the store's reason
+//     SetLater / TakeLateOutcome - a write handed to the store's writer thread (where it has one),
+//                               and its outcome; a failure is logged when it is taken
 //     ReadFailures / WriteFailures - how many reads and writes failed (start-up reports, tests)
 //
 // Read keeps a failed read apart from a missing key, so a store that cannot be read is never
@@ -25,6 +27,8 @@ public:
     std::optional<std::string> Get(const std::string& key) override;
     Zelto::Sudoku::StoredText Read(const std::string& key) override;
     bool Set(const std::string& key, const std::string& value) override;
+    Zelto::Sudoku::SaveOutcome SetLater(const std::string& key, const std::string& value) override;
+    std::optional<bool> TakeLateOutcome() override;
 
     int ReadFailures() const { return readFailures_; }
     int WriteFailures() const { return writeFailures_; }

@@ -64,6 +64,7 @@ Result<PlatformServices> OpenPlatformServices(const options::Options& options, c
                             store.Value().persistent,
                             store.Value().readOnly,
                             store.Value().unusable,
+                            store.Value().recentSavesUnread,
                             std::move(store.Value().damagedCopy),
                             language.Value(),
                             deviceId ? deviceId.Value() : device::NewDeviceId(),

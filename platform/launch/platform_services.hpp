@@ -40,9 +40,10 @@ struct PlatformServices {
     fs::Folder dataFolder;
     fs::Folder assetsFolder;
     std::unique_ptr<store::KeyValueStore> store;
-    bool storeIsPersistent = false;          // false: nothing saved survives this run
-    bool storeIsReadOnly = false;            // the saved data (if any) is read, but nothing can be written
-    bool storeIsUnusable = false;            // a store file is there but cannot be opened: every read fails
+    bool storeIsPersistent = false;       // false: nothing saved survives this run
+    bool storeIsReadOnly = false;         // the saved data (if any) is read, but nothing can be written
+    bool storeIsUnusable = false;         // a store file is there but cannot be opened: every read fails
+    bool storeMissesRecentSaves = false;  // read-only, and the latest saves (left in its log by a crash) are not read
     std::filesystem::path storeDamagedCopy;  // a damaged store file moved aside: where it is kept
     device::SystemLanguage language = device::SystemLanguage::English;
     std::string deviceId;

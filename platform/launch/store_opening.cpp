@@ -7,6 +7,7 @@
 
 #include "platform/launch/platform_services.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/write_behind_store.hpp"
 
 namespace zs::platform::launch {
 namespace {
@@ -48,6 +49,12 @@ OpenedStore Unusable(const std::filesystem::path& path, std::vector<std::string>
     return OpenedStore::NothingKept(why, there, notices);
 }
 
+// The saves of a running game are written behind the frame loop, on the store's own thread.
+OpenedStore WritableBehind(std::unique_ptr<store::SqliteStore> store)
+{
+    return OpenedStore::Writable(std::make_unique<store::WriteBehindStore>(std::move(store)));
+}
+
 Error HeldByAnotherCopy(const std::filesystem::path& path)
 {
     return Fail(Errc::Locked, "another copy of the game is using " + path.string());
@@ -70,6 +77,11 @@ Result<OpenedStore> ReadOnlyOrUnusable(const std::filesystem::path& path, std::v
     }
     notices.push_back("The saved data is read from " + path.string() + ", but progress will not be saved: " + why);
     OpenedStore readOnly;
+    readOnly.recentSavesUnread = opened.Value()->RecentSavesUnread();
+    if (readOnly.recentSavesUnread) {
+        notices.push_back("The latest saves of " + path.string() +
+                          " are in its write-ahead log, which could not be read");
+    }
     readOnly.store = std::move(opened).Value();
     readOnly.readOnly = true;
     return readOnly;
@@ -100,7 +112,7 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
                           " and a fresh store was started");
         opened = store::SqliteStore::Open(path);
         if (opened) {
-            OpenedStore fresh = OpenedStore::Writable(std::move(opened).Value());
+            OpenedStore fresh = WritableBehind(std::move(opened).Value());
             fresh.damagedCopy = copy;
             return fresh;
         }
@@ -108,7 +120,7 @@ Result<OpenedStore> OpenStore(const fs::Folder& data, std::vector<std::string>& 
     if (!opened) {
         return Unusable(path, notices, opened.GetError().message);
     }
-    return OpenedStore::Writable(std::move(opened).Value());
+    return WritableBehind(std::move(opened).Value());
 }
 
 }  // namespace zs::platform::launch

@@ -1,7 +1,8 @@
 // The player's store as the platform keeps it, opened for OpenPlatformServices.
 //
-//   OpenedStore - the store, whether it survives the run, whether it is read but never written,
-//                 whether a store file is there that cannot be opened, where a damaged one was set aside
+//   OpenedStore - the store, whether it survives the run, whether it is read but never written (and
+//                 then whether its latest saves were missed), whether a store file is there that
+//                 cannot be opened, where a damaged one was set aside
 //   OpenedStore::NothingKept - no store can be used: the player is told that nothing is saved
 //   OpenStore   - the store of the data folder; Locked when another copy of the game holds it;
 //                 what was worked around (read-only, damaged, unusable) goes to `notices`
@@ -24,6 +25,7 @@ struct OpenedStore {
     bool persistent = false;
     bool readOnly = false;
     bool unusable = false;
+    bool recentSavesUnread = false;  // read-only, and the saves a crash left in its log could not be read
     std::filesystem::path damagedCopy;
 
     static OpenedStore Writable(std::unique_ptr<store::KeyValueStore> store)

@@ -10,6 +10,9 @@
 
 namespace zs::platform::store {
 
+// Whether SetLater wrote the value before returning or handed the write to a thread of the store's own.
+enum class WriteTiming { AtOnce, Behind };
+
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -22,6 +25,21 @@ public:
     virtual Status Delete(std::string_view key) = 0;
     // Every key, sorted.
     virtual Result<std::vector<std::string>> Keys() = 0;
+
+    // Replaces the value under key, possibly after returning: a store that writes behind the
+    // caller (WriteBehindStore) only hands the write over (Behind), and its outcome comes from
+    // TakeLateOutcome. Any other store writes at once, as Set (AtOnce).
+    virtual Result<WriteTiming> SetLater(std::string_view key, std::string_view value)
+    {
+        if (Status written = Set(key, value); !written) {
+            return written.GetError();
+        }
+        return WriteTiming::AtOnce;
+    }
+    // Waits for the writes that SetLater handed over.
+    virtual void Settle() {}
+    // The outcome of the last handed-over write that ended since the last call; none when none did.
+    virtual std::optional<Status> TakeLateOutcome() { return std::nullopt; }
 };
 
 }  // namespace zs::platform::store

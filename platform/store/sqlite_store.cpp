@@ -6,6 +6,8 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "platform/log.hpp"
+
 namespace zs::platform::store {
 namespace {
 
@@ -221,19 +223,32 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::OpenReadOnly(const std::filesy
     }
     // Nothing can be written, so nothing changes the file while it is open: read it as it stands,
     // with no journal or shared-memory file beside it. A write-ahead log left by a crash holds the
-    // last saves, so it is read through the normal read-only path first; where that path cannot
-    // work (it needs a shared-memory file beside the store), the file alone is still read.
+    // last saves, and reading it needs a shared-memory file beside it, which this folder may not
+    // take: the pair is read from a private copy. Without room for one, the file alone is read,
+    // and the store says that its latest saves are missing.
     const std::filesystem::path wal = path.string() + "-wal";
     const bool pendingLog = std::filesystem::file_size(wal, error) > 0 && !error;
-    auto db = OpenForReading(FileUri(path) + (pendingLog ? "?mode=ro" : "?immutable=1"), path.string());
-    if (!db && pendingLog && db.Code() != Errc::Corrupt) {
-        db = OpenForReading(FileUri(path) + "?immutable=1", path.string());
+    PrivateCopy copy;
+    bool recentSavesUnread = false;
+    if (pendingLog) {
+        auto made = PrivateCopy::Make(path);
+        if (made) {
+            copy = std::move(made).Value();
+        } else {
+            recentSavesUnread = true;
+            log::Error(made.GetError().message + "; the latest saves in its write-ahead log are not read");
+        }
     }
+    auto db = copy.Database().empty() ? OpenForReading(FileUri(path) + "?immutable=1", path.string())
+                                      : OpenForReading(FileUri(copy.Database()) + "?mode=ro", path.string());
     if (!db) {
         return db.GetError();
     }
     FileLock held = lock ? std::move(lock).Value() : FileLock();
-    return std::unique_ptr<SqliteStore>(new SqliteStore(db.Value(), std::move(held), true));
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(db.Value(), std::move(held), true));
+    store->copy_ = std::move(copy);
+    store->recentSavesUnread_ = recentSavesUnread;
+    return store;
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close_v2(db_); }

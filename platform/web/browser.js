@@ -194,6 +194,77 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Sound through Web Audio. Each clip is decoded by the browser as it is loaded (an offline
+  // context needs no touch); the context that plays is made at the first sound after the player
+  // has touched the page (browsers let a page sound only then: a sound before is not heard), so a
+  // game with its sound off never makes one. Resting suspends it, which stops its audio thread.
+  $zsAudio: { context: null, buffers: {}, playing: {} },
+  zs_audio_available: function () {
+    return typeof AudioContext !== 'undefined' ? 1 : 0;
+  },
+  zs_audio_keep__deps: ['$zsAudio'],
+  zs_audio_keep: function (clip, bytes, size) {
+    var copy = HEAPU8.slice(bytes, bytes + size).buffer;
+    var decoder = typeof OfflineAudioContext !== 'undefined' ? new OfflineAudioContext(1, 1, 44100) : null;
+    zsAudio.buffers[clip] = null;
+    if (!decoder) return;
+    decoder.decodeAudioData(copy).then(function (buffer) {
+      if (clip in zsAudio.buffers) zsAudio.buffers[clip] = buffer;
+    }).catch(function (e) { console.warn('a sound cannot be decoded: ' + e); });
+  },
+  zs_audio_forget__deps: ['$zsAudio'],
+  zs_audio_forget: function (clip) {
+    delete zsAudio.buffers[clip];
+  },
+  zs_audio_stop__deps: ['$zsAudio'],
+  zs_audio_stop: function (source) {
+    var sounding = zsAudio.playing[source];
+    if (!sounding) return;
+    delete zsAudio.playing[source];
+    try { sounding.node.stop(); } catch (e) { /* never started */ }
+  },
+  zs_audio_play__deps: ['$zsAudio', 'zs_audio_stop'],
+  zs_audio_play: function (source, clip, loop, volume) {
+    _zs_audio_stop(source);
+    var buffer = zsAudio.buffers[clip];
+    if (!buffer) return;
+    if (!zsAudio.context) {
+      if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+      zsAudio.context = new AudioContext();
+    }
+    var context = zsAudio.context;
+    if (context.state !== 'running') context.resume().catch(function () {});
+    var node = context.createBufferSource();
+    node.buffer = buffer;
+    node.loop = loop !== 0;
+    var gain = context.createGain();
+    gain.gain.value = volume;
+    node.connect(gain);
+    gain.connect(context.destination);
+    var sounding = { node: node, gain: gain };
+    zsAudio.playing[source] = sounding;
+    node.onended = function () {
+      if (zsAudio.playing[source] === sounding) delete zsAudio.playing[source];
+    };
+    node.start();
+  },
+  zs_audio_volume__deps: ['$zsAudio'],
+  zs_audio_volume: function (source, volume) {
+    var sounding = zsAudio.playing[source];
+    if (sounding) sounding.gain.gain.value = volume;
+  },
+  zs_audio_playing__deps: ['$zsAudio'],
+  zs_audio_playing: function (source) {
+    return zsAudio.playing[source] ? 1 : 0;
+  },
+  // 1 when the sound rests (nothing plays, the context is suspended); 0 while a sound plays.
+  zs_audio_rest__deps: ['$zsAudio'],
+  zs_audio_rest: function () {
+    if (Object.keys(zsAudio.playing).length > 0) return 0;
+    if (zsAudio.context && zsAudio.context.state === 'running') zsAudio.context.suspend().catch(function () {});
+    return 1;
+  },
+
   // The page's events that the game needs: hidden or shown, the back button, storage persistence.
   zs_install_page_hooks: function () {
     Module.zsRunning = true;

@@ -18,6 +18,14 @@ void zs_http_get(int id, const char* url, const char* headersJson, double maxByt
 void zs_install_page_hooks();
 void zs_leave_page();
 void zs_viewport_css_size(int* width, int* height);
+int zs_audio_available();
+void zs_audio_keep(int clip, const unsigned char* bytes, int size);
+void zs_audio_forget(int clip);
+void zs_audio_play(int source, int clip, int loop, float volume);
+void zs_audio_stop(int source);
+void zs_audio_volume(int source, float volume);
+int zs_audio_playing(int source);
+int zs_audio_rest();
 }
 
 namespace zs::platform::web {

@@ -8,6 +8,8 @@
 //   SavingRefused               whether a load outcome forbids saving over the stored text
 //   FoundDamage                 whether a load outcome found an unreadable stored text
 //   BaseData<T>::SaveData       writes the record under DataKey
+//   BaseData<T>::SaveText       writes a text made of the record, at once or handed to the store's writer
+//   BaseData<T>::TakeLateSaveOutcome whether the last handed-over save that ended reached the store
 #pragma once
 
 #include <memory>
@@ -92,9 +94,24 @@ public:
     // text could not be kept aside.
     bool SaveData() const
     {
+        return SaveText(WriteRecordText(static_cast<const T&>(*this)), false) == SaveOutcome::Written;
+    }
+
+    // Writes `text`, this record's WriteRecordText made by the caller, as SaveData does; `later`:
+    // handed to a store that writes on a thread of its own, whose outcome TakeLateSaveOutcome tells.
+    static SaveOutcome SaveText(const std::string& text, bool later)
+    {
         Holder& held = Held();
-        if (held.store == nullptr || SavingRefused(held.report.outcome)) return false;
-        return held.store->Set(DataKey(), WriteRecordText(static_cast<const T&>(*this)));
+        if (held.store == nullptr || SavingRefused(held.report.outcome)) return SaveOutcome::Refused;
+        if (later) return held.store->SetLater(DataKey(), text);
+        return held.store->Set(DataKey(), text) ? SaveOutcome::Written : SaveOutcome::Refused;
+    }
+
+    // Whether the last handed-over save that ended since the last call reached the store.
+    static std::optional<bool> TakeLateSaveOutcome()
+    {
+        Holder& held = Held();
+        return held.store != nullptr ? held.store->TakeLateOutcome() : std::nullopt;
     }
 
 protected:

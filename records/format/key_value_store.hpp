@@ -14,6 +14,9 @@ namespace Zelto::Sudoku {
 
 enum class ReadOutcome { Found, Missing, Failed };
 
+// What a write did before returning: refused, written, or handed to the store's own thread.
+enum class SaveOutcome { Refused, Written, HandedOver };
+
 // The result of a read. A failed read says nothing about what is stored, so it must never be
 // taken for an empty store (a first start) nor lead to a write over the stored value.
 struct StoredText {
@@ -37,6 +40,16 @@ public:
     }
     // Replaces the value under `key`; false when the value did not reach the store.
     virtual bool Set(const std::string& key, const std::string& value) = 0;
+    // Replaces the value under `key`, possibly after returning: a store that writes on a thread
+    // of its own only hands the write over (HandedOver), and tells its outcome through
+    // TakeLateOutcome. Here: Set.
+    virtual SaveOutcome SetLater(const std::string& key, const std::string& value)
+    {
+        return Set(key, value) ? SaveOutcome::Written : SaveOutcome::Refused;
+    }
+    // Whether the last handed-over write that ended since the last call reached the store; none
+    // when none ended.
+    virtual std::optional<bool> TakeLateOutcome() { return std::nullopt; }
 };
 
 // A store held in memory; `fail_writes` makes every Set fail and `fail_reads` every read, to

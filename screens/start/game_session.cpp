@@ -64,6 +64,7 @@ zp::Result<std::unique_ptr<GameSession>> GameSession::FromOptions(const options:
     setup.store = services->store.get();
     setup.storeReadOnly = services->storeIsReadOnly;
     setup.storeDamagedCopy = services->storeDamagedCopy.string();
+    setup.storeMissesRecentSaves = services->storeMissesRecentSaves;
     setup.language = services->language;
     setup.opener = services->opener;
     setup.keepLog = options.headless;
@@ -156,6 +157,7 @@ void GameSession::Start(launch::AppContext& context)
             exitCode_ = 1;
         },
         setup_.storeDamagedCopy,
+        setup_.storeMissesRecentSaves,
     });
 }
 

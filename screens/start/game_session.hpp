@@ -38,8 +38,9 @@ public:
     struct Setup {
         GameFrame::Common::ContentFolders folders;
         zs::platform::store::KeyValueStore* store = nullptr;
-        bool storeReadOnly = false;    // the store is read, every write fails: the player is told
-        std::string storeDamagedCopy;  // a damaged store file set aside there: the player is told
+        bool storeReadOnly = false;           // the store is read, every write fails: the player is told
+        std::string storeDamagedCopy;         // a damaged store file set aside there: the player is told
+        bool storeMissesRecentSaves = false;  // read-only, its latest saves unread: the player is told
         GameFrame::Common::SystemLanguage language = GameFrame::Common::SystemLanguage::English;
         std::shared_ptr<zs::platform::device::AddressOpener> opener;
         bool keepLog = true;

@@ -159,6 +159,11 @@ void SudokuApp::OnBundlesLoaded()
 void SudokuApp::OpenFirstScreen()
 {
     GameData& data = GameData::Instance();
+    using GameFrame::Common::LocalizationHelper;
+    for (const std::string& file : LocalizationHelper::UnreadableFiles()) {
+        zp::log::Error("the language file " + file + " is missing or damaged; its texts come from English");
+        PostPlayerNotice({"Language_Title", LocalizationHelper::FormatText("Language_FileDamaged", file)});
+    }
     if (FoundDamage(GameData::LastLoad().outcome)) {
         zp::log::Error(DamageLogLine(GameData::LastLoad()));
         Tell(DamageNoticeText(GameData::LastLoad()));
@@ -166,6 +171,10 @@ void SudokuApp::OpenFirstScreen()
     if (wiring_.storeReadOnly) {
         zp::log::Error("the saved data can be read but not written: this run saves nothing");
         Tell(GameFrame::Common::LocalizationHelper::Text("SavedData_ReadOnly"));
+    }
+    if (wiring_.storeMissesRecentSaves) {
+        zp::log::Error("the latest saves in the store's write-ahead log could not be read");
+        Tell(GameFrame::Common::LocalizationHelper::Text("SavedData_RecentUnread"));
     }
     if (!wiring_.storeDamagedCopy.empty()) {
         Tell(GameFrame::Common::LocalizationHelper::FormatText("SavedData_StoreDamaged", wiring_.storeDamagedCopy));
@@ -211,10 +220,21 @@ void SudokuApp::OnAppResume()
 
 void SudokuApp::OnAppActive(TimeSpan timeSpan) { Program::OnAppActive(timeSpan); }
 
+void SudokuApp::OnApplicationQuit()
+{
+    // The record first, the reminders after: scheduling them writes and flushes a file of their
+    // own, and a quit from a closed terminal is often followed within milliseconds by a kill.
+    SaveRoot(SaveMoment::Quit);
+    quitSaved_ = true;
+    Program::OnApplicationQuit();
+}
+
 void SudokuApp::OnAppExit()
 {
     Program::OnAppExit();
-    SaveRoot(SaveMoment::Quit);
+    if (!quitSaved_) {
+        SaveRoot(SaveMoment::Quit);
+    }
     if (g_running == this) {
         g_running = nullptr;
     }
@@ -232,6 +252,7 @@ void SudokuApp::Update(float deltaTime)
 {
     Program::Update(deltaTime);
     if (has_Init) {
+        WatchLateSaves();
         WatchPlay(deltaTime);
         TellPendingNotice();
     }
@@ -318,7 +339,13 @@ void SudokuApp::SaveRoot(SaveMoment moment)
     if (wiring_.storeReadOnly && moment != SaveMoment::Quit) {
         return;  // the player knows; the quit still tries, and fails the run
     }
-    if (!data.SaveData()) {
+    // The saves of a running game are handed to the store's writer, so that a long record (years
+    // of daily challenges) does not hold a frame; pause, quit and exit write at once, since the
+    // process may be suspended or end right after them.
+    const bool later = moment == SaveMoment::FocusLost || moment == SaveMoment::GamePaused ||
+                       moment == SaveMoment::PlayPeriod;
+    const SaveOutcome outcome = GameData::SaveText(text, later);
+    if (outcome == SaveOutcome::Refused) {
         if (SavingRefused(GameData::LastLoad().outcome)) {
             zp::log::Error(std::string("the saved data was not written at ") + MomentName(moment) +
                            ": the stored data could not be read and is left as it was");
@@ -331,8 +358,23 @@ void SudokuApp::SaveRoot(SaveMoment moment)
         return;
     }
     lastSaved_ = std::move(text);
-    toldNotSaved_ = false;
-    zp::log::Debug(std::string("saved the progress at ") + MomentName(moment));
+    if (outcome == SaveOutcome::Written) {
+        toldNotSaved_ = false;  // a save handed over has landed only when the store says so
+    }
+    zp::log::Debug(
+        std::string(outcome == SaveOutcome::HandedOver ? "handed over the save at " : "saved the progress at ") +
+        MomentName(moment));
+}
+
+void SudokuApp::WatchLateSaves()
+{
+    const std::optional<bool> landed = GameData::TakeLateSaveOutcome();
+    if (landed && *landed) {
+        toldNotSaved_ = false;
+    } else if (landed) {
+        lastSaved_.clear();  // what is stored is older: the next save writes again
+        SaveFailed(SaveMoment::PlayPeriod);
+    }
 }
 
 void SudokuApp::SaveFailed(SaveMoment moment)

@@ -17,18 +17,27 @@
 // A bundle or a screen template that cannot be read ends the run: the loading screen (built in,
 // opened again when it is gone) names the file, and the run exits with a failure.
 //
+// A shipped language file (the player's or English) that is missing or damaged is named to the
+// player once, over the first screen; the texts then come from English, or from the English texts
+// built into the program.
+//
 // Damaged saved data is logged and told to the player once, over the first screen, and so are a
 // store that can be read but not written, one that cannot be read at all, and a damaged store
 // file set aside (with where it is kept). A save that the store refuses while the game runs is
 // told once (again after a later save succeeds); one refused at quit ends the run with a failure,
 // and so does a quit whose save is withheld because the stored data could not be read.
 //
-// Saves: on pause and on quit, always (a pause reported twice saves once). A desktop session also
+// Saves: on pause and on quit, always (a pause reported twice saves once). At quit the record is
+// written before the reminders are scheduled, not after, so that a kill that closely follows a
+// quit (a closed terminal) finds it written. A desktop session also
 // ends without either (a crash, a power cut, the terminal or the display going away), so the record
 // is also written when focus is lost, when a pop-up pauses the game on the play screen (the pause
 // dialog, the theme screen, the settings panel), on SIGHUP (a quit), when the process exits
 // without a quit, and every kPlaySavePeriod seconds of play. These extra saves write only a record
-// that changed since the last save: each is one store transaction of a few milliseconds.
+// that changed since the last save: each is one store transaction. The saves of a running game
+// (focus lost, a pop-up, the period of play) are handed to the store's writer thread where it has
+// one, so that even years of daily challenges never hold a frame; a failure of such a write is
+// told as any refused save. Pause, quit and exit write at once, after the writes handed over.
 #pragma once
 
 #include <array>
@@ -62,6 +71,9 @@ public:
         std::function<void()> quitSaveFailed;
         // A damaged store file was set aside here and a fresh store started: the player is told once.
         std::string storeDamagedCopy;
+        // The store is read-only and its latest saves (left in its log by a crash) could not be
+        // read: the player is told that the progress shown is older.
+        bool storeMissesRecentSaves = false;
     };
 
     // At most this much play is lost when the process dies without any other save.
@@ -81,6 +93,7 @@ protected:
     void OnAppResume() override;
     void OnAppActive(TimeSpan timeSpan) override;
     void OnAppExit() override;
+    void OnApplicationQuit() override;
     void OnApplicationFocus(bool focus) override;
     void Update(float deltaTime) override;
 
@@ -93,6 +106,7 @@ private:
     void OpenFirstScreen();
     void SaveRoot(SaveMoment moment);
     void WatchPlay(float deltaTime);
+    void WatchLateSaves();
     void TellPendingNotice();
     void Tell(const std::string& notice);
     void SaveFailed(SaveMoment moment);
@@ -106,6 +120,7 @@ private:
     float playSinceSave_ = 0.0F;
     std::string pendingNotice_;  // shown once over the first screen
     bool toldNotSaved_ = false;  // the last save failed and the player knows
+    bool quitSaved_ = false;     // the quit's save ran before the reminders were scheduled
 };
 
 // The message the loading screen and standard error show for a bundle that cannot be read.

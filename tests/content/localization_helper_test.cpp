@@ -1,9 +1,12 @@
-// LocalizationHelper: language fallback, defaults of GetString, placeholders, broken files, the culture table.
+// LocalizationHelper: language fallback, defaults of GetString, placeholders, broken files and the
+// built-in English texts, the culture table.
 #include "content/localization_helper.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "content/culture_table.hpp"
 #include "platform/log.hpp"
@@ -106,13 +109,72 @@ TEST_F(LocalizationTest, AFileThatIsNotJsonIsTreatedAsMissing)
     EXPECT_EQ(logged.size(), firstLog) << "a broken file is reported once, not at every text";
 }
 
-TEST_F(LocalizationTest, WithoutEnglishThereIsNoInstanceButTextsStillShowTheirKeys)
+TEST_F(LocalizationTest, WithoutAUsableEnglishFileTheTextsComeFromTheEnglishBuiltIntoTheProgram)
 {
-    files->files.clear();
-    EXPECT_EQ(LocalizationHelper::Instance(), nullptr);
+    for (const char* english : {"", "{\"Setting\": ", "[\"Settings\"]"}) {
+        SCOPED_TRACE(english);
+        files->files.clear();
+        if (*english != '\0') {
+            files->files["Localizations/English.json"] = english;
+        }
+        LocalizationHelper::Configure([this] { return language; }, files);
+        EXPECT_EQ(LocalizationHelper::Text("Homepage"), "Home");
+        EXPECT_EQ(LocalizationHelper::FormatText("Fraction"), "Score");
+        EXPECT_EQ(LocalizationHelper::Text("NoSuchKey"), "NoSuchKey");
+        EXPECT_EQ(LocalizationHelper::Text("", "Back"), "Back");
+    }
     EXPECT_NE(logged.find("Missing 'English.json', error in 'LocalizationHelper'"), std::string::npos) << logged;
-    EXPECT_EQ(LocalizationHelper::Text("Setting"), "Setting");
-    EXPECT_EQ(LocalizationHelper::Text("", "Back"), "Back");
+}
+
+TEST_F(LocalizationTest, TheFilesOfTheDeviceLanguageAndOfEnglishThatCannotBeReadAreNamed)
+{
+    const std::string english = R"({"Setting": "Settings"})";
+    const std::string german = R"({"Setting": "Einstellungen"})";
+    const struct {
+        const char* what;
+        SystemLanguage language;
+        std::optional<std::string> englishFile;
+        std::optional<std::string> germanFile;
+        std::vector<std::string> named;
+        const char* setting;
+    } cases[] = {
+        {"both sound", SystemLanguage::German, english, german, {}, "Einstellungen"},
+        {"English missing",
+         SystemLanguage::German,
+         std::nullopt,
+         german,
+         {"Localizations/English.json"},
+         "Einstellungen"},
+        {"English broken", SystemLanguage::English, "{", std::nullopt, {"Localizations/English.json"}, "Settings"},
+        {"German missing", SystemLanguage::German, english, std::nullopt, {"Localizations/German.json"}, "Settings"},
+        {"German broken",
+         SystemLanguage::German,
+         english,
+         "\"Einstellungen\"",
+         {"Localizations/German.json"},
+         "Settings"},
+        {"both broken",
+         SystemLanguage::German,
+         "",
+         "{",
+         {"Localizations/German.json", "Localizations/English.json"},
+         "Settings"},
+        {"a language never shipped", SystemLanguage::Korean, english, std::nullopt, {}, "Settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files->files.clear();
+        if (c.englishFile) {
+            files->files["Localizations/English.json"] = *c.englishFile;
+        }
+        if (c.germanFile) {
+            files->files["Localizations/German.json"] = *c.germanFile;
+        }
+        language = c.language;
+        LocalizationHelper::Configure([this] { return language; }, files);
+        EXPECT_EQ(LocalizationHelper::UnreadableFiles(), c.named);
+        EXPECT_EQ(LocalizationHelper::Text("Setting"), c.setting);
+    }
 }
 
 struct CultureCase {

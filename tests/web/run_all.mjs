@@ -186,6 +186,56 @@ const cases = {
     });
   },
 
+  // The game's sounds: no audio at all before the player's first touch (browsers allow none),
+  // heard on taps, none with the sound setting off; a quiet game suspends its audio, so a still
+  // screen runs no audio thread.
+  async sound_follows_touch_and_setting() {
+    const listen = () => {
+      window.zsSounds = { contexts: [], started: 0 };
+      const Made = window.AudioContext;
+      window.AudioContext = class extends Made {
+        constructor(...args) {
+          super(...args);
+          window.zsSounds.contexts.push(this);
+        }
+      };
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        window.zsSounds.started++;
+        return start.apply(this, args);
+      };
+    };
+    const sounds = (page) => page.evaluate(() => ({ contexts: zsSounds.contexts.length, started: zsSounds.started,
+      state: zsSounds.contexts.length ? zsSounds.contexts[0].state : 'none' }));
+    await withGame(PHONES.small, async (page) => {
+      await waitFor(page, 'Sudo/Area_5/Cell_4', 30000);
+      await sleep(1000);
+      assert.equal((await sounds(page)).contexts, 0, 'no audio before the first touch');
+      await throughTutorial(page);
+      const heard = await sounds(page);
+      assert.ok(heard.started > 0, 'the taps are heard');
+      assert.equal(heard.contexts, 1, 'one audio context for the whole game');
+      await page.waitForFunction(() => zsSounds.contexts[0].state === 'suspended', { timeout: 15000 });
+      // The settings screen over the game and back, its buttons tapped (and a row, when named).
+      const throughSettings = async (row) => {
+        await tap(page, 'TopArea/SetButton');
+        await sleep(300);
+        await tap(page, 'ShowArea/Set');
+        await sleep(600);
+        if (row) await tap(page, `Content/${row}`);
+        await sleep(300);
+        await tap(page, 'Top/BackButton');
+        await sleep(600);
+      };
+      await throughSettings('Voice');
+      await saveNow(page);
+      assert.equal((await savedRecord(page)).setData.voice, false, 'the sound is off');
+      const quiet = (await sounds(page)).started;
+      await throughSettings();
+      assert.equal((await sounds(page)).started, quiet, 'nothing is heard with the sound off');
+    }, (page) => page.evaluateOnNewDocument(listen));
+  },
+
   // With the network gone, a reload is served by the service worker and the game plays.
   async offline_reload() {
     await withGame(PHONES.small, async (page) => {

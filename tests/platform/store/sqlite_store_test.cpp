@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "platform/store/store.hpp"
 #include "tests/platform/support/temp_folder.hpp"
@@ -31,6 +33,31 @@ protected:
 
     TempFolder folder_;
     std::filesystem::path path_ = folder_ / "store.db";
+};
+
+// TMPDIR pointed elsewhere until scope end.
+class ScopedTemporaryFolder {
+public:
+    explicit ScopedTemporaryFolder(const std::filesystem::path& folder)
+    {
+        if (const char* was = std::getenv("TMPDIR")) {
+            previous_ = was;
+        }
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~ScopedTemporaryFolder()
+    {
+        if (previous_) {
+            ::setenv("TMPDIR", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+    ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+    ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+private:
+    std::optional<std::string> previous_;
 };
 
 TEST_F(SqliteStoreTest, KeepsValuesAcrossReopening)
@@ -109,13 +136,26 @@ TEST_F(SqliteStoreTest, AStoreOpenedForReadingReadsTheSavesOfACrashedRunAndRefus
 
     const std::string before = ReadRaw();
     {
-        // In a folder that cannot be written the log cannot be read beside the file: the file is.
+        // A folder that cannot be written cannot take the shared-memory file that reading the log
+        // needs: the pair is read from a private copy, removed again when the store closes.
         zs::platform::testing::Unwritable unwritable;
+        TempFolder temporary;
+        ScopedTemporaryFolder redirected(temporary.Path());
         if (unwritable.Add(folder_.Path())) {
             auto reading = SqliteStore::OpenReadOnly(path_);
             ASSERT_TRUE(reading.Ok()) << reading.GetError().message;
-            EXPECT_TRUE(reading.Value()->Get("k").Ok());
+            EXPECT_EQ(reading.Value()->Get("k").Value(), "crashed");
+            EXPECT_FALSE(reading.Value()->RecentSavesUnread());
         }
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << "the private copy is left behind";
+    }
+    {
+        // Without room for the copy the file alone is read, and the store says what it missed.
+        ScopedTemporaryFolder nowhere(folder_ / "store.db");
+        auto reading = SqliteStore::OpenReadOnly(path_);
+        ASSERT_TRUE(reading.Ok()) << reading.GetError().message;
+        EXPECT_EQ(reading.Value()->Get("k").Value(), "closed");
+        EXPECT_TRUE(reading.Value()->RecentSavesUnread());
     }
     auto store = SqliteStore::OpenReadOnly(path_);
     ASSERT_TRUE(store.Ok()) << store.GetError().message;

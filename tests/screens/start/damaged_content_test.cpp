@@ -1,5 +1,6 @@
-// Damaged content in the data bundle: a puzzle set that cannot deal still gives a game that can be
-// won, and a screen template that cannot be read ends the run the way an unreadable bundle does.
+// Damaged content in the bundles: a puzzle set that cannot deal still gives a game that can be
+// won, a language file that cannot be read is named and its texts come from English, and a screen
+// template that cannot be read ends the run the way an unreadable bundle does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +114,44 @@ TEST(DamagedContentTest, ASetThatCannotDealGivesAPuzzleBuiltAfreshAndThePlayerIs
             run.Harness().Advance(1.0F);
             ASSERT_EQ(run.TopScene(), "MainScene");
         }
+    }
+}
+
+TEST(DamagedContentTest, ALanguageFileThatCannotBeReadIsNamedOnceAndNoTextShowsItsKey)
+{
+    using GameFrame::Common::SystemLanguage;
+    const struct {
+        const char* name;
+        const char* file;
+        std::optional<std::string> content;
+        SystemLanguage language;
+        const char* homeLabel;  // the home tab's label as the player reads it
+        const char* noticeTitle;
+    } cases[] = {
+        {"english-missing", "Localizations/English.json", std::nullopt, SystemLanguage::English, "Home", "Language"},
+        {"english-broken", "Localizations/English.json", std::string("{\"Homepage\": "), SystemLanguage::English,
+         "Home", "Language"},
+        {"english-broken-german-player", "Localizations/English.json", std::string("[]"), SystemLanguage::German,
+         "Start", "Sprache"},
+        {"german-missing", "Localizations/German.json", std::nullopt, SystemLanguage::German, "Home", "Language"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlteredBundles bundles(std::string("language-") + c.name, c.file, c.content, "local.assetbundle");
+        CountingStore store;
+        StoreRecord(store, kReturningPlayer);
+        RunSettings settings = ReturningPlayerRun::On(bundles);
+        settings.language = c.language;
+        GameRun run(store, settings);
+        run.FinishLoading();
+        run.Harness().Advance(0.5F);
+        ASSERT_EQ(run.TopScene(), "MessageBox");
+        EXPECT_EQ(TextAt(run, "Back/Title"), c.noticeTitle);
+        EXPECT_NE(TextAt(run, "Back/Content").find(c.file), std::string::npos) << TextAt(run, "Back/Content");
+        ASSERT_TRUE(run.Harness().Tap("ButtonArea/OK/Image"));
+        run.Harness().Advance(1.0F);
+        ASSERT_EQ(run.TopScene(), "MainScene") << "told once: " << TextAt(run, "Back/Content");
+        EXPECT_EQ(TextAt(run, "BottomArea/Home/open/Text"), c.homeLabel);
     }
 }
 

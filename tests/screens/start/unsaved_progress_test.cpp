@@ -13,7 +13,9 @@
 #include "content/localization_helper.hpp"
 #include "platform/store/sqlite_store.hpp"
 #include "platform/store/unusable_store.hpp"
+#include "platform/store/write_behind_store.hpp"
 #include "platform/view/text.hpp"
+#include "records/format/record_text.hpp"
 #include "tests/platform/support/temp_folder.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/game_steps.hpp"
@@ -106,6 +108,34 @@ TEST(UnsavedProgressTest, ASaveRefusedWhileTheGameRunsIsSaidOnceUntilASaveWorksA
     EXPECT_EQ(run.Session().ExitCode(), 0);
 }
 
+TEST(UnsavedProgressTest, ASaveWrittenBehindTheFrameLandsAndItsFailureIsSaid)
+{
+    auto owned = std::make_unique<CountingStore>();
+    CountingStore& disk = *owned;
+    StoreRecord(disk, kReturningPlayer);
+    zp::store::WriteBehindStore store(std::move(owned));
+    GameRun run(store);
+    run.FinishLoading();
+    testing::StartEasyGame(run);
+    GameData::Instance().PlayCount = 4711;
+    run.Harness().Signals().Emit(LifecycleEvent::FocusLost);
+    store.Settle();
+    const auto saved = ReadRecordText<GameData>(*disk.Get(GameData::DataKey()).Value());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->PlayCount, 4711);
+
+    disk.fail_writes = true;
+    GameData::Instance().PlayCount = 4712;
+    run.Harness().Signals().Emit(LifecycleEvent::FocusGained);
+    run.Harness().Signals().Emit(LifecycleEvent::FocusLost);
+    store.Settle();
+    run.Harness().Advance(0.5F);
+    EXPECT_EQ(Shown(run), Text("SavedData_NotSaved"));
+    CloseTheBox(run);
+    run.Harness().Signals().Emit(LifecycleEvent::QuitRequested);
+    EXPECT_EQ(run.Session().ExitCode(), 1) << "the quit's own save was refused too";
+}
+
 TEST(UnsavedProgressTest, OnlyASaveRefusedAtQuitFailsTheRun)
 {
     for (const bool refused : {false, true}) {
@@ -160,6 +190,20 @@ TEST(UnsavedProgressTest, AStoreThatCannotBeOpenedIsSaidAndItsQuitFailsTheRun)
     EXPECT_EQ(firstStart.text, Text("SavedData_ReadOnly"));
     EXPECT_EQ(firstStart.below, "GuideScene");
     EXPECT_EQ(firstStart.exitCode, 1);
+}
+
+TEST(UnsavedProgressTest, AReadOnlyStoreWhoseLatestSavesCouldNotBeReadSaysTheProgressIsOlder)
+{
+    CountingStore store;
+    StoreRecord(store, kReturningPlayer);
+    store.fail_writes = true;
+    RunSettings settings;
+    settings.storeReadOnly = true;
+    settings.storeMissesRecentSaves = true;
+    const Told told = StartAndQuit(store, settings);
+    EXPECT_EQ(told.text, Text("SavedData_ReadOnly") + "\n\n" + Text("SavedData_RecentUnread"));
+    EXPECT_EQ(told.below, "MainScene");
+    EXPECT_EQ(told.exitCode, 1);
 }
 
 TEST(UnsavedProgressTest, ADamagedStoreFileSetAsideIsToldWithWhereItIsKeptInThePlayersLanguage)

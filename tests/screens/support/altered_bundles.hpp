@@ -1,6 +1,7 @@
-// A streaming-assets folder holding this build's bundles with one entry of data.assetbundle
-// replaced or taken out, for runs on damaged content. The bundles already read are forgotten
-// when it is made and when it goes, so the runs around it read their own.
+// A streaming-assets folder holding this build's bundles with one entry of one bundle
+// (data.assetbundle unless told) replaced or taken out, for runs on damaged content. The bundles
+// already read, and the texts read from them, are forgotten when it is made and when it goes, so
+// the runs around it read their own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "content/loader_helper.hpp"
+#include "content/localization_helper.hpp"
 #include "screens/start/sudoku_app.hpp"
 
 namespace Zelto::Sudoku::testing {
@@ -18,7 +20,8 @@ namespace Zelto::Sudoku::testing {
 class AlteredBundles {
 public:
     // `content` none: the entry is taken out.
-    AlteredBundles(const std::string& name, const std::string& entry, std::optional<std::string> content)
+    AlteredBundles(const std::string& name, const std::string& entry, std::optional<std::string> content,
+                   const std::string& bundle = "data.assetbundle")
         : folder_(std::filesystem::path(ZS_BINARY_DIR) / ("altered-" + name)), content_(std::move(content))
     {
         const std::filesystem::path built = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets/Android";
@@ -27,7 +30,7 @@ public:
         for (const char* bundle : SudokuApp::kBundles) {
             std::filesystem::copy_file(built / bundle, folder_ / "Android" / bundle);
         }
-        const std::filesystem::path data = folder_ / "Android/data.assetbundle";
+        const std::filesystem::path data = folder_ / "Android" / bundle;
         int error = 0;
         zip_t* zip = zip_open(data.c_str(), 0, &error);
         if (zip == nullptr) {
@@ -62,6 +65,7 @@ private:
         for (const char* bundle : SudokuApp::kBundles) {
             GameFrame::Common::LoaderHelper::Instance().Bundles().Remove(bundle);
         }
+        GameFrame::Common::LocalizationHelper::Clear();  // the texts read from them too
     }
 
     std::filesystem::path folder_;

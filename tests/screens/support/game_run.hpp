@@ -71,11 +71,12 @@ struct RunSettings {
     std::filesystem::path streamingAssets = std::filesystem::path(ZS_BINARY_DIR) / "StreamingAssets";
     int width = 540;
     int height = 960;
-    bool desktopServices = true;        // false: the test's own hooks behind the services seam stay
-    bool storeReadOnly = false;         // the store was opened for reading only
-    std::string storeDamagedCopy;       // a damaged store file was set aside there
-    bool decodeAhead = false;           // the window's start: the loading picture decoded before Start
-    std::optional<std::string> puzzle;  // the command line's --puzzle
+    bool desktopServices = true;          // false: the test's own hooks behind the services seam stay
+    bool storeReadOnly = false;           // the store was opened for reading only
+    bool storeMissesRecentSaves = false;  // ... and the saves in its write-ahead log could not be read
+    std::string storeDamagedCopy;         // a damaged store file was set aside there
+    bool decodeAhead = false;             // the window's start: the loading picture decoded before Start
+    std::optional<std::string> puzzle;    // the command line's --puzzle
 };
 
 class GameRun {
@@ -92,6 +93,7 @@ public:
         setup.store = &store;
         setup.storeReadOnly = settings.storeReadOnly;
         setup.storeDamagedCopy = settings.storeDamagedCopy;
+        setup.storeMissesRecentSaves = settings.storeMissesRecentSaves;
         setup.language = settings.language;
         setup.desktopServices = settings.desktopServices;
         setup.crossPromotion = false;  // a whole run in a test never reaches the network

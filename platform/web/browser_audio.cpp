@@ -23,7 +23,8 @@ std::uint32_t Word(const std::uint8_t* at) { return at[0] | (at[1] << 8U) | (at[
 // for anything else, whose length the game then does not wait for.
 float WaveLength(const std::vector<std::uint8_t>& bytes)
 {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return 0.0F;
     }
     std::uint32_t byteRate = 0;

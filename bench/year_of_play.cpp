@@ -132,7 +132,7 @@ void BM_SaveHoldsTheFrame(benchmark::State& state)
         std::size_t bytes = 0;
         for (auto _ : state) {
             ++record.PlayCount;
-            const std::string text = WriteRecordText(record);
+            const std::string text = WriteRecordText(record, bytes + bytes / 8);  // as the game makes it
             if (!store.SetLater(GameData::DataKey(), text)) state.SkipWithError("the store refused the write");
             bytes = text.size();
             state.PauseTiming();

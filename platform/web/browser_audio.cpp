@@ -17,7 +17,11 @@ namespace {
 
 int IdOf(const void* owner) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(owner)); }
 
-std::uint32_t Word(const std::uint8_t* at) { return at[0] | (at[1] << 8U) | (at[2] << 16U) | (at[3] << 24U); }
+std::uint32_t Word(const std::uint8_t* at)
+{
+    return std::uint32_t{at[0]} | (std::uint32_t{at[1]} << 8U) | (std::uint32_t{at[2]} << 16U) |
+           (std::uint32_t{at[3]} << 24U);
+}
 
 // The length of a RIFF WAVE clip from its header (the data chunk's size over the byte rate); 0
 // for anything else, whose length the game then does not wait for.

@@ -1,6 +1,8 @@
 // The stored text of a record, written and read directly (no JSON tree in between).
 //
 //   WriteRecordText   a record as its stored text; the same text RecordToJson(record).dump() gives
+//                     (room for `expected_size` bytes is made first: a record megabytes long is
+//                     then not copied again at every doubling of the text)
 //   ReadRecordText    a record from its stored text; none when the text is not such a record
 //
 // The form and the reading rules are those of record_json.hpp; in addition a member named twice
@@ -147,9 +149,10 @@ private:
 };
 
 template <class T>
-std::string WriteRecordText(const T& record)
+std::string WriteRecordText(const T& record, std::size_t expected_size = 0)
 {
     RecordTextWriter writer;
+    writer.text.reserve(expected_size);
     writer.Write(record);
     return std::move(writer.text);
 }

@@ -331,7 +331,8 @@ void SudokuApp::SaveRoot(SaveMoment moment)
 {
     const GameData& data = GameData::Instance();
     const bool always = moment == SaveMoment::Pause || moment == SaveMoment::Quit;
-    std::string text = WriteRecordText(data);
+    // The record grows by a day at a time: the last save's size, with room, is this one's.
+    std::string text = WriteRecordText(data, lastSaved_.size() + lastSaved_.size() / 8);
     playSinceSave_ = 0.0F;
     if (!always && text == lastSaved_) {
         return;  // nothing new since the last save

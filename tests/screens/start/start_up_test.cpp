@@ -143,6 +143,22 @@ TEST(StartUpTest, OnceStartedFocusLossPauseAndQuitScheduleTheReminders)
     EXPECT_EQ(seam.scheduled, 3);
 }
 
+TEST(StartUpTest, AtQuitTheRecordIsWrittenBeforeTheRemindersAreScheduled)
+{
+    CountingStore store;
+    StoreRecord(store, kReturningPlayer);
+    int writtenWhenScheduled = -1;
+    GameFrame::Common::ServicesSeam::Install({{}, [&] { writtenWhenScheduled = store.RootWrites(); }, {}, {}, {}, {}});
+    {
+        GameRun run(store, SeamCounter::Settings());
+        run.FinishLoading();
+        run.Harness().Signals().Emit(zp::frame::LifecycleEvent::QuitRequested);
+        EXPECT_EQ(store.RootWrites(), 1) << "one save at quit";
+    }
+    GameFrame::Common::ServicesSeam::Install({});
+    EXPECT_EQ(writtenWhenScheduled, 1) << "a kill while the reminders are scheduled would take the quit's save";
+}
+
 TEST(StartUpTest, TheStartAppliesScreenSleepAndSoundFromTheSettings)
 {
     const struct {

@@ -18,7 +18,8 @@ const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 
 function downloadByPart() {
   const parts = { code: ['zelto-sudoku.wasm', 'zelto-sudoku.js', 'sw.js'], page: ['index.html', 'manifest.webmanifest'],
-    data: ['zelto-sudoku.data'], icons: ['icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'] };
+    data: ['zelto-sudoku.data'], icons: ['icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'],
+    'CJK font (fetched when needed; the service worker takes it at install)': ['fonts/DroidSansFallbackFull.ttf'] };
   let total = 0;
   for (const [part, files] of Object.entries(parts)) {
     let raw = 0;
@@ -48,9 +49,14 @@ function dataByKind() {
   for (const [kind, bytes] of Object.entries(kinds)) console.log(`  data ${kind}: ${mb(bytes)} gzip`);
 }
 
-// Counts the animation frames the page asks for, from before the game starts.
+// Counts the animation frames the page asks for, from before the game starts, and times the
+// page's own work in each while frames are measured: the gaps between frames also hold the
+// drawing of the browser's GPU process, which here is SwiftShader on the processor, outside the
+// CPU throttling that slows the page.
 const COUNT_FRAMES = `(() => { const raf = window.requestAnimationFrame.bind(window); window.zsFramesAsked = 0;
-  window.requestAnimationFrame = (f) => { window.zsFramesAsked++; return raf(f); }; })();`;
+  window.zsRaf = raf; window.zsWork = [];
+  window.requestAnimationFrame = (f) => { window.zsFramesAsked++; return raf((t) => {
+    const start = performance.now(); f(t); if (window.zsGapsOn) window.zsWork.push(performance.now() - start); }); }; })();`;
 
 async function startUp(browser) {
   const page = await browser.newPage();
@@ -75,19 +81,26 @@ async function startUp(browser) {
   return { firstPaint, interactive };
 }
 
-// Frame times while something moves: the gaps between animation frames over `ms`.
+// Frame times while something moves: the gaps between animation frames over `ms`, and the page's
+// work in each of them.
 async function frameGaps(page, during, ms) {
   await page.evaluate(() => {
     window.zsGaps = [];
+    window.zsWork = [];
     let last = performance.now();
-    const step = (t) => { window.zsGaps.push(t - last); last = t; if (window.zsGapsOn) requestAnimationFrame(step); };
+    const raf = window.zsRaf || requestAnimationFrame;
+    const step = (t) => { window.zsGaps.push(t - last); last = t; if (window.zsGapsOn) raf(step); };
     window.zsGapsOn = true;
-    requestAnimationFrame(step);
+    raf(step);
   });
   await during();
   await sleep(ms);
-  return page.evaluate(() => { window.zsGapsOn = false; return window.zsGaps.slice(1); });
+  return page.evaluate(() => { window.zsGapsOn = false; return { gaps: window.zsGaps.slice(1), work: window.zsWork }; });
 }
+
+const framesLine = (what, { gaps, work }) => `frames of ${what}, 4x CPU: p95 ${p95(gaps).toFixed(1)} ms over ` +
+  `${gaps.length} frames (budget 16.7 ms); the page's work in a frame p95 ${p95(work).toFixed(1)} ms, ` +
+  `longest ${Math.max(...work).toFixed(1)} ms`;
 
 downloadByPart();
 dataByKind();
@@ -128,7 +141,7 @@ try {
   const asked = (await page.evaluate(() => window.zsFramesAsked)) - before;
   console.log(`animation frames asked for in 3 s on the still home screen: ${asked} (budget 0)`);
   const transition = await frameGaps(page, () => tap(page, 'BottomArea/Challenge'), 1200);
-  console.log(`frames of the home -> daily challenge transition, 4x CPU: p95 ${p95(transition).toFixed(1)} ms over ${transition.length} frames (budget 16.7 ms)`);
+  console.log(framesLine('the home -> daily challenge transition', transition));
   // The win wave on the newcomer's Easy game, waiting on the home tab.
   await tap(page, 'BottomArea/Home');
   await tap(page, 'Home/GameState/Continue');
@@ -141,7 +154,7 @@ try {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   const [lr, lc] = cells[cells.length - 1];
   const wave = await frameGaps(page, () => enter(page, lr, lc, b.answer(lr, lc)), 2500);
-  console.log(`frames of the win wave, 4x CPU: p95 ${p95(wave).toFixed(1)} ms over ${wave.length} frames (budget 16.7 ms)`);
+  console.log(framesLine('the win wave', wave));
   await sleep(4000);
   const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
     wasm: Module.HEAP8.length }));

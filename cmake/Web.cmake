@@ -57,6 +57,7 @@ target_compile_definitions(zs_platform_defs INTERFACE
 
 # The site: the page and its parts, then the game beside them.
 set(ZS_SITE ${CMAKE_BINARY_DIR}/site)
+set(ZS_WEB_LATE_FONT DroidSansFallbackFull.ttf)
 # The desktop's main: RunApp never returns in a browser, the page keeps the game running.
 file(GLOB ZS_WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 add_executable(zelto-sudoku ${ZS_WEB_APP_SOURCES})
@@ -75,7 +76,9 @@ target_link_options(zelto-sudoku PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
   "SHELL:--preload-file ${ZS_WEB_CONTENT}/builtin@/builtin"
   "SHELL:--preload-file ${ZS_WEB_CONTENT}/StreamingAssets@/StreamingAssets"
-  "SHELL:--exclude-file *.copyright.txt")
+  "SHELL:--exclude-file *.copyright.txt"
+  # A file of the site of its own, fetched when text first needs it (platform/web/late_cjk_font.hpp).
+  "SHELL:--exclude-file *${ZS_WEB_LATE_FONT}")
 set_property(TARGET zelto-sudoku APPEND PROPERTY LINK_DEPENDS ${ZS_WEB_JS} ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 
 include(${CMAKE_SOURCE_DIR}/packaging/web/site.cmake)

@@ -1,6 +1,6 @@
 # Writes SITE/sw.js from TEMPLATE, naming its cache after a digest of the site's files.
 set(digest "")
-foreach(file index.html manifest.webmanifest zelto-sudoku.js zelto-sudoku.wasm zelto-sudoku.data)
+foreach(file index.html manifest.webmanifest zelto-sudoku.js zelto-sudoku.wasm zelto-sudoku.data ${LATE_FONT})
   file(SHA256 ${SITE}/${file} one)
   string(APPEND digest ${one})
 endforeach()

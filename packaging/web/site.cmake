@@ -15,7 +15,10 @@ add_custom_command(OUTPUT ${ZS_SITE}/icons/icon-192.png ${ZS_SITE}/icons/icon-51
   COMMENT "Making the web app's icons")
 add_custom_target(zs_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${ZS_WEB_PAGE}/index.html ${ZS_WEB_PAGE}/manifest.webmanifest ${ZS_SITE}/
-  COMMAND ${CMAKE_COMMAND} -DSITE=${ZS_SITE} -DTEMPLATE=${ZS_WEB_PAGE}/sw.js.in -P ${ZS_WEB_PAGE}/service_worker.cmake
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZS_SITE}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZS_WEB_CONTENT}/builtin/Fonts/${ZS_WEB_LATE_FONT} ${ZS_SITE}/fonts/
+  COMMAND ${CMAKE_COMMAND} -DSITE=${ZS_SITE} -DTEMPLATE=${ZS_WEB_PAGE}/sw.js.in -DLATE_FONT=fonts/${ZS_WEB_LATE_FONT}
+          -P ${ZS_WEB_PAGE}/service_worker.cmake
   DEPENDS zelto-sudoku ${ZS_SITE}/icons/icon-192.png ${ZS_WEB_PAGE}/index.html ${ZS_WEB_PAGE}/manifest.webmanifest
           ${ZS_WEB_PAGE}/sw.js.in ${ZS_WEB_PAGE}/service_worker.cmake
   COMMENT "Laying out the site")

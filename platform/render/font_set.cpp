@@ -59,7 +59,8 @@ std::unique_ptr<FontSet> FontSet::Load(const FontFiles& files, std::string& erro
     const std::array<const std::filesystem::path*, FileCount> paths{&files.regular, &files.bold, &files.cjk,
                                                                     &files.icons};
     for (std::size_t i = 0; i < FileCount; ++i) {
-        if (!ReadFile(*paths[i], set->data_[i])) {
+        // No path: a face that comes later (AwaitCjk), or none.
+        if (!paths[i]->empty() && !ReadFile(*paths[i], set->data_[i])) {
             set->warnings_.push_back("cannot read font " + paths[i]->string());
         }
     }
@@ -78,6 +79,27 @@ bool FontSet::HasFace(int face) const
     case kIconFace: return !data_[Icons].empty();
     default: return false;
     }
+}
+
+void FontSet::AwaitCjk(std::function<void()> wanted)
+{
+    cjkWanted_ = std::move(wanted);
+    cjkAsked_ = false;
+}
+
+bool FontSet::AddCjk(std::vector<std::uint8_t> bytes)
+{
+    data_[Cjk] = std::move(bytes);
+    TTF_Font* probe = data_[Cjk].empty() ? nullptr : Open(Cjk, kProbeSize, false);
+    if (probe == nullptr) {
+        data_[Cjk].clear();
+        return false;
+    }
+    TTF_CloseFont(probe);
+    cjkWanted_ = nullptr;
+    // Characters placed in no face (or the blank one) before are looked up again.
+    faceOf_.clear();
+    return true;
 }
 
 TTF_Font* FontSet::Open(File file, int pixelSize, bool syntheticBold)
@@ -128,6 +150,14 @@ int FontSet::FaceFor(char32_t cp)
         if (probe != nullptr && TTF_GlyphIsProvided32(probe, static_cast<Uint32>(cp)) != 0) {
             face = candidate;
             break;
+        }
+    }
+    if (face == kPrimaryFace && cjkWanted_ && IsCjkBreakable(cp)) {
+        // Blank while the face is on its way, instead of the boxes of a missing glyph.
+        face = kCjkFace;
+        if (!cjkAsked_) {
+            cjkAsked_ = true;
+            cjkWanted_();
         }
     }
     faceOf_.emplace(cp, face);

@@ -5,6 +5,9 @@
 //   FontSet::Font       the face at a pixel size and weight (opened on demand, bounded cache)
 //   FontSet::FaceFor    which face draws a code point: Latin/Cyrillic, else CJK, else icons
 //   FontSet::HasFace    whether a fallback face could be read
+//   FontSet::AwaitCjk   the CJK face comes later: its characters stay blank, `wanted` is called
+//                       at the first of them (again after CjkFailed)
+//   FontSet::AddCjk     the CJK face's bytes once they came; false if they are no font
 //   FontSet::Metrics    ascent, descent and line height of the primary face
 //   FontSet::Warnings   the fallback files that could not be read
 #pragma once
@@ -15,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +40,9 @@ public:
     TTF_Font* Font(int face, int pixelSize, bool bold);
     int FaceFor(char32_t codePoint);
     bool HasFace(int face) const;
+    void AwaitCjk(std::function<void()> wanted);
+    bool AddCjk(std::vector<std::uint8_t> bytes);
+    void CjkFailed() { cjkAsked_ = false; }
     FontMetrics Metrics(int pixelSize, bool bold);
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
@@ -54,6 +61,8 @@ private:
     std::unordered_map<char32_t, int> faceOf_;
     LruCache<std::uint32_t, FontPtr> fonts_;
     bool ttfStarted_ = false;
+    std::function<void()> cjkWanted_;  // set while the CJK face is awaited
+    bool cjkAsked_ = false;
 };
 
 }  // namespace zs::platform::render

@@ -1,6 +1,7 @@
 // SdlRenderer: frames, clip stack, shapes, pictures and text on an SDL_Renderer.
 #include "platform/render/sdl_renderer.hpp"
 
+#include "platform/render/font_set.hpp"
 #include "platform/render/pixel_fill.hpp"
 #include "platform/render/radial_picture.hpp"
 #include "platform/render/scaled_copies.hpp"
@@ -103,7 +104,8 @@ void SdlRenderer::BeginFrame(Color clear)
     clips_.clear();
     SDL_RenderSetViewport(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, Channel(bars_.r), Channel(bars_.g), Channel(bars_.b), 255);
+    const Color bars = bars_.value_or(clear);
+    SDL_SetRenderDrawColor(sdl_, Channel(bars.r), Channel(bars.g), Channel(bars.b), 255);
     SDL_RenderClear(sdl_);
     SDL_RenderSetViewport(sdl_, &area_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
@@ -427,8 +429,10 @@ void SdlRenderer::DrawImage(const Texture& texture, const RectF& dst, const Pain
     }
     CatchUp();
     const SDL_FRect src = WholeTexture(texture, source);
-    // Only a target that keeps its pixels redraws parts of a picture; elsewhere SDL scales directly.
-    const CopyTarget target{sdl_, keepsPixels_ ? scaled_.get() : nullptr, texture.Serial()};
+    // Only a software target that keeps its pixels redraws parts of a picture through copies (its
+    // scaling re-rounds a clipped source); a GPU clips without touching the source, and elsewhere
+    // SDL scales directly.
+    const CopyTarget target{sdl_, keepsPixels_ && pixelSurface_ ? scaled_.get() : nullptr, texture.Serial()};
     if (!source.Sliced()) {
         DrawTexture(target, sdlTexture->Handle(), src, dst, paint);
         return;
@@ -505,6 +509,30 @@ void SdlRenderer::DrawText(const TextBlock& text, const RectF& box)
 }
 
 std::size_t SdlRenderer::CachedTextLines() const { return text_->CachedLines(); }
+
+void SdlRenderer::AwaitCjkFont(std::function<void()> wanted)
+{
+    if (FontSet* fonts = text_->Fonts()) {
+        fonts->AwaitCjk(std::move(wanted));
+    }
+}
+
+bool SdlRenderer::AddCjkFont(std::vector<std::uint8_t> bytes)
+{
+    FontSet* fonts = text_->Fonts();
+    if (fonts == nullptr || !fonts->AddCjk(std::move(bytes))) {
+        return false;
+    }
+    text_->Forget();
+    return true;
+}
+
+void SdlRenderer::CjkFontFailed()
+{
+    if (FontSet* fonts = text_->Fonts()) {
+        fonts->CjkFailed();
+    }
+}
 
 TextMetrics SdlRenderer::MeasureText(const TextBlock& text, float maxWidth) { return text_->Measure(text, maxWidth); }
 

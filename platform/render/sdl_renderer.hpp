@@ -9,9 +9,10 @@
 // Index
 //   SdlRenderer::Create       wraps a borrowed SDL_Renderer; fonts from the given files
 //   SdlRenderer::SetDrawArea  the part of the output drawn on (letterbox); bars outside it
-//   SdlRenderer::SetBarColor  colour of the letterbox bars
+//   SdlRenderer::SetBarColor  colour of the letterbox bars (none: the frame's clear colour)
 //   SdlRenderer::FontWarnings fallback fonts that could not be read, for the log
 //   SdlRenderer::CachedTextLines  how many rendered text lines are cached
+//   SdlRenderer::AwaitCjkFont / AddCjkFont  the CJK font fetched when text first needs it (FontSet)
 //   SdlRenderer::Handle       the SDL renderer, for screenshots
 //   SdlRenderer::SetKeepsPixels    the target keeps its pixels between frames (a surface, a
 //                                  software window): frames may then draw only a part again
@@ -28,6 +29,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,10 +53,14 @@ public:
 
     void SetDrawArea(const SDL_Rect& area);
     const SDL_Rect& DrawArea() const { return area_; }
-    void SetBarColor(Color color) { bars_ = color; }
+    void SetBarColor(std::optional<Color> color) { bars_ = color; }
     std::vector<std::string> FontWarnings() const;
     // How many text lines are kept as textures (each line drawn is rendered once into the cache).
     std::size_t CachedTextLines() const;
+    void AwaitCjkFont(std::function<void()> wanted);
+    // True when the bytes are a font: text is laid out again with it at the next draw.
+    bool AddCjkFont(std::vector<std::uint8_t> bytes);
+    void CjkFontFailed();
     SDL_Renderer* Handle() const { return sdl_; }
     void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     void SetPartialPresent(SDL_Window* window) { presentWindow_ = window; }
@@ -108,7 +114,7 @@ private:
 
     SDL_Renderer* sdl_;
     SDL_Rect area_{0, 0, 0, 0};
-    Color bars_{0.0F, 0.0F, 0.0F, 1.0F};
+    std::optional<Color> bars_ = Color{0.0F, 0.0F, 0.0F, 1.0F};
     std::vector<SDL_Rect> clips_;
     std::size_t baseClips_ = 0;  // a partial frame's area stays at the bottom of the clip stack
     bool keepsPixels_ = false;

@@ -34,6 +34,12 @@ public:
     // Only the lines that meet `visible` (the clip, in the same pixels as box) are drawn.
     void Draw(const TextBlock& text, const RectF& box, const RectF& visible);
     std::size_t CachedLines() const { return lines_.Size(); }
+    // Lays every text out and renders it again (a face came).
+    void Forget()
+    {
+        layouts_.Clear();
+        lines_.Clear();
+    }
     FontSet* Fonts() { return fonts_.get(); }
 
 private:

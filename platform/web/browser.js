@@ -314,6 +314,46 @@ mergeInto(LibraryManager.library, {
     Module.zsLeaving = true;
     history.go(-2);
   },
+  // The theme's background around the canvas and in the browser's bar; kept for the next start,
+  // whose page takes it before the game has loaded (index.html).
+  zs_page_colour: function (red, green, blue) {
+    var colour = '#' + ((1 << 24) | (red << 16) | (green << 8) | blue).toString(16).slice(1);
+    document.documentElement.style.background = colour;
+    document.body.style.background = colour;
+    document.querySelectorAll('meta[name="theme-color"]').forEach(function (meta) {
+      meta.setAttribute('content', colour);
+    });
+    try {
+      localStorage.setItem('zelto-sudoku-page-colour', colour);
+    } catch (e) {
+      // the next start shows the default colours until the game draws
+    }
+  },
+  // The late CJK font (late_cjk_font.cpp): fetched, then copied into the buffer the game gives.
+  // Module.zsCjkFont tells how it went ('came' or 'failed: why').
+  zs_fetch_font: function (address) {
+    var url = UTF8ToString(address);
+    fetch(url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var at = Module._zs_font_buffer(bytes.length);
+      HEAPU8.set(bytes, at);
+      Module.zsCjkFont = 'came';
+      Module._zs_font_arrived(1, 0);
+    }).catch(function (e) {
+      Module.zsCjkFont = 'failed: ' + String(e && e.message || e);
+      var why = allocateUTF8(String(e && e.message || e));
+      Module._zs_font_arrived(0, why);
+      _free(why);
+    });
+  },
+  // Asked before SDL makes its WebGL context (through emscripten's EGL).
+  zs_keep_drawing_buffer__deps: ['$EGL'],
+  zs_keep_drawing_buffer: function () {
+    EGL.contextAttributes.preserveDrawingBuffer = true;
+  },
   zs_viewport_css_size: function (width, height) {
     var canvas = Module.canvas;
     var box = canvas.parentElement.getBoundingClientRect();

@@ -13,6 +13,7 @@
 #include "platform/log.hpp"
 #include "platform/web/browser_calls.hpp"
 #include "platform/web/cooperative_jobs.hpp"
+#include "platform/web/late_cjk_font.hpp"
 #include "platform/window/window_backend.hpp"
 #include "platform/window/window_loop.hpp"
 
@@ -22,10 +23,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zs::platform::launch {
 namespace {
+
+// The site's folder of the fonts fetched when needed (packaging/web/site.cmake puts them there).
+constexpr const char* kLateFontFolder = "fonts/";
 
 // Pool jobs may take this much of a frame; a longer job still runs whole.
 constexpr double kJobBudgetSeconds = 0.006;
@@ -45,6 +50,7 @@ struct BrowserApp {
     bool looping = false;  // the browser runs the loop (until the game quits)
     bool animating = false;
     long timer = 0;
+    std::optional<Color> pageColour;  // what the page around the canvas was last painted
 };
 
 BrowserApp* theApp = nullptr;
@@ -53,6 +59,26 @@ void Refit(BrowserApp& app)
 {
     app.letterbox = app.backend->Refit();
     app.translator.SetLetterbox(app.letterbox);
+}
+
+// A phone's screen is taller than the game's 9:16: its bars, the page around the canvas and the
+// browser's own bar take the theme's background, so the game seems to fill the screen.
+void FollowTheme(BrowserApp& app)
+{
+    const Color clear = app.world.ClearColor();
+    if (app.pageColour && app.pageColour->r == clear.r && app.pageColour->g == clear.g &&
+        app.pageColour->b == clear.b) {
+        return;
+    }
+    app.pageColour = clear;
+    const auto channel = [](float value) { return static_cast<int>(value * 255.0F + 0.5F); };
+    zs_page_colour(channel(clear.r), channel(clear.g), channel(clear.b));
+}
+
+void StepAndDraw(BrowserApp& app)
+{
+    app.runner->Frame();
+    FollowTheme(app);
 }
 
 void DrainEvents(BrowserApp& app)
@@ -95,7 +121,7 @@ void AnimationFrame(void* data)
         return;
     }
     pool::RunCooperativeJobs(kJobBudgetSeconds);
-    app.runner->Frame();
+    StepAndDraw(app);
     if (!app.runner->Busy() && !pool::CooperativeJobsWaiting()) {
         emscripten_pause_main_loop();
         app.animating = false;
@@ -124,7 +150,7 @@ void TimedStep(void* data)
         return;
     }
     DrainEvents(app);
-    app.runner->Frame();
+    StepAndDraw(app);
     if (app.runner->Busy() || pool::CooperativeJobsWaiting()) {
         Animate(app);
     } else {
@@ -170,15 +196,28 @@ int RunApp(const options::Options& options, const GameStart& start)
     window::WindowConfig config;
     DeviceSize(config.width, config.height);
     config.sizeAsked = true;
+    config.renderer = options.renderer;
     config.fonts = render::LocateFontFiles(options.fontDir ? *options.fontDir : render::DefaultFontDir());
+    const std::string cjkFont = kLateFontFolder + config.fonts.cjk.filename().string();
+    config.fonts.cjk.clear();
+    // WebGL clears its drawing buffer after each frame unless asked to keep it. Kept, a frame
+    // draws only what changed, as on a software window: a whole 1080x2340 frame each time took
+    // twice as long between animation frames where WebGL runs on the processor.
+    zs_keep_drawing_buffer();
     auto opened = window::WindowBackend::Open(config);
     if (!opened) {
         std::fprintf(stderr, "zelto-sudoku: %s\n", opened.GetError().message.c_str());
         return 1;
     }
     app->backend = std::move(opened).Value();
-    app->runner = std::make_unique<frame::FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
+    app->backend->Renderer().SetBarColor(std::nullopt);
+    app->backend->Renderer().SetKeepsPixels(true);  // WebGL's kept buffer, or the software window's
     BrowserApp& running = *app;
+    web::FetchCjkFontWhenNeeded(app->backend->Renderer(), cjkFont, [&running] {
+        running.world.MarkLayoutDirty();
+        running.runner->DrawNow();
+    });
+    app->runner = std::make_unique<frame::FrameRunner>(app->world, app->backend->Renderer(), app->signals, app->clock);
     // The page's safe-area insets are kept out of the canvas by its box (index.html).
     Refit(running);
     app->runner->SetWindowHandler([&running] { Refit(running); });

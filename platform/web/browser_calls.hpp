@@ -18,6 +18,9 @@ void zs_http_get(int id, const char* url, const char* headersJson, double maxByt
 void zs_install_page_hooks();
 void zs_leave_page();
 void zs_viewport_css_size(int* width, int* height);
+void zs_page_colour(int red, int green, int blue);
+void zs_keep_drawing_buffer();
+void zs_fetch_font(const char* address);
 int zs_audio_available();
 void zs_audio_keep(int clip, const unsigned char* bytes, int size);
 void zs_audio_forget(int clip);

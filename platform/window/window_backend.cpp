@@ -46,7 +46,9 @@ bool UsesGpu(options::RendererPath path)
     case options::RendererPath::Software: return false;
     case options::RendererPath::Auto: break;
     }
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+    // A phone has a GPU; a browser draws through WebGL, and copying a software picture of the
+    // whole canvas to the page each frame cost more than the drawing itself.
     return true;
 #else
     return HasRenderNode();
@@ -73,6 +75,14 @@ frame::PixelArea WorkArea(const std::optional<WindowPlace>& kept)
     }
     return {first.x, first.y, first.w, first.h};
 }
+
+// A browser presents on its own animation frames; asking for vsync there would retime a main loop
+// that does not exist yet.
+#if defined(__EMSCRIPTEN__)
+constexpr Uint32 kPresentPaced = 0;
+#else
+constexpr Uint32 kPresentPaced = SDL_RENDERER_PRESENTVSYNC;
+#endif
 
 WindowPlace PlaceFor(const WindowConfig& config, const frame::PixelArea& work, const FrameExtents& extents)
 {
@@ -150,7 +160,10 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowConfig& c
     }
     SDL_SetWindowMinimumSize(backend->window_, kSmallestWindowWidth, kSmallestWindowHeight);
     if (gpu) {
-        backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | kPresentPaced);
+        if (backend->sdl_ == nullptr) {
+            log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "): drawing in software");
+        }
     }
     if (backend->sdl_ == nullptr) {
         backend->sdl_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);

@@ -23,6 +23,8 @@ LoadScene& LoadScene::OnStart()
         t.SetColor(GetColor(PartPoint::TitleLabelColor));
     });
     WithChild<zp::Image>(root, "", [](zp::Image& i) { i.SetColor(GetColor(PartPoint::BackColor)); });
+    // From the first screen on, what lies around the game (a phone's letterbox) is the theme's too.
+    PaintBackdrop();
     // The first use of the root record: it is read from the store here.
     const Theme theme = GameData::Instance().theme;
     WithChild<zp::Image>(root, "Back", [theme](zp::Image& i) { i.SetSprite(std::string(LoadingBackground(theme))); });

@@ -22,10 +22,14 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (the set-up installs Debian\'s chromium)');
 }
 
-export async function launch() {
+// `extra`: more chromium switches (a browser without WebGL).
+export async function launch(extra = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zs-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+  // The game draws through WebGL: with no GPU, chromium gives it on the processor (SwiftShader),
+  // which it now wants asked for by name.
+  const args = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    ...extra,
     '--disable-renderer-backgrounding', '--disable-background-timer-throttling'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,

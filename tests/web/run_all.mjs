@@ -10,8 +10,8 @@ import { backButton, board, emptyCells, enter, throughTutorial } from './game_st
 const [url, out, ...only] = process.argv.slice(2);
 const shot = (page, name) => page.screenshot({ path: path.join(out, `web_${name}.png`) });
 
-async function withGame(phone, body, prepare) {
-  const browser = await launch();
+async function withGame(phone, body, prepare, switches) {
+  const browser = await launch(switches);
   try {
     const page = await openGame(browser, url, phone, prepare);
     await body(page, browser);
@@ -252,6 +252,35 @@ const cases = {
       await sleep(1500);
       await shot(page, 'offline_game_small');
     });
+  },
+
+  // The CJK font is no part of an English game; a player who turns to Japanese offline after the
+  // first visit still sees Japanese, from the offline copy.
+  async offline_japanese_after_first_visit() {
+    await withGame(PHONES.small, async (page) => {
+      await waitFor(page, 'Sudo/Area_5/Cell_4', 30000);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      assert.equal(await page.evaluate(() => Module.zsCjkFont), undefined, 'an English game fetched the CJK font');
+      await page.setOfflineMode(true);
+      await page.goto(url + '?lang=ja', { waitUntil: 'load' });
+      await page.waitForFunction(() => window.Module && Module.zsCjkFont !== undefined, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => Module.zsCjkFont), 'came');
+      await waitFor(page, 'Home/GameState/New/Image', 30000);
+      await sleep(800);
+      await shot(page, 'offline_japanese_small');
+    });
+  },
+
+  // A browser without WebGL: the game says so and draws in software, and plays as well.
+  async no_webgl_draws_in_software() {
+    await withGame(PHONES.small, async (page) => {
+      await throughTutorial(page);
+      const logs = page.logs.join('\n');
+      assert.match(logs, /no accelerated renderer/);
+      assert.match(logs, /drawing with the software renderer/);
+      await shot(page, 'no_webgl_small');
+    }, undefined, ['--disable-3d-apis']);
   },
 
   // A second tab of the game is told the game is open elsewhere, and the first plays on.

@@ -119,7 +119,9 @@ say "freetype"
 cmake_lib "$(folder freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 say "SDL2"
-cmake_lib "$(folder libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The game draws through SDL's OpenGL ES 2 renderer, which emscripten runs on WebGL; the desktop
+# OpenGL one has no place in a browser.
+cmake_lib "$(folder libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_OPENGLES=ON -DSDL_OPENGL=OFF
 say "SDL2_ttf"
 cmake_lib "$(folder libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 say "SDL2_image"

@@ -6,6 +6,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace zs::platform::render {
@@ -327,6 +330,57 @@ TEST(FontSet, MissingFallbackIsOnlyAWarning)
     EXPECT_FALSE(fonts->HasFace(kCjkFace));
     EXPECT_EQ(fonts->FaceFor(U'数'), kPrimaryFace);
     ASSERT_EQ(fonts->Warnings().size(), 1U);
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A CJK font that comes later (a browser fetches it): its characters are blank until it is there,
+// not the boxes of missing glyphs; it is asked for once, again after a failed fetch, and text
+// drawn once it came shows them.
+TEST(LateCjkFont, CharactersAreBlankUntilTheFontComesThenDrawn)
+{
+    FontFiles files = LocateFontFiles(DefaultFontDir());
+    const std::vector<std::uint8_t> cjk = FileBytes(files.cjk);
+    ASSERT_FALSE(cjk.empty());
+    files.cjk.clear();
+    std::string error;
+    const auto target = OffscreenTarget::Create(64, 64, files, error);
+    ASSERT_NE(target, nullptr) << error;
+    EXPECT_TRUE(target->Renderer().FontWarnings().empty()) << "a face that comes later is no missing file";
+    int asked = 0;
+    target->Renderer().AwaitCjkFont([&asked] { ++asked; });
+    const auto inked = [&target](const char* utf8) {
+        SdlRenderer& r = target->Renderer();
+        r.BeginFrame(kWhiteColor);
+        TextBlock text{utf8, {}};
+        text.style.size = 24;
+        text.style.color = kBlackColor;
+        r.DrawText(text, {0, 0, 64, 64});
+        int n = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                n += target->Pixel(x, y) != kWhite ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(inked("数独"), 0);
+    EXPECT_EQ(inked("数独"), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_GT(inked("A"), 0) << "other text is drawn meanwhile";
+
+    EXPECT_FALSE(target->Renderer().AddCjkFont({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}));
+    target->Renderer().CjkFontFailed();
+    EXPECT_EQ(inked("の"), 0);
+    EXPECT_EQ(asked, 2) << "asked again after a failure";
+
+    ASSERT_TRUE(target->Renderer().AddCjkFont(cjk));
+    EXPECT_GT(inked("数独"), 20) << "the text drawn before is laid out again with the face";
+    EXPECT_EQ(asked, 2);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ set(web_js_flags "")
 foreach(js ${ZS_WEB_JS})
   list(APPEND web_js_flags "SHELL:--js-library ${js}")
 endforeach()
+# The memory starts small and grows as the game needs (a browser never gives it back): about
+# 28 MB by the end of a game, 4 MB more with the CJK font.
 target_link_options(zelto-sudoku PRIVATE
-  -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
+  -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sMIN_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
   ${web_js_flags}

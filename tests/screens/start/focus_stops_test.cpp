@@ -49,25 +49,27 @@ protected:
         run->Harness().Advance(settle);
     }
 
-    // Tabs once round the top screen, checking each stop as the player sees it.
+    // Tabs round the top screen until every stop it had has been seen (the order may change as
+    // lists scroll their stops into view), checking each stop as the player sees it.
     void WalkEveryStop(const std::string& screen)
     {
         SCOPED_TRACE(screen);
-        const std::size_t count = KeyboardFocus::Instance().Focusables().size();
-        ASSERT_GT(count, 0u);
-        std::set<const zp::Button*> visited;
-        for (std::size_t i = 0; i < count; ++i) {
+        const auto stops = KeyboardFocus::Instance().Focusables();
+        ASSERT_FALSE(stops.empty());
+        std::set<const zp::Button*> unseen(stops.begin(), stops.end());
+        fs::create_directories(Shots());
+        for (std::size_t i = 0; i < 3 * stops.size() && !unseen.empty(); ++i) {
             if (i > 0 || !KeyboardFocus::Instance().RingShown()) {
                 Key(zp::Key::Tab);
             }
             const zp::Button* focused = KeyboardFocus::Instance().Focused();
             ASSERT_NE(focused, nullptr);
-            visited.insert(focused);
-            CheckStop(*focused);
-            fs::create_directories(Shots());
-            ASSERT_TRUE(run->Harness().Screenshot(Shots() / (screen + "_" + std::to_string(i) + ".png")));
+            if (unseen.erase(focused) == 1) {
+                CheckStop(*focused);
+                ASSERT_TRUE(run->Harness().Screenshot(Shots() / (screen + "_" + std::to_string(i) + ".png")));
+            }
         }
-        EXPECT_EQ(visited.size(), count) << "Tab passed some stops by";
+        EXPECT_TRUE(unseen.empty()) << unseen.size() << " stops never reached by Tab";
     }
 
     void CheckStop(const zp::Button& button)
@@ -129,10 +131,21 @@ protected:
     std::unique_ptr<GameRun> run;
 };
 
-TEST_F(FocusStopsTest, TheHomeScreenItsGearMenuTheSettingsAndTheDifficultyChoice)
+TEST_F(FocusStopsTest, TheHomeTabsTheQuitQuestionTheGearMenuItsScreensAndTheDifficultyChoice)
 {
     Start(testing::kReturningPlayer);
     WalkEveryStop("home");
+    Tap("BottomArea/Challenge");
+    WalkEveryStop("calendar");
+    Tap("BottomArea/Statistics");
+    WalkEveryStop("statistics");
+    Tap("BottomArea/Home");
+    run->Harness().Back();
+    run->Harness().Advance(0.7F);
+    ASSERT_EQ(run->TopScene(), "MessageBox");
+    WalkEveryStop("quit_question");
+    run->Harness().Back();
+    run->Harness().Advance(0.7F);
 
     Tap("Home/SetButton", 0.4F);
     ASSERT_NE(run->Find("SmallSetting"), nullptr);
@@ -148,17 +161,28 @@ TEST_F(FocusStopsTest, TheHomeScreenItsGearMenuTheSettingsAndTheDifficultyChoice
     WalkEveryStop("settings");
     run->Harness().Back();
     run->Harness().Advance(0.7F);
+    Tap("Home/SetButton", 0.4F);
+    Tap("ShowArea/Rule");
+    ASSERT_EQ(run->TopScene(), "RuleScene");
+    WalkEveryStop("rules");
+    run->Harness().Back();
+    run->Harness().Advance(0.7F);
 
     Tap("Home/GameState/New/Image");
     ASSERT_EQ(run->TopScene(), "DifficultyScene");
     WalkEveryStop("difficulty");
 }
 
-TEST_F(FocusStopsTest, APlayedGameItsPauseItsEndAndTheNewGameSheet)
+TEST_F(FocusStopsTest, APlayedGameItsThemesItsPauseItsEndAndTheNewGameSheet)
 {
     Start(testing::kReturningPlayer);
     testing::StartEasyGame(*run);
     WalkEveryStop("play");
+    Tap("TopArea/ThemeButton");
+    ASSERT_EQ(run->TopScene(), "ThemeScene");
+    WalkEveryStop("theme");
+    run->Harness().Back();
+    run->Harness().Advance(0.7F);
 
     Tap("TopArea/PauseButton");
     ASSERT_EQ(run->TopScene(), "PauseScene");

@@ -15,6 +15,7 @@
 #include "scenes/keyboard_focus.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/game_steps.hpp"
+#include "tests/screens/support/screen_rects.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -25,16 +26,9 @@ using GameFrame::UIs::KeyboardFocus;
 using GameFrame::UIs::ScreenRectOf;
 using testing::CountingStore;
 using testing::GameRun;
+using testing::kLayoutSlack;
 using testing::PathOf;
-
-// Rounding of the layout to pixels.
-constexpr float kSlack = 1.0F;
-
-bool Within(const zp::RectF& inner, const zp::RectF& outer)
-{
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Right() <= outer.Right() + kSlack &&
-           inner.Bottom() <= outer.Bottom() + kSlack;
-}
+using testing::WithinPixels;
 
 class FocusStopsTest : public ::testing::Test {
 protected:
@@ -78,10 +72,10 @@ protected:
         const zp::Vec2 size = run->Harness().Size();
         const zp::RectF screen{0, 0, size.x, size.y};
         const zp::RectF rect = ScreenRectOf(button.GetElement());
-        EXPECT_TRUE(Within(rect, screen)) << "the button runs off the screen";
+        EXPECT_TRUE(WithinPixels(rect, screen)) << "the button runs off the screen";
         for (const zp::Element* e = button.GetElement().Parent(); e != nullptr; e = e->Parent()) {
             if (zp::ClipsChildren(*e)) {
-                EXPECT_TRUE(Within(rect, ScreenRectOf(*e))) << "the button is cut by " << PathOf(*e);
+                EXPECT_TRUE(WithinPixels(rect, ScreenRectOf(*e))) << "the button is cut by " << PathOf(*e);
             }
         }
 
@@ -98,10 +92,10 @@ protected:
         }
         ASSERT_LT(at, calls.size()) << "no ring drawn";
         const zp::render::DrawCall& ring = calls[at];
-        EXPECT_TRUE(Within(ring.rect, screen)) << "the ring runs off the screen";
-        EXPECT_TRUE(!ring.clipped || Within(ring.rect, ring.clip)) << "the ring is cut";
-        EXPECT_TRUE(Within(rect.Intersect(screen), ring.rect)) << "the ring does not go round its button";
-        EXPECT_TRUE(ring.rect.w < size.x - kSlack || ring.rect.h < size.y - kSlack)
+        EXPECT_TRUE(WithinPixels(ring.rect, screen)) << "the ring runs off the screen";
+        EXPECT_TRUE(!ring.clipped || WithinPixels(ring.rect, ring.clip)) << "the ring is cut";
+        EXPECT_TRUE(WithinPixels(rect.Intersect(screen), ring.rect)) << "the ring does not go round its button";
+        EXPECT_TRUE(ring.rect.w < size.x - kLayoutSlack || ring.rect.h < size.y - kLayoutSlack)
             << "the ring goes round the whole screen and shows no button";
         for (std::size_t i = at + 1; i < calls.size(); ++i) {
             const auto kind = calls[i].kind;

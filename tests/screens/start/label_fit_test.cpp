@@ -20,6 +20,7 @@
 #include "services/device/platform_helper.hpp"
 #include "tests/screens/support/game_run.hpp"
 #include "tests/screens/support/game_steps.hpp"
+#include "tests/screens/support/screen_rects.hpp"
 
 namespace Zelto::Sudoku {
 namespace {
@@ -30,10 +31,9 @@ using GameFrame::Common::SystemLanguage;
 using GameFrame::UIs::ScreenRectOf;
 using testing::CountingStore;
 using testing::GameRun;
+using testing::kLayoutSlack;
 using testing::PathOf;
-
-// Rounding of the layout and of the measures to pixels.
-constexpr float kSlack = 1.0F;
+using testing::WithinPixels;
 
 struct Language {
     SystemLanguage language;
@@ -95,14 +95,13 @@ std::vector<std::string> Misfits(zp::World& world)
         // A line's height is the font's, taller than many boxes that hold it well (a centred line
         // of an icon in a square): only lines beyond the first can run out of a box downwards.
         const auto oneLine = text->PreferredSize(0.0F);
-        const bool severalLines = oneLine && needed->y > oneLine->y + kSlack;
-        if (neededPixels.x > box.w + kSlack || (severalLines && neededPixels.y > box.h + kSlack)) {
+        const bool severalLines = oneLine && needed->y > oneLine->y + kLayoutSlack;
+        if (neededPixels.x > box.w + kLayoutSlack || (severalLines && neededPixels.y > box.h + kLayoutSlack)) {
             what << "cut: needs " << neededPixels.x << " x " << neededPixels.y << " px in " << box.w << " x " << box.h;
         } else if (button != nullptr) {
             const zp::RectF drawn = DrawnRect(*text, box, {neededPixels.x, severalLines ? neededPixels.y : 0.0F});
             const zp::RectF outer = ScreenRectOf(button->GetElement());
-            if (drawn.x < outer.x - kSlack || drawn.Right() > outer.Right() + kSlack || drawn.y < outer.y - kSlack ||
-                drawn.Bottom() > outer.Bottom() + kSlack) {
+            if (!WithinPixels(drawn, outer)) {
                 what << "runs out of its button " << PathOf(button->GetElement());
             }
         }
